@@ -1,0 +1,24 @@
+// Vexmoor: bomb the Victims, spare the Dragons.
+#include "app/startup.h"
+#include "app/thaupt.h"
+#include "ui/dialogs.h"
+#include "ui/look.h"
+#include "ui/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    vexmoor::Program program;
+    QApplication::setApplicationName(program.AppTitle); // the task-bar text
+    vexmoor::InstallFonts();
+    vexmoor::QtDialogs dialogs;
+    program.dialogs = &dialogs;
+
+    vexmoor::Windows windows(program);
+    QObject::connect(program.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.Haupt->show(); // still transparent: the start effect brings it into view
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,386 @@
+#include "app/thaupt.h"
+#include "ui_thaupt.h"
+
+#include "settings/tinifile.h"
+#include "ui/cellimage.h"
+#include "ui/delay.h"
+#include "ui/dialogs.h"
+#include "ui/look.h"
+#include "ui/pictures.h"
+#include "ui/program.h"
+
+#include "app/taboutbox.h"
+#include "app/tdisclaimer.h"
+#include "app/thelp.h"
+#include "app/tsplashscr.h"
+#include "multiplayer/tvexmoor_client.h"
+#include "multiplayer/tvexmoor_host.h"
+#include "persistence/tdelmenu.h"
+#include "persistence/tladenmenu.h"
+#include "persistence/tspeichermenu.h"
+#include "persistence/tstat.h"
+#include "settings/tsetup.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace vexmoor {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Copies a line edit's text from one window to another, both found by name.
+void copyField(QWidget* from, const char* fromName, QWidget* to, const char* toName)
+{
+    auto* source = from ? from->findChild<QLineEdit*>(QLatin1String(fromName)) : nullptr;
+    auto* target = to ? to->findChild<QLineEdit*>(QLatin1String(toName)) : nullptr;
+    if (source && target)
+        target->setText(source->text());
+}
+
+QColor balanceColour(BalanceColour colour)
+{
+    switch (colour) {
+    case BalanceColour::Design: return Qt::white;
+    case BalanceColour::WindowText: return QGuiApplication::palette().color(QPalette::WindowText);
+    case BalanceColour::Green: return colours::Green;
+    case BalanceColour::Maroon: return colours::Maroon;
+    }
+    return Qt::white;
+}
+
+} // namespace
+
+THaupt::THaupt(Program& program, QWidget* parent)
+    : QMainWindow(parent)
+    , program_(program)
+    , ui(new Ui::THaupt)
+{
+    ui->setupUi(this);
+    setStyleSheet(QStringLiteral("QMainWindow { background-color: #000000; }"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // The client area below the menu bar is exactly 475 x 250.
+    setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
+
+    for (int n = 1; n <= CellCount; ++n) {
+        auto* cell = findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
+        cells_[n - 1] = cell;
+        connect(cell, &CellImage::clicked, this, [this, n](Qt::MouseButton) { ImageClick(n); });
+    }
+    ui->Image26->setPicture(Picture::Victim);
+    ui->Image27->setPicture(Picture::Dragon);
+    for (CellImage* icon : {ui->Image26, ui->Image27})
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->SmileImage->setPicture(Picture::Smile);
+    ui->MarkImage->setPicture(Picture::Mark);
+    ui->VictimImage->setPicture(Picture::Victim);
+    ui->DragonImage->setPicture(Picture::Dragon);
+    ui->VictimHitImage->setPicture(Picture::VictimHit);
+    ui->DragonHitImage->setPicture(Picture::DragonHit);
+    // the start panel hides the board until the first game
+    ui->StartPanel->setAutoFillBackground(true);
+    QPalette black = ui->StartPanel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    ui->StartPanel->setPalette(black);
+    ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
+
+    QIcon bomb;
+    bomb.addFile(QStringLiteral(":/art/bomb.svg"), QSize(), QIcon::Normal);
+    bomb.addFile(QStringLiteral(":/art/bomb_off.svg"), QSize(), QIcon::Disabled);
+    ui->BombIt->setIcon(bomb);
+    ui->BombIt->setIconSize(QSize(24, 24));
+    QIcon reload;
+    reload.addFile(QStringLiteral(":/art/reload.svg"), QSize(), QIcon::Normal);
+    reload.addFile(QStringLiteral(":/art/reload_off.svg"), QSize(), QIcon::Disabled);
+    ui->RestartBut->setIcon(reload);
+    ui->RestartBut->setIconSize(QSize(162, 34));
+    connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
+    connect(ui->RestartBut, &QPushButton::clicked, this, &THaupt::RestartButClick);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer4.setObjectName(QStringLiteral("Timer4"));
+    for (QTimer* timer : {&Timer1, &Timer2, &Timer3})
+        timer->setInterval(10);
+    Timer4.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &THaupt::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &THaupt::Timer2Timer);
+    connect(&Timer3, &QTimer::timeout, this, &THaupt::Timer3Timer);
+    connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
+
+    connectMenu();
+    FormCreate();
+}
+
+THaupt::~THaupt()
+{
+    delete ui;
+}
+
+void THaupt::connectMenu()
+{
+    const struct { QAction* action; const char* icon; } icons[] = {
+        {ui->PlayerStat1, "stat"},       {ui->Konfiguration1, "config"},  {ui->Beenden1, "exit"},
+        {ui->EndlosSpiel1, "newgame"},   {ui->he100th1, "newgame"},       {ui->N10001, "newgame"},
+        {ui->Spielladen1, "load"},       {ui->Spielsichern1, "save"},     {ui->managesavnes1, "delete"},
+        {ui->Spielbeitreten1, "host"},   {ui->Joingame1, "join"},         {ui->Anleitung1, "help"},
+        {ui->DisclaimerLisence1, "license"}, {ui->Ashgrovecom1, "web"},   {ui->VexmoorHomepage1, "web"},
+        {ui->ber1, "about"},
+    };
+    for (const auto& entry : icons)
+        entry.action->setIcon(ArtIcon(QLatin1String(entry.icon)));
+    ui->N1Spieler1->setIcon(ArtIcon(QStringLiteral("newgame")));
+
+    connect(ui->PlayerStat1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.stat, "Timer1"); });
+    connect(ui->Konfiguration1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.Setup); });
+    connect(ui->Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(ui->EndlosSpiel1, &QAction::triggered, this, &THaupt::N1Spieler1Click);
+    connect(ui->he100th1, &QAction::triggered, this, &THaupt::he100th1Click);
+    connect(ui->N10001, &QAction::triggered, this, &THaupt::N10001Click);
+    connect(ui->Spielladen1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.LadenMenu, "Timer1"); });
+    connect(ui->Spielsichern1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.SpeicherMenu, "Timer1"); });
+    connect(ui->managesavnes1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.DelMenu, "Timer1"); });
+    connect(ui->Spielbeitreten1, &QAction::triggered, this, [this] {
+        auto* setup = program_.Setup;
+        auto* host = program_.vexmoor_host;
+        copyField(setup, "Multiname", host, "nick");
+        copyField(setup, "Servername", host, "servername");
+        showModalWindow(host);
+    });
+    connect(ui->Joingame1, &QAction::triggered, this, [this] {
+        auto* client = program_.vexmoor_client;
+        copyField(program_.Setup, "Multiname", client, "nick");
+        showModalWindow(client);
+    });
+    connect(ui->Anleitung1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.Help); });
+    connect(ui->DisclaimerLisence1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.Disclaimer); });
+    connect(ui->Ashgrovecom1, &QAction::triggered, this, [this] { openWebPage(program_.InspirationUrl); });
+    connect(ui->VexmoorHomepage1, &QAction::triggered, this, [this] { openWebPage(program_.HomepageUrl); });
+    connect(ui->ber1, &QAction::triggered, this,
+            [this] { showModalWindow(program_.AboutBox, "Timer1"); });
+}
+
+void THaupt::showModalWindow(QWidget* window, const char* timerToStart)
+{
+    if (!window)
+        return;
+    if (timerToStart) {
+        if (auto* timer = window->findChild<QTimer*>(QLatin1String(timerToStart)))
+            timer->start();
+    }
+    ShowModal(window);
+}
+
+void THaupt::openWebPage(const QString& address)
+{
+    if (program_.dialogs)
+        program_.dialogs->OpenUrl(address);
+}
+
+void THaupt::FormCreate()
+{
+    // 1. the one random source, seeded once
+    program_.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    // 2. the program's folder and settings file
+    if (program_.ExeDir.empty())
+        SetProgramPaths(program_, QCoreApplication::applicationDirPath());
+    // 3. the statistic, cleared and then read from its file
+    ClearStatRecord(program_.Stats);
+    LoadStartupStatistic();
+    // 4. the game state at rest, the window in the middle of the screen
+    ResetGameState(program_.Game, program_.View);
+    CentreOnScreen(this);
+    // 5. a first start writes the default settings
+    if (!QFile::exists(q(program_.IniPath))) {
+        TIniFile ini(program_.IniPath);
+        ini.WriteString("Einstellungen", "Name", "Mr. Victim");
+        ini.WriteString("Einstellungen", "Splash", "ja");
+        ini.WriteString("Einstellungen", "Fade", "ja");
+        ini.WriteString("Einstellungen", "Disclaimer", "ja");
+        ini.WriteString("Multiplayer", "Name", "Remote Victim");
+        ini.WriteString("Multiplayer", "Server", "Server of sadism");
+    }
+    // 6. the settings that shape this start
+    std::string splash;
+    {
+        TIniFile ini(program_.IniPath);
+        splash = ini.ReadString("Einstellungen", "Splash", "0");
+        program_.DisclaimerSetting = ini.ReadString("Einstellungen", "Disclaimer", "0");
+        program_.FadeSetting = ini.ReadString("Einstellungen", "Fade", "0");
+        SetPlayerName(q(ini.ReadString("Einstellungen", "Name", "0")));
+    }
+    // 7. the start effect
+    SetOpacity(0);
+    if (splash == "ja")
+        Timer3.start();
+    else if (program_.DisclaimerSetting == "ja")
+        Timer4.start();
+    else if (program_.FadeSetting != "ja")
+        SetOpacity(255);
+    else
+        Timer1.start();
+    // 8. no money yet: both rates read "$0"
+    UpdateRates(program_.Game, program_.View);
+    ShowView();
+}
+
+void THaupt::SetOpacity(int opacity)
+{
+    opacity_ = opacity;
+    setWindowOpacity(opacity / 255.0);
+}
+
+void THaupt::SetPlayerName(const QString& name)
+{
+    ui->Label3->setText(QStringLiteral("Player \"") + name + QLatin1Char('"'));
+}
+
+void THaupt::setStatusText(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
+
+void THaupt::RevealMainWindow()
+{
+    show();
+    if (program_.FadeSetting == "ja")
+        Timer1.start();
+    else
+        SetOpacity(255);
+}
+
+void THaupt::Timer1Timer()
+{
+    if (opacity_ <= 250)
+        SetOpacity(opacity_ + 5);
+    else
+        Timer1.stop();
+}
+
+void THaupt::Timer2Timer()
+{
+    if (Timer1.isActive())
+        Timer1.stop();
+    if (opacity_ == 0)
+        Timer2.stop();
+    else
+        SetOpacity(opacity_ - 5);
+}
+
+void THaupt::Timer3Timer()
+{
+    Timer3.stop();
+    auto* splash = program_.SplashScr;
+    showModalWindow(splash, "Timer1");
+}
+
+void THaupt::Timer4Timer()
+{
+    Timer4.stop();
+    showModalWindow(program_.Disclaimer);
+}
+
+void THaupt::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        // a second request while the fade-out runs: the first one finishes the job
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    FormCloseQuery();
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+void THaupt::FormCloseQuery()
+{
+    if (program_.FadeSetting != "ja")
+        return;
+    Timer2.start();
+    Delay(static_cast<std::uint16_t>(opacity_ / 5 * Timer2.interval()));
+}
+
+void THaupt::FormClose()
+{
+    SaveClosingStatistic();
+}
+
+void THaupt::LoadStartupStatistic()
+{
+    // the statistics file arrives with the persistence windows
+}
+
+void THaupt::SaveClosingStatistic()
+{
+    // the statistics file arrives with the persistence windows
+}
+
+void THaupt::ImageClick(int n)
+{
+    vexmoor::ImageClick(program_.Game, program_.View, n);
+    ShowView();
+}
+
+void THaupt::BombItClick()
+{
+    // the bombing round arrives with the single-player rules
+}
+
+void THaupt::RestartButClick()
+{
+    // the next round arrives with the single-player rules
+}
+
+void THaupt::StartNewGame(int)
+{
+    // new games arrive with the single-player rules
+}
+
+void THaupt::ShowView()
+{
+    const GameView& v = program_.View;
+    ui->Money->setText(q(v.Money));
+    ui->Label15->setText(q(v.Label15));
+    ui->VictimCount->setText(q(v.VictimCount));
+    ui->DragonCount->setText(q(v.DragonCount));
+    ui->provic->setText(q(v.provic));
+    ui->prodra->setText(q(v.prodra));
+    ui->Bilanz->setText(q(v.Bilanz));
+    ui->Bilanz->setStyleSheet(QStringLiteral("font: 11px \"Verdana\"; color: %1;")
+                                  .arg(balanceColour(v.BilanzColour).name()));
+    ui->Treffer->setText(q(v.Treffer));
+    ui->Verfehlt->setText(q(v.Verfehlt));
+    ui->Label1->setText(q(v.Label1));
+    ui->Label2->setText(q(v.Label2));
+    ui->Kill->setText(q(v.Kill));
+    ui->KillBonus->setText(q(v.KillBonus));
+    if (!v.Status.empty())
+        setStatusText(q(v.Status));
+    ui->BombIt->setEnabled(v.BombItEnabled);
+    ui->RestartBut->setEnabled(v.RestartButEnabled);
+    for (int i = 0; i < CellCount; ++i) {
+        cells_[i]->setPicture(v.Cells[i]);
+        cells_[i]->setEnabled(v.CellEnabled[i]);
+    }
+    ui->StartPanel->setVisible(v.StartPanelVisible);
+    ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
+    ui->Spielsichern1->setText(q(v.SaveItemCaption));
+}
+
+} // namespace vexmoor

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: the single-player board, the menu that opens every other window,
+// and the start and close effects.
+#include "game/gamestate.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+namespace Ui { class THaupt; }
+
+namespace vexmoor {
+
+struct Program;
+class CellImage;
+
+class THaupt : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit THaupt(Program& program, QWidget* parent = nullptr);
+    ~THaupt() override;
+
+    // Makes the window visible, then fades it in or shows it opaque at once.
+    void RevealMainWindow();
+
+    // The logical opacity, 0 (invisible) to 255 (opaque).
+    int Opacity() const { return opacity_; }
+    void SetOpacity(int opacity);
+
+    // Copies the game's view into the widgets.
+    void ShowView();
+    // The player line above the board.
+    void SetPlayerName(const QString& name);
+
+    // Handlers, callable by other windows and by tests.
+    void ImageClick(int n);
+    void BombItClick();
+    void RestartButClick();
+    void StartNewGame(int type);
+    void N1Spieler1Click() { StartNewGame(1); }
+    void he100th1Click() { StartNewGame(2); }
+    void N10001Click() { StartNewGame(3); }
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+
+    QTimer Timer1; // fade-in
+    QTimer Timer2; // fade-out
+    QTimer Timer3; // splash start
+    QTimer Timer4; // disclaimer start
+
+signals:
+    // The close handler has run: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormCloseQuery();
+    void FormClose();
+    void LoadStartupStatistic();
+    void SaveClosingStatistic();
+    void connectMenu();
+    void setStatusText(const QString& text);
+    void showModalWindow(QWidget* window, const char* timerToStart = nullptr);
+    void openWebPage(const QString& address);
+
+    Program& program_;
+    Ui::THaupt* ui;
+    std::array<CellImage*, CellCount> cells_{};
+    int opacity_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace vexmoor

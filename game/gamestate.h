@@ -1,0 +1,90 @@
+#pragma once
+// The single-player game: its state, what the main window shows of it, and the board rules.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vexmoor {
+
+constexpr int CellCount = 25;
+
+// The six cell pictures.
+enum class Picture : std::uint8_t { Smile, Mark, Victim, Dragon, VictimHit, DragonHit };
+
+// Font colour of the balance label: white as designed, then what a bombing or a round start sets.
+enum class BalanceColour : std::uint8_t { Design, WindowText, Green, Maroon };
+
+struct GameState {
+    std::int64_t PlayerMoney = 0;
+    std::uint8_t GameType = 0; // 0 no game yet, 1 endless, 2 to 100 dead Victims, 3 to 200
+    std::int32_t DeadVictims = 0;
+    std::int32_t DeadDragons = 0;
+    std::array<bool, CellCount> MarkedCells{};
+    std::int32_t MarkCount = 0;
+    std::int64_t GainPerVictim = 0;
+    std::int64_t LossPerDragon = 0;
+    std::int64_t SavePrice = 0;
+    bool SaveIsFree = true;
+    std::int8_t RoundDoubleKills = 0;
+    std::int8_t RoundTripleKills = 0;
+    std::int8_t RoundMasterKills = 0;
+    std::int8_t RoundUltraKills = 0;
+    std::int32_t LastVictimHits = 0;
+    std::int32_t LastDragonHits = 0;
+    std::int64_t RoundGain = 0;
+    std::int64_t RoundLoss = 0;
+    std::int64_t RoundBonus = 0;
+    std::int64_t RoundBalance = 0;
+};
+
+// Everything the main window shows of the game, named after its elements.
+// The rules set it; the window only copies it into its widgets.
+struct GameView {
+    std::string Money = "1000";
+    std::string Label15 = "game type";
+    std::string VictimCount = "0";
+    std::string DragonCount = "0";
+    std::string provic = "0";
+    std::string prodra = "0";
+    std::string Bilanz = "$0";
+    BalanceColour BilanzColour = BalanceColour::Design;
+    std::string Treffer = "0";
+    std::string Verfehlt = "0";
+    std::string Label1 = "Bombed Victims:";
+    std::string Label2 = "Bombed Dragons:";
+    std::string Kill;
+    std::string KillBonus;
+    std::string Status; // empty: the window keeps its own start-up text
+    bool BombItEnabled = false;
+    bool RestartButEnabled = false;
+    std::array<Picture, CellCount> Cells{};
+    std::array<bool, CellCount> CellEnabled = AllCells(true);
+    bool StartPanelVisible = true;
+    bool SaveItemEnabled = false;
+    std::string SaveItemCaption = "Save game";
+    std::string SavePriceLine = "Price for saving: $0"; // the save window's price line
+
+    static std::array<bool, CellCount> AllCells(bool value)
+    {
+        std::array<bool, CellCount> cells{};
+        cells.fill(value);
+        return cells;
+    }
+};
+
+// Decimal text of a number, with a minus sign and no grouping.
+std::string Decimal(std::int64_t value);
+
+// The start-up values of the game state and its view (the window centring is the window's).
+void ResetGameState(GameState& state, GameView& view);
+
+// All cells plain, unmarked and enabled; no marks counted.
+void ClearBoard(GameState& state, GameView& view);
+// Gain per Victim and loss per Dragon from the current money, and their labels.
+void UpdateRates(GameState& state, GameView& view);
+// The save price from the current money (free while SaveIsFree), the save item's caption and the price line.
+void UpdateSavePrice(GameState& state, GameView& view);
+// A click on cell n (1..25): marks or unmarks it; a disabled cell ignores the click.
+void ImageClick(GameState& state, GameView& view, int n);
+
+} // namespace vexmoor

@@ -1,0 +1,5 @@
+list(APPEND VEXMOOR_CORE_SOURCES
+  game/gamestate.cpp game/gamestate.h
+  game/randomsource.h
+  game/rounding.cpp game/rounding.h
+  game/statrecord.cpp game/statrecord.h)

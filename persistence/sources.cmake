@@ -1,0 +1,8 @@
+list(APPEND VEXMOOR_CORE_SOURCES
+  persistence/atomicfile.cpp persistence/atomicfile.h)
+list(APPEND VEXMOOR_UI_SOURCES
+  persistence/tstat.cpp persistence/tstat.h
+  persistence/tshowstat.cpp persistence/tshowstat.h
+  persistence/tspeichermenu.cpp persistence/tspeichermenu.h
+  persistence/tladenmenu.cpp persistence/tladenmenu.h
+  persistence/tdelmenu.cpp persistence/tdelmenu.h)

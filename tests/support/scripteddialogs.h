@@ -1,0 +1,27 @@
+#pragma once
+// A dialogs seam for tests: records every box and answers from a script, never blocks.
+#include "ui/dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vexmoor {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    Answer Message(const MessageRequest& request) override;
+    QString FileName(const FileRequest& request) override;
+    void OpenUrl(const QString& address) override;
+
+    QList<MessageRequest> messages;   // every box shown, in order
+    QList<FileRequest> fileRequests;  // every file dialog shown
+    QStringList openedUrls;
+    QList<Answer> answers;            // answers to confirmations, first first; Yes when none is left
+    QStringList fileNames;            // answers to file dialogs; empty (cancel) when none is left
+
+    QStringList texts() const;        // the texts of all boxes shown
+    void clear();
+};
+
+} // namespace vexmoor

@@ -1,0 +1,37 @@
+#pragma once
+// A whole program for a test: a fresh folder as the program's folder, scripted
+// dialogs, and the thirteen windows, created as at start-up.
+#include "app/startup.h"
+#include "support/scripteddialogs.h"
+#include "ui/program.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+namespace vexmoor {
+
+class TestProgram {
+public:
+    // setupIni: content of setup.ini written before start-up; nullptr writes none (a first start).
+    // The default starts quietly: no splash, no disclaimer, no fading.
+    explicit TestProgram(const char* setupIni = QuietIni, bool create = true);
+    ~TestProgram();
+
+    static constexpr const char* QuietIni =
+        "[Einstellungen]\r\nName=Tester\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n"
+        "[Multiplayer]\r\nName=Remote Tester\r\nServer=Test server\r\n";
+
+    void Create();                       // creates the windows (the start-up)
+    QString Path(const QString& name) const;  // a file in the program's folder
+    std::string ReadFile(const QString& name) const;
+    void WriteFile(const QString& name, const std::string& content) const;
+
+    QTemporaryDir dir;
+    Program program;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Windows> windows;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,21 @@
+# Shared by run.sh and test.sh: installs the Debian packages that are missing.
+# Usage: vexmoor_install_missing PACKAGE...
+vexmoor_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them as root with:" >&2
+        echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev fonts-dejavu-core)

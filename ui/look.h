@@ -1,0 +1,36 @@
+#pragma once
+// The look every window shares: fonts, colours, flat buttons, fixed tool windows.
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+class QWidget;
+
+namespace vexmoor {
+
+// Names the Linux stand-ins of the game's fonts, so the look never depends on a
+// machine's own substitutions: Verdana and MS Sans Serif become DejaVu Sans,
+// Lucida Console becomes DejaVu Sans Mono (fixed pitch like the original).
+void InstallFonts();
+
+QFont Verdana(int pixelSize, bool bold = false);
+
+// Colours of the game's texts.
+namespace colours {
+inline const QColor Aqua{0, 255, 255};
+inline const QColor Lime{0, 255, 0};
+inline const QColor Silver{192, 192, 192};
+inline const QColor Green{0, 128, 0};
+inline const QColor Maroon{128, 0, 0};
+inline const QColor Red{255, 0, 0};
+} // namespace colours
+
+// A fixed-size window with a small caption bar and only a close box, of the given client size.
+void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight);
+// left = (screen width - width) div 2, top = (screen height - height) div 2.
+void CentreOnScreen(QWidget* window);
+// Shows a window modally without blocking the caller: the rest of the program
+// waits for it to close while events keep flowing.
+void ShowModal(QWidget* window);
+
+} // namespace vexmoor

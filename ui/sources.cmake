@@ -1,0 +1,12 @@
+list(APPEND VEXMOOR_UI_SOURCES
+  ui/cellimage.cpp ui/cellimage.h
+  ui/cp1252.cpp ui/cp1252.h
+  ui/delay.cpp ui/delay.h
+  ui/dialogs.cpp ui/dialogs.h
+  ui/look.cpp ui/look.h
+  ui/pictures.cpp ui/pictures.h
+  ui/program.cpp ui/program.h)
+file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
+foreach(_art ${_vexmoor_art})
+  list(APPEND VEXMOOR_UI_RESOURCES ui/${_art})
+endforeach()
