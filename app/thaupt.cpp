@@ -66,6 +66,7 @@ THaupt::THaupt(Program& program, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // The client area below the menu bar is exactly 475 x 250.
+    ui->centralwidget->setFixedSize(475, 250);
     setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
 
     for (int n = 1; n <= CellCount; ++n) {
@@ -241,7 +242,10 @@ void THaupt::FormCreate()
 void THaupt::SetOpacity(int opacity)
 {
     opacity_ = opacity;
-    setWindowOpacity(opacity / 255.0);
+    // platforms without per-window opacity (offscreen) only track the value
+    static const bool canBlend = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canBlend)
+        setWindowOpacity(opacity / 255.0);
 }
 
 void THaupt::SetPlayerName(const QString& name)
