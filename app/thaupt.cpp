@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 
 namespace vexmoor {
@@ -91,16 +92,6 @@ THaupt::THaupt(Program& program, QWidget* parent)
     ui->StartPanel->setPalette(black);
     ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
 
-    QIcon bomb;
-    bomb.addFile(QStringLiteral(":/art/bomb.svg"), QSize(), QIcon::Normal);
-    bomb.addFile(QStringLiteral(":/art/bomb_off.svg"), QSize(), QIcon::Disabled);
-    ui->BombIt->setIcon(bomb);
-    ui->BombIt->setIconSize(QSize(24, 24));
-    QIcon reload;
-    reload.addFile(QStringLiteral(":/art/reload.svg"), QSize(), QIcon::Normal);
-    reload.addFile(QStringLiteral(":/art/reload_off.svg"), QSize(), QIcon::Disabled);
-    ui->RestartBut->setIcon(reload);
-    ui->RestartBut->setIconSize(QSize(162, 34));
     connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
     connect(ui->RestartBut, &QPushButton::clicked, this, &THaupt::RestartButClick);
 
@@ -125,8 +116,28 @@ THaupt::~THaupt()
     delete ui;
 }
 
-void THaupt::connectMenu()
+void THaupt::applyBoardArt()
 {
+    if (boardArtApplied_)
+        return;
+    boardArtApplied_ = true;
+    QIcon bomb;
+    bomb.addFile(QStringLiteral(":/art/bomb.svg"), QSize(), QIcon::Normal);
+    bomb.addFile(QStringLiteral(":/art/bomb_off.svg"), QSize(), QIcon::Disabled);
+    ui->BombIt->setIcon(bomb);
+    ui->BombIt->setIconSize(QSize(24, 24));
+    QIcon reload;
+    reload.addFile(QStringLiteral(":/art/reload.svg"), QSize(), QIcon::Normal);
+    reload.addFile(QStringLiteral(":/art/reload_off.svg"), QSize(), QIcon::Disabled);
+    ui->RestartBut->setIcon(reload);
+    ui->RestartBut->setIconSize(QSize(162, 34));
+}
+
+void THaupt::applyMenuIcons()
+{
+    if (menuIconsApplied_)
+        return;
+    menuIconsApplied_ = true;
     const struct { QAction* action; const char* icon; } icons[] = {
         {ui->PlayerStat1, "stat"},       {ui->Konfiguration1, "config"},  {ui->Beenden1, "exit"},
         {ui->EndlosSpiel1, "newgame"},   {ui->he100th1, "newgame"},       {ui->N10001, "newgame"},
@@ -138,7 +149,13 @@ void THaupt::connectMenu()
     for (const auto& entry : icons)
         entry.action->setIcon(ArtIcon(QLatin1String(entry.icon)));
     ui->N1Spieler1->setIcon(ArtIcon(QStringLiteral("newgame")));
+}
 
+void THaupt::connectMenu()
+{
+    // The icons are parsed when a menu first opens, not at start-up.
+    for (QMenu* menu : {ui->Spiel1, ui->Singleplayer1, ui->Multiplayer2, ui->N1})
+        connect(menu, &QMenu::aboutToShow, this, &THaupt::applyMenuIcons);
     connect(ui->PlayerStat1, &QAction::triggered, this,
             [this] { showModalWindow(program_.stat, "Timer1"); });
     connect(ui->Konfiguration1, &QAction::triggered, this,
@@ -382,7 +399,11 @@ void THaupt::ShowView()
         cells_[i]->setPicture(v.Cells[i]);
         cells_[i]->setEnabled(v.CellEnabled[i]);
     }
+    // The start panel covers the whole board: the board is neither painted nor dressed before a game.
     ui->StartPanel->setVisible(v.StartPanelVisible);
+    ui->GameMainPanel->setVisible(!v.StartPanelVisible);
+    if (!v.StartPanelVisible)
+        applyBoardArt();
     ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
     ui->Spielsichern1->setText(q(v.SaveItemCaption));
 }

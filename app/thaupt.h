@@ -65,6 +65,8 @@ private:
     void LoadStartupStatistic();
     void SaveClosingStatistic();
     void connectMenu();
+    void applyMenuIcons();
+    void applyBoardArt();
     void setStatusText(const QString& text);
     void showModalWindow(QWidget* window, const char* timerToStart = nullptr);
     void openWebPage(const QString& address);
@@ -74,6 +76,8 @@ private:
     std::array<CellImage*, CellCount> cells_{};
     int opacity_ = 0;
     bool closing_ = false;
+    bool menuIconsApplied_ = false;
+    bool boardArtApplied_ = false;
 };
 
 } // namespace vexmoor

@@ -218,6 +218,7 @@ private slots:
         QCOMPARE(help.size(), 7);
         QCOMPARE(help.mid(0, 3), (QStringList{"Help", "Disclaimer / License", "-"}));
         QCOMPARE(help.mid(5), (QStringList{"-", "About..."}));
+        emit bar->findChild<QMenu*>("N1")->aboutToShow(); // icons arrive when a menu first opens
         for (QAction* a : bar->findChildren<QAction*>())
             if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
