@@ -74,7 +74,8 @@ void TDisclaimer::BitBtn2Click()
 
 void TDisclaimer::closeEvent(QCloseEvent* event)
 {
-    if (DisclaimerAccepted) {
+    // once the main window has closed, the program is ending and nothing may hold it up
+    if (DisclaimerAccepted || (program_.Haupt && program_.Haupt->Closed())) {
         event->accept();
         return;
     }

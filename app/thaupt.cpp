@@ -297,13 +297,18 @@ void THaupt::Timer4Timer()
 void THaupt::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
-        // a second request while the fade-out runs: the first one finishes the job
-        event->ignore();
+        // a second request while the fade-out runs: the first one finishes the job;
+        // once that is done, the application's quit may close the window again
+        if (closed_)
+            event->accept();
+        else
+            event->ignore();
         return;
     }
     closing_ = true;
     FormCloseQuery();
     FormClose();
+    closed_ = true;
     event->accept();
     emit closed();
 }

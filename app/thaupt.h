@@ -24,6 +24,9 @@ public:
     // Makes the window visible, then fades it in or shows it opaque at once.
     void RevealMainWindow();
 
+    // The closing sequence has run: the program is ending.
+    bool Closed() const { return closed_; }
+
     // The logical opacity, 0 (invisible) to 255 (opaque).
     int Opacity() const { return opacity_; }
     void SetOpacity(int opacity);
@@ -74,6 +77,7 @@ private:
     std::array<CellImage*, CellCount> cells_{};
     int opacity_ = 0;
     bool closing_ = false;
+    bool closed_ = false;
 };
 
 } // namespace vexmoor

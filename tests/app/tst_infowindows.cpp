@@ -183,6 +183,15 @@ void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
     QCOMPARE(closed.count(), 1);
     QVERIFY(!t.program.Haupt->isVisible());
     QVERIFY(!t.program.Disclaimer->DisclaimerAccepted);
+
+    // the quit that follows closes every window: neither the main window nor
+    // the still unaccepted disclaimer may refuse it
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(quit.isAccepted());
+    QVERIFY(!t.program.Disclaimer->isVisible());
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QCOMPARE(closed.count(), 1);
 }
 
 void TestInfoWindows::startEffect_data()
