@@ -1,7 +1,8 @@
 list(APPEND VEXMOOR_UI_SOURCES
   app/startup.cpp app/startup.h
   app/thaupt.cpp app/thaupt.h app/thaupt.ui
-  app/taboutbox.cpp app/taboutbox.h
-  app/tdisclaimer.cpp app/tdisclaimer.h
-  app/thelp.cpp app/thelp.h
-  app/tsplashscr.cpp app/tsplashscr.h)
+  app/infotext.cpp app/infotext.h
+  app/taboutbox.cpp app/taboutbox.h app/taboutbox.ui
+  app/tdisclaimer.cpp app/tdisclaimer.h app/tdisclaimer.ui
+  app/thelp.cpp app/thelp.h app/thelp.ui
+  app/tsplashscr.cpp app/tsplashscr.h app/tsplashscr.ui)

@@ -1,7 +1,10 @@
 #pragma once
-// About...: a window of the game, created once at start-up.
+// The about window: the header picture, two copies of the credits scrolling
+// through the band between header and button bar, and the two web links.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class TAboutBox; }
 
 namespace vexmoor {
 
@@ -12,11 +15,32 @@ class TAboutBox : public QWidget {
 
 public:
     explicit TAboutBox(Program& program, QWidget* parent = nullptr);
+    ~TAboutBox() override;
 
-    QTimer Timer1;
+    // Scroll tick: both credit panels up one pixel, a panel at -270 or above wraps to 470.
+    void Timer1Timer();
+    // Pause or resume the scrolling (a click on the background, a panel or a credit line).
+    void scroller1Click();
+    void StaticText1Click();
+    // The author's and the inspiring game's web sites.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    // "close"
+    void SpeedButton3Click();
+
+    QTimer Timer1; // scrolling, switched on by the main menu
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate();
+    void toggleScrolling();
+
     Program& program_;
+    Ui::TAboutBox* ui;
+    QObject* pressed_ = nullptr;
 };
 
 } // namespace vexmoor

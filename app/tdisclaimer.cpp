@@ -1,21 +1,87 @@
 #include "app/tdisclaimer.h"
+#include "ui_tdisclaimer.h"
 
+#include "app/infotext.h"
+#include "app/thaupt.h"
+#include "settings/tinifile.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/pictures.h"
 #include "ui/program.h"
 
-#include <QLineEdit>
+#include <QCloseEvent>
 
 namespace vexmoor {
 
 TDisclaimer::TDisclaimer(Program& program, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , ui(new Ui::TDisclaimer)
 {
-    setObjectName(QStringLiteral("Disclaimer"));
-    setWindowTitle(QStringLiteral("Disclaimer - Please read carefully"));
+    ui->setupUi(this);
     MakeToolWindow(this, 465, 372);
-    setStyleSheet(QStringLiteral("background-color: #000000;"));
+    ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
+    ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, &TDisclaimer::BitBtn2Click);
+    FormCreate();
+}
+
+TDisclaimer::~TDisclaimer()
+{
+    delete ui;
+}
+
+void TDisclaimer::FormCreate()
+{
     CentreOnScreen(this);
+    DisclaimerAccepted = false;
+    // looked up in the current folder: the terms ship beside the game, not in its data folder
+    QStringList lines;
+    if (ReadTextLines(QStringLiteral("license.txt"), lines)) {
+        ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const char* line : {"", "Could not load license.txt!", "Please obtain an original copy of Vexmoor_v20.zip,",
+                             "or unpack the zip-file with all included files."})
+        ui->Memo1->appendPlainText(QString::fromLatin1(line));
+    // without the terms there is nothing to agree to
+    ui->SpeedButton1->setEnabled(false);
+    ui->SpeedButton2->setText(QStringLiteral("Close Vexmoor"));
+}
+
+void TDisclaimer::BitBtn1Click()
+{
+    {
+        TIniFile ini(program_.IniPath);
+        ini.WriteString("Einstellungen", "Disclaimer", "nein");
+    }
+    DisclaimerAccepted = true;
+    if (program_.Haupt)
+        program_.Haupt->RevealMainWindow();
+    close();
+}
+
+void TDisclaimer::BitBtn2Click()
+{
+    {
+        TIniFile ini(program_.IniPath);
+        ini.WriteString("Einstellungen", "Disclaimer", "ja");
+    }
+    if (program_.Haupt)
+        program_.Haupt->close();
+}
+
+void TDisclaimer::closeEvent(QCloseEvent* event)
+{
+    // once the main window has closed, the program is ending and nothing may hold it up
+    if (DisclaimerAccepted || (program_.Haupt && program_.Haupt->Closed())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (program_.dialogs)
+        program_.dialogs->Inform(QStringLiteral("Please use the buttons to agree or disagree"));
 }
 
 } // namespace vexmoor

@@ -1,7 +1,8 @@
 #pragma once
-// Disclaimer - Please read carefully: a window of the game, created once at start-up.
-#include <QTimer>
+// The disclaimer: shows license.txt and asks the player to agree before the game is shown.
 #include <QWidget>
+
+namespace Ui { class TDisclaimer; }
 
 namespace vexmoor {
 
@@ -12,10 +13,24 @@ class TDisclaimer : public QWidget {
 
 public:
     explicit TDisclaimer(Program& program, QWidget* parent = nullptr);
+    ~TDisclaimer() override;
 
+    // "I agree": stores the acceptance, reveals the main window and closes.
+    void BitBtn1Click();
+    // "I don't agree" / "Close Vexmoor": the disclaimer stays due, the program ends.
+    void BitBtn2Click();
+
+    // Set by "I agree"; until then the close box is refused.
+    bool DisclaimerAccepted = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::TDisclaimer* ui;
 };
 
 } // namespace vexmoor

@@ -86,10 +86,7 @@ THaupt::THaupt(Program& program, QWidget* parent)
     ui->VictimHitImage->setPicture(Picture::VictimHit);
     ui->DragonHitImage->setPicture(Picture::DragonHit);
     // the start panel hides the board until the first game
-    ui->StartPanel->setAutoFillBackground(true);
-    QPalette black = ui->StartPanel->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    ui->StartPanel->setPalette(black);
+    ui->StartPanel->setStyleSheet(QStringLiteral("#StartPanel { background-color: #000000; }"));
     ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
 
     connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
@@ -318,13 +315,18 @@ void THaupt::Timer4Timer()
 void THaupt::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
-        // a second request while the fade-out runs: the first one finishes the job
-        event->ignore();
+        // a second request while the fade-out runs: the first one finishes the job;
+        // once that is done, the application's quit may close the window again
+        if (closed_)
+            event->accept();
+        else
+            event->ignore();
         return;
     }
     closing_ = true;
     FormCloseQuery();
     FormClose();
+    closed_ = true;
     event->accept();
     emit closed();
 }

@@ -24,6 +24,9 @@ public:
     // Makes the window visible, then fades it in or shows it opaque at once.
     void RevealMainWindow();
 
+    // The closing sequence has run: the program is ending.
+    bool Closed() const { return closed_; }
+
     // The logical opacity, 0 (invisible) to 255 (opaque).
     int Opacity() const { return opacity_; }
     void SetOpacity(int opacity);
@@ -78,6 +81,7 @@ private:
     bool closing_ = false;
     bool menuIconsApplied_ = false;
     bool boardArtApplied_ = false;
+    bool closed_ = false;
 };
 
 } // namespace vexmoor

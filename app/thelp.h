@@ -1,7 +1,8 @@
 #pragma once
-// Help: a window of the game, created once at start-up.
-#include <QTimer>
+// The help window: shows help.txt.
 #include <QWidget>
+
+namespace Ui { class THelp; }
 
 namespace vexmoor {
 
@@ -12,10 +13,16 @@ class THelp : public QWidget {
 
 public:
     explicit THelp(Program& program, QWidget* parent = nullptr);
+    ~THelp() override;
 
+    // "close"
+    void SpeedButton1Click();
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::THelp* ui;
 };
 
 } // namespace vexmoor

@@ -1,7 +1,9 @@
 #pragma once
-// Vexmoor v1.0beta: a window of the game, created once at start-up.
+// The splash window: the header picture, borderless, for one second at start-up.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class TSplashScr; }
 
 namespace vexmoor {
 
@@ -12,11 +14,18 @@ class TSplashScr : public QWidget {
 
 public:
     explicit TSplashScr(Program& program, QWidget* parent = nullptr);
+    ~TSplashScr() override;
 
-    QTimer Timer1;
+    // One second is over: hand over to the disclaimer or reveal the main window.
+    void Timer1Timer();
+
+    QTimer Timer1; // switched on by the main window's splash start
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::TSplashScr* ui;
 };
 
 } // namespace vexmoor

@@ -1,7 +1,11 @@
 #pragma once
-// personal sadism: a window of the game, created once at start-up.
-#include <QTimer>
+// The settings dialog "personal sadism": its three fields hold the live player,
+// multiplayer and server names for the whole run; "close" stores them in setup.ini.
 #include <QWidget>
+
+namespace Ui { class TSetup; }
+
+class QLineEdit;
 
 namespace vexmoor {
 
@@ -12,10 +16,32 @@ class TSetup : public QWidget {
 
 public:
     explicit TSetup(Program& program, QWidget* parent = nullptr);
+    ~TSetup() override;
 
+    // "close": checks the three names, shows the player name, stores all five settings, closes.
+    void SpeedButton1Click();
+    // "cancel": closes; the fields keep their edits as the live names.
+    void SpeedButton2Click();
+    // "default": after a confirmation, refills the fields; nothing is stored yet.
+    void SpeedButton3Click();
+
+    // The live names.
+    QString PlayerName() const;
+    QString MultiplayerName() const;
+    QString ServerName() const;
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::TSetup* ui;
 };
+
+// The longest name that a savegame and the duel can carry.
+inline constexpr int MaxNameLength = 31;
+
+// Lets a name field take only what can be stored: at most MaxNameLength characters,
+// each with a Windows-1252 code and none a control character (it would break setup.ini).
+void RestrictToStorableName(QLineEdit* field);
 
 } // namespace vexmoor
