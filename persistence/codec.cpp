@@ -7,6 +7,22 @@ namespace vexmoor {
 
 namespace {
 unsigned char code(char c) { return static_cast<unsigned char>(c); }
+
+// Appends the 8 bits of a code, most significant first, inverted as the files store them.
+void appendInvertedByte(std::string& bits, int value)
+{
+    for (int bit = 7; bit >= 0; --bit)
+        bits.push_back(((value >> bit) & 1) ? '0' : '1');
+}
+
+// The code of 8 stored (inverted) characters from at: a stored "0" is a 1 bit.
+int invertedByteAt(const std::string& bits, std::size_t at)
+{
+    int value = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        value = (value << 1) | (bits[at + i] == '0' ? 1 : 0);
+    return value;
+}
 } // namespace
 
 std::string NumberToBits(std::int64_t value)
@@ -48,17 +64,16 @@ std::string TextToBits(const std::string& text)
     std::string bits;
     bits.reserve(text.size() * 8);
     for (const char c : text)
-        bits += NumberToBits(code(c));
-    return InvertBits(bits);
+        appendInvertedByte(bits, code(c));
+    return bits;
 }
 
 std::string BitsToText(const std::string& bits)
 {
-    const std::string plain = InvertBits(bits);
     std::string text;
-    text.reserve(plain.size() / 8);
-    for (std::size_t at = 0; at + 8 <= plain.size(); at += 8)
-        text.push_back(static_cast<char>(BitsToNumber(plain.substr(at, 8))));
+    text.reserve(bits.size() / 8);
+    for (std::size_t at = 0; at + 8 <= bits.size(); at += 8)
+        text.push_back(static_cast<char>(invertedByteAt(bits, at)));
     return text;
 }
 
@@ -88,20 +103,19 @@ std::string ScrambleText(const std::string& text, const std::string& key)
         // modulo 255, not 256: the reader subtracts in the same ring
         if (v > 255)
             v -= 255;
-        bits += NumberToBits(v);
+        appendInvertedByte(bits, v);
         ++k;
     }
-    return InvertBits(bits);
+    return bits;
 }
 
 std::string UnscrambleText(const std::string& bits, const std::string& key)
 {
-    const std::string plain = InvertBits(bits);
     std::string text;
-    text.reserve(plain.size() / 8);
+    text.reserve(bits.size() / 8);
     std::size_t k = 0;
-    for (std::size_t at = 0; at + 8 <= plain.size(); at += 8) {
-        int v = BitsToNumber(plain.substr(at, 8));
+    for (std::size_t at = 0; at + 8 <= bits.size(); at += 8) {
+        int v = invertedByteAt(bits, at);
         if (k >= key.size())
             k = 0;
         v -= code(key[k]);
@@ -155,10 +169,21 @@ std::vector<std::string> WriteScrambledLines(const std::vector<std::string>& val
     std::size_t longest = 0;
     for (const std::string& line : lines)
         longest = std::max(longest, line.size());
+    // every padding character is one fair random bit; a draw gives 30 of them at once
+    constexpr int bitsPerDraw = 30;
+    int pool = 0;
+    int poolBits = 0;
     for (std::string& line : lines) {
         line.reserve(longest);
-        while (line.size() < longest)
-            line.push_back(random.Below(2) ? '1' : '0');
+        while (line.size() < longest) {
+            if (poolBits == 0) {
+                pool = random.Between(0, (1 << bitsPerDraw) - 1);
+                poolBits = bitsPerDraw;
+            }
+            line.push_back((pool & 1) ? '1' : '0');
+            pool >>= 1;
+            --poolBits;
+        }
     }
     return lines;
 }
