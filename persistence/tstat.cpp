@@ -28,11 +28,11 @@ Tstat::Tstat(Program& program, QWidget* parent)
     setPalette(black);
     setAutoFillBackground(true);
     const struct { QPushButton* button; const char* art; } pictures[] = {
-        {ui->SpeedButton1, "load"}, {ui->SpeedButton2, "save"}, {ui->SpeedButton3, "reload"},
+        {ui->SpeedButton1, "load"}, {ui->SpeedButton2, "save"}, {ui->SpeedButton3, "defaults"},
         {ui->SpeedButton4, "cancel"}, {ui->SpeedButton5, "delete"}};
     for (const auto& p : pictures) {
         p.button->setIcon(ArtIcon(QLatin1String(p.art)));
-        p.button->setIconSize(QSize(18, 18));
+        p.button->setIconSize(QSize(16, 16));
     }
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
