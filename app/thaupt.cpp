@@ -15,6 +15,8 @@
 #include "app/tsplashscr.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
+#include "persistence/slotoverview.h"
+#include "persistence/statistics.h"
 #include "persistence/tdelmenu.h"
 #include "persistence/tladenmenu.h"
 #include "persistence/tspeichermenu.h"
@@ -346,12 +348,13 @@ void THaupt::FormClose()
 
 void THaupt::LoadStartupStatistic()
 {
-    // the statistics file arrives with the persistence windows
+    LoadStatistic(program_.ExeDir, program_.Stats, DialogPrompts(program_.dialogs));
 }
 
 void THaupt::SaveClosingStatistic()
 {
-    // the statistics file arrives with the persistence windows
+    SaveStatistic(program_.ExeDir, StatisticFileName, program_.Stats, program_.Random,
+                  DialogPrompts(program_.dialogs));
 }
 
 void THaupt::ImageClick(int n)

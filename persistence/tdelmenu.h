@@ -1,7 +1,9 @@
 #pragma once
-// Manage savegames: a window of the game, created once at start-up.
+// The savegame manager: three slots side by side, one delete button per filled slot.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class TDelMenu; }
 
 namespace vexmoor {
 
@@ -12,11 +14,23 @@ class TDelMenu : public QWidget {
 
 public:
     explicit TDelMenu(Program& program, QWidget* parent = nullptr);
+    ~TDelMenu() override;
 
-    QTimer Timer1;
+    // Deletes slot n after asking and shows its group as empty.
+    void DeleteButtonClick(int n);
+    void BitBtn1Click() { DeleteButtonClick(1); }
+    void BitBtn2Click() { DeleteButtonClick(2); }
+    void BitBtn3Click() { DeleteButtonClick(3); }
+    void SpeedButton4Click();
+    void Timer1Timer();
+
+    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::TDelMenu* ui;
 };
 
 } // namespace vexmoor

@@ -1,7 +1,9 @@
 #pragma once
-// Load game: a window of the game, created once at start-up.
+// The load window: three slots side by side, one load button per filled slot.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class TLadenMenu; }
 
 namespace vexmoor {
 
@@ -12,11 +14,23 @@ class TLadenMenu : public QWidget {
 
 public:
     explicit TLadenMenu(Program& program, QWidget* parent = nullptr);
+    ~TLadenMenu() override;
 
-    QTimer Timer1;
+    // Readies the main window, loads slot n into the game, starts its next round and closes.
+    void LoadButtonClick(int n);
+    void BitBtn1Click() { LoadButtonClick(1); }
+    void BitBtn2Click() { LoadButtonClick(2); }
+    void BitBtn3Click() { LoadButtonClick(3); }
+    void SpeedButton4Click();
+    void Timer1Timer();
+
+    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
 
 private:
+    void FormCreate();
+
     Program& program_;
+    Ui::TLadenMenu* ui;
 };
 
 } // namespace vexmoor

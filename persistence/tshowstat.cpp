@@ -1,21 +1,75 @@
 #include "persistence/tshowstat.h"
+#include "ui_tshowstat.h"
 
+#include "persistence/statistics.h"
+#include "ui/cp1252.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/pictures.h"
 #include "ui/program.h"
 
-#include <QLineEdit>
+#include <QFile>
 
 namespace vexmoor {
 
 Tshowstat::Tshowstat(Program& program, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , ui(new Ui::Tshowstat)
 {
     setObjectName(QStringLiteral("showstat"));
-    setWindowTitle(QStringLiteral("Show statistic"));
+    ui->setupUi(this);
     MakeToolWindow(this, 378, 190);
-    setStyleSheet(QStringLiteral("background-color: #000000;"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
+    ui->SpeedButton4->setIconSize(QSize(18, 18));
+    connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);
+    FormCreate();
+}
+
+Tshowstat::~Tshowstat()
+{
+    delete ui;
+}
+
+void Tshowstat::FormCreate()
+{
     CentreOnScreen(this);
+}
+
+void Tshowstat::SpeedButton4Click()
+{
+    close();
+}
+
+void ShowStatisticFile(Program& program, const QString& path)
+{
+    Tshowstat* window = program.showstat;
+    const DataFileValues file = ReadStatisticFile(QFile::encodeName(path).toStdString());
+    if (file.status != DataFileStatus::Read) {
+        if (program.dialogs) {
+            program.dialogs->Inform(file.status == DataFileStatus::Missing
+                                        ? QStringLiteral("Could not load \"%1\"!").arg(path)
+                                        : QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor "
+                                                         "statistic file.")
+                                              .arg(path));
+        }
+        return;
+    }
+    if (!window)
+        return;
+    Ui::Tshowstat* ui = window->ui;
+    ui->Memo1->setPlainText(path);
+    QLabel* const labels[] = {ui->DKillsL, ui->TKillsL, ui->MKillsL,  ui->UKillsL, ui->VictimsL, ui->DragonsL,
+                              ui->BombedL, ui->HitsL,   ui->MissesL, nullptr,     ui->WonL,     ui->LostL};
+    // the texts as decoded: a file from elsewhere is shown, never trusted as numbers
+    for (std::size_t i = 0; i < file.values.size() && i < std::size(labels); ++i)
+        if (labels[i])
+            labels[i]->setText(FromCp1252(file.values[i]));
+    ShowModal(window);
 }
 
 } // namespace vexmoor

@@ -1,7 +1,8 @@
 #pragma once
-// Show statistic: a window of the game, created once at start-up.
-#include <QTimer>
+// The viewer of a statistics file from elsewhere (for instance a friend's).
 #include <QWidget>
+
+namespace Ui { class Tshowstat; }
 
 namespace vexmoor {
 
@@ -12,10 +13,20 @@ class Tshowstat : public QWidget {
 
 public:
     explicit Tshowstat(Program& program, QWidget* parent = nullptr);
+    ~Tshowstat() override;
 
+    void SpeedButton4Click(); // close
 
 private:
+    friend void ShowStatisticFile(Program& program, const QString& path);
+    void FormCreate();
+
     Program& program_;
+    Ui::Tshowstat* ui;
 };
+
+// Reads the statistics file at path and shows its texts as they are in the viewer; the
+// program's own statistic is not touched. A missing or unreadable file is told instead.
+void ShowStatisticFile(Program& program, const QString& path);
 
 } // namespace vexmoor

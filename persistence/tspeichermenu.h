@@ -1,7 +1,9 @@
 #pragma once
-// Save game: a window of the game, created once at start-up.
+// The save window: three slots side by side, the save price, one save button per slot.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class TSpeicherMenu; }
 
 namespace vexmoor {
 
@@ -12,11 +14,29 @@ class TSpeicherMenu : public QWidget {
 
 public:
     explicit TSpeicherMenu(Program& program, QWidget* parent = nullptr);
+    ~TSpeicherMenu() override;
 
-    QTimer Timer1;
+    // Saves into slot n; the price is paid only when the slot file was written.
+    void SaveButtonClick(int n);
+    void BitBtn1Click() { SaveButtonClick(1); }
+    void BitBtn2Click() { SaveButtonClick(2); }
+    void BitBtn3Click() { SaveButtonClick(3); }
+    void BitBtn4Click();
+    void Timer1Timer();
+
+    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    void FormCloseQuery();
+    void showPriceLine();
+
     Program& program_;
+    Ui::TSpeicherMenu* ui;
 };
 
 } // namespace vexmoor

@@ -1,7 +1,9 @@
 #pragma once
-// Game statistic: a window of the game, created once at start-up.
+// The statistic window: the lifetime counters, with export, viewing of other files, reload and delete.
 #include <QTimer>
 #include <QWidget>
+
+namespace Ui { class Tstat; }
 
 namespace vexmoor {
 
@@ -12,11 +14,26 @@ class Tstat : public QWidget {
 
 public:
     explicit Tstat(Program& program, QWidget* parent = nullptr);
+    ~Tstat() override;
 
-    QTimer Timer1;
+    void Timer1Timer();       // shows the counters, the panel covering them a moment longer
+    void SpeedButton1Click(); // show a .stat file
+    void SpeedButton2Click(); // save as .stat file
+    void SpeedButton3Click(); // reload
+    void SpeedButton4Click(); // close
+    void SpeedButton5Click(); // delete
+
+    QTimer Timer1; // 100 ms, started by the main menu before the window shows
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    void FormClose();
+
     Program& program_;
+    Ui::Tstat* ui;
 };
 
 } // namespace vexmoor

@@ -25,6 +25,8 @@ TestProgram::~TestProgram()
 void TestProgram::Create()
 {
     windows = std::make_unique<Windows>(program);
+    startupMessages = dialogs.texts();
+    dialogs.messages.clear();
 }
 
 QString TestProgram::Path(const QString& name) const

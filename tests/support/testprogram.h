@@ -23,7 +23,9 @@ public:
         "[Einstellungen]\r\nName=Tester\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n"
         "[Multiplayer]\r\nName=Remote Tester\r\nServer=Test server\r\n";
 
-    void Create();                       // creates the windows (the start-up)
+    // Creates the windows (the start-up). The boxes shown during start-up are moved to
+    // startupMessages, so a test sees only what its own steps show.
+    void Create();
     QString Path(const QString& name) const;  // a file in the program's folder
     std::string ReadFile(const QString& name) const;
     void WriteFile(const QString& name, const std::string& content) const;
@@ -31,6 +33,7 @@ public:
     QTemporaryDir dir;
     Program program;
     ScriptedDialogs dialogs;
+    QStringList startupMessages;
     std::unique_ptr<Windows> windows;
 };
 

@@ -1,0 +1,87 @@
+// Writing and reading back one statistics file and one savegame file through real files,
+// encode + atomic write + read + decode, per file. Prints microseconds per round.
+#include "game/gamestate.h"
+#include "game/statrecord.h"
+#include "persistence/codec.h"
+#include "persistence/slots.h"
+#include "persistence/statistics.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+using namespace vexmoor;
+
+namespace {
+template <typename F>
+double microsecondsPerRound(int rounds, F&& round)
+{
+    for (int i = 0; i < rounds / 10; ++i) // warm the caches first
+        round();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        round();
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / rounds;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    // the folder may be given (to measure a particular disk); the default is the system's temporary folder
+    const fs::path folder = (argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path()) /
+                            ("vexmoor-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string exeDir = folder.string() + "/";
+    const int rounds = argc > 2 ? std::stoi(argv[2]) : 2000;
+
+    RandomSource random(1);
+    const Prompts quiet;
+    StatRecord stats;
+    stats.SetCounters({12, 5, 2, 1, 4711, 2345, 1500, 7056, 443, 1500, 2147483647, -98765});
+    StatRecord back;
+    bool ok = true;
+    const double stat = microsecondsPerRound(rounds, [&] {
+        ok = SaveStatistic(exeDir, StatisticFileName, stats, random, quiet) && ok;
+        ok = LoadStatistic(exeDir, back, quiet) && ok;
+    });
+    ok = ok && back.Counters() == stats.Counters();
+
+    GameState game;
+    game.PlayerMoney = 3000000000LL;
+    game.DeadVictims = -37;
+    game.DeadDragons = 12;
+    game.GameType = 2;
+    GameView view;
+    GameState loaded;
+    const double slot = microsecondsPerRound(rounds, [&] {
+        fs::remove(SlotPath(exeDir, 1)); // an empty slot asks nothing
+        ok = SaveSlot(exeDir, 1, "Benchmark player", game, random, quiet) && ok;
+        ok = LoadSlot(exeDir, 1, loaded, view, quiet).loaded && ok;
+    });
+    ok = ok && loaded.PlayerMoney == game.PlayerMoney && loaded.DeadVictims == game.DeadVictims;
+
+    // the same files without the disk: encode, lay out, split and decode in memory
+    const std::vector<std::string> statValues(12, "2147483647");
+    const std::vector<std::string> slotValues = {"Benchmark player", "3000000000", "-37", "12", "2"};
+    const auto inMemory = [&](const std::vector<std::string>& values, int decoys) {
+        return microsecondsPerRound(rounds, [&] {
+            const std::string text = JoinFileLines(WriteScrambledLines(values, decoys, random));
+            ok = ReadScrambledLines(SplitFileLines(text), static_cast<int>(values.size()), decoys) == values && ok;
+        });
+    };
+    const double statCodec = inMemory(statValues, StatDecoys);
+    const double slotCodec = inMemory(slotValues, SlotDecoys);
+
+    fs::remove_all(folder);
+    std::printf("statistics file (52 lines): write + read %.1f us per file\n", stat);
+    std::printf("savegame file (25 lines):   write + read %.1f us per file\n", slot);
+    std::printf("statistics file, codec only: %.1f us per file\n", statCodec);
+    std::printf("savegame file, codec only:   %.1f us per file\n", slotCodec);
+    std::printf("folder: %s, rounds: %d, %s\n", folder.parent_path().c_str(), rounds, ok ? "all read back" : "FAILED");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+#include "persistence/datafile.h"
+
+#include "persistence/atomicfile.h"
+#include "persistence/codec.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace vexmoor {
+
+DataFileValues ReadDataFile(const std::string& path, int count, int decoys)
+{
+    DataFileValues result;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(path), ec))
+        return result;
+    std::string content;
+    result.status = DataFileStatus::Damaged;
+    if (!ReadWholeFile(path, content))
+        return result;
+    auto values = ReadScrambledLines(SplitFileLines(content), count, decoys);
+    if (!values)
+        return result;
+    result.status = DataFileStatus::Read;
+    result.values = std::move(*values);
+    return result;
+}
+
+bool WriteDataFile(const std::string& path, const std::vector<std::string>& values, int decoys,
+                   RandomSource& random)
+{
+    return WriteFileAtomically(path, JoinFileLines(WriteScrambledLines(values, decoys, random)));
+}
+
+bool ParseDecimal(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first; // from_chars takes a minus sign only
+        if (first == last || *first < '0' || *first > '9')
+            return false;
+    }
+    std::int64_t parsed = 0;
+    const auto [end, error] = std::from_chars(first, last, parsed);
+    if (error != std::errc() || end != last || parsed < low || parsed > high)
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace vexmoor

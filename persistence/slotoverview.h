@@ -1,0 +1,30 @@
+#pragma once
+// What the three slot windows share: the slot overview, readying the main window for a
+// loaded game, the common look of the windows, and the data-file prompts through the dialogs seam.
+#include "persistence/prompts.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace vexmoor {
+
+struct Program;
+class Dialogs;
+
+// Questions and messages of the data-file routines, shown through the dialogs seam.
+Prompts DialogPrompts(Dialogs* dialogs);
+
+// Fills group n (1..3) of the save ("save"), load ("load") or delete ("del") window from slot
+// file n, finding its parts by name. It never clears a group, never disables a button and never
+// sets a save button back to "save": a group keeps what an earlier refresh showed.
+void ShowSlotOverview(Program& program, const QString& window, int n);
+
+// Readies the main window for playing a loaded game: save item on, start panel away, next round,
+// and the first save after it free.
+void RefreshGameView(Program& program);
+
+// The look the slot windows share: black, the slot counts' pictures and the buttons' pictures.
+void DressSlotWindow(QWidget* window, const QString& slotButtonArt);
+
+} // namespace vexmoor

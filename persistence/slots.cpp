@@ -1,0 +1,127 @@
+#include "persistence/slots.h"
+
+#include "persistence/codec.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace vexmoor {
+
+namespace fs = std::filesystem;
+
+std::string SlotFileName(int n)
+{
+    return "Slot" + std::to_string(n) + ".save";
+}
+
+std::string SlotPath(const std::string& exeDir, int n)
+{
+    return exeDir + SlotFileName(n);
+}
+
+SlotFile ReadSlotFile(const std::string& exeDir, int n)
+{
+    SlotFile slot;
+    const DataFileValues file = ReadDataFile(SlotPath(exeDir, n), SlotValueCount, SlotDecoys);
+    slot.status = file.status;
+    if (file.status != DataFileStatus::Read)
+        return slot;
+    SlotContents& c = slot.contents;
+    c.PlayerName = file.values[0];
+    c.MoneyText = file.values[1];
+    c.DeadVictimsText = file.values[2];
+    c.DeadDragonsText = file.values[3];
+    c.GameTypeText = file.values[4];
+    std::int64_t money = 0;
+    std::int64_t victims = 0;
+    std::int64_t dragons = 0;
+    std::int64_t type = 0;
+    constexpr auto min32 = std::numeric_limits<std::int32_t>::min();
+    constexpr auto max32 = std::numeric_limits<std::int32_t>::max();
+    if (!ParseDecimal(c.MoneyText, std::numeric_limits<std::int64_t>::min(),
+                      std::numeric_limits<std::int64_t>::max(), money) ||
+        !ParseDecimal(c.DeadVictimsText, min32, max32, victims) ||
+        !ParseDecimal(c.DeadDragonsText, min32, max32, dragons) ||
+        !ParseDecimal(c.GameTypeText, 0, 255, type)) {
+        slot.status = DataFileStatus::Damaged;
+        return slot;
+    }
+    c.PlayerMoney = money;
+    c.DeadVictims = static_cast<std::int32_t>(victims);
+    c.DeadDragons = static_cast<std::int32_t>(dragons);
+    c.GameType = static_cast<std::uint8_t>(type);
+    return slot;
+}
+
+bool SaveSlot(const std::string& exeDir, int n, const std::string& playerName, const GameState& state,
+              RandomSource& random, const Prompts& prompts)
+{
+    const std::string path = SlotPath(exeDir, n);
+    const std::string failure = "Could not save game to \"" + SlotFileName(n) + "\"!";
+    // a length line holds at most 255, so a longer name would make the file unreadable
+    if (playerName.size() > MaxStoredValueLength) {
+        prompts.Tell(failure + " The player name has more than " + std::to_string(MaxStoredValueLength) +
+                     " characters; please choose a shorter name in the settings.");
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(fs::path(path), ec) && !prompts.Ask("Savegame already exists. Overwrite?"))
+        return false;
+    const std::vector<std::string> values = {playerName, Decimal(state.PlayerMoney), Decimal(state.DeadVictims),
+                                             Decimal(state.DeadDragons), Decimal(state.GameType)};
+    if (!WriteDataFile(path, values, SlotDecoys, random)) {
+        prompts.Tell(failure);
+        return false;
+    }
+    return true;
+}
+
+SlotLoad LoadSlot(const std::string& exeDir, int n, GameState& state, GameView& view, const Prompts& prompts)
+{
+    SlotLoad load;
+    const SlotFile slot = ReadSlotFile(exeDir, n);
+    if (slot.status == DataFileStatus::Missing) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) + "\". File not found.");
+        return load;
+    }
+    if (slot.status == DataFileStatus::Damaged) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
+                     "\". The file is damaged; nothing was loaded.");
+        return load;
+    }
+    const SlotContents& c = slot.contents;
+    load.loaded = true;
+    load.PlayerName = c.PlayerName;
+    state.PlayerMoney = c.PlayerMoney;
+    view.Money = c.MoneyText;
+    state.DeadVictims = c.DeadVictims;
+    view.VictimCount = c.DeadVictimsText;
+    state.DeadDragons = c.DeadDragons;
+    view.DragonCount = c.DeadDragonsText;
+    state.GameType = c.GameType;
+    if (c.GameTypeText == "1")
+        view.Label15 = "Endless game";
+    else if (c.GameTypeText == "2")
+        view.Label15 = "100 dead Victims";
+    else if (c.GameTypeText == "3")
+        view.Label15 = "200 dead Victims";
+    view.Kill.clear();
+    view.KillBonus.clear();
+    return load;
+}
+
+bool DeleteSlot(const std::string& exeDir, int n, const Prompts& prompts)
+{
+    const std::string slot = "Slot" + std::to_string(n);
+    if (!prompts.Ask("Delete savegame in " + slot + "?"))
+        return false;
+    std::error_code ec;
+    if (fs::remove(fs::path(SlotPath(exeDir, n)), ec) && !ec) {
+        prompts.Tell("Savegame in " + slot + " deleted!");
+        return true;
+    }
+    prompts.Tell("Could not delete file \"" + SlotFileName(n) + "\". File not found or write protected");
+    return false;
+}
+
+} // namespace vexmoor

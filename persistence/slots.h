@@ -1,0 +1,58 @@
+#pragma once
+// The three savegame slots: files "Slot1.save" .. "Slot3.save" in the program's folder.
+#include "game/gamestate.h"
+#include "game/randomsource.h"
+#include "persistence/datafile.h"
+#include "persistence/prompts.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vexmoor {
+
+inline constexpr int SlotValueCount = 5;
+inline constexpr int SlotDecoys = 5;
+
+// "Slot<n>.save"
+std::string SlotFileName(int n);
+std::string SlotPath(const std::string& exeDir, int n);
+
+// A slot file's values, as texts as read and as numbers.
+struct SlotContents {
+    std::string PlayerName; // Windows-1252 bytes
+    std::string MoneyText;
+    std::string DeadVictimsText;
+    std::string DeadDragonsText;
+    std::string GameTypeText;
+    std::int64_t PlayerMoney = 0;
+    std::int32_t DeadVictims = 0;
+    std::int32_t DeadDragons = 0;
+    std::uint8_t GameType = 0;
+};
+
+struct SlotFile {
+    DataFileStatus status = DataFileStatus::Missing;
+    SlotContents contents; // valid when read
+};
+
+// Reads slot n; Damaged when the file exists but does not hold five values of their widths.
+SlotFile ReadSlotFile(const std::string& exeDir, int n);
+
+// Writes the game into slot n, asking before it replaces a filled slot. playerName is the
+// Windows-1252 text of the name field. True only when the file was written; every failure is told.
+bool SaveSlot(const std::string& exeDir, int n, const std::string& playerName, const GameState& state,
+              RandomSource& random, const Prompts& prompts);
+
+struct SlotLoad {
+    bool loaded = false;
+    std::string PlayerName; // Windows-1252 bytes, for the name field and the player line
+};
+
+// Reads slot n and, only when the whole file is sound, puts its values into the game and its
+// view (money, counts, type, kill labels cleared). Missing and damaged files are told.
+SlotLoad LoadSlot(const std::string& exeDir, int n, GameState& state, GameView& view, const Prompts& prompts);
+
+// Asks, deletes slot n's file and tells the outcome; true when the file was deleted.
+bool DeleteSlot(const std::string& exeDir, int n, const Prompts& prompts);
+
+} // namespace vexmoor

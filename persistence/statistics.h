@@ -1,0 +1,37 @@
+#pragma once
+// The lifetime statistic on disk: "Vexmoor.stat" in the program's folder, and exported .stat files.
+#include "game/randomsource.h"
+#include "game/statrecord.h"
+#include "persistence/datafile.h"
+#include "persistence/prompts.h"
+
+#include <string>
+#include <vector>
+
+namespace vexmoor {
+
+inline constexpr const char* StatisticFileName = "Vexmoor.stat";
+inline constexpr int StatValueCount = 12;
+inline constexpr int StatDecoys = 8;
+
+// The file SaveStatistic writes for name: the default name lives in the program's folder,
+// any other name is a full path chosen by the player.
+std::string StatisticPath(const std::string& exeDir, const std::string& name);
+
+// Reads the default statistics file into the twelve counters. A missing file leaves them as they
+// are and says a new statistic begins. A file that exists but cannot be read applies nothing, is
+// kept beside under a new name (so the next save cannot overwrite it) and is told.
+// True when the counters were read.
+bool LoadStatistic(const std::string& exeDir, StatRecord& record, const Prompts& prompts);
+
+// Writes the twelve counters under name (see StatisticPath); a failure is told. True when written.
+bool SaveStatistic(const std::string& exeDir, const std::string& name, const StatRecord& record,
+                   RandomSource& random, const Prompts& prompts);
+
+// The twelve stored texts of any statistics file, as decoded (not parsed).
+DataFileValues ReadStatisticFile(const std::string& path);
+
+// Removes the default statistics file; true when it was deleted.
+bool DeleteStatisticFile(const std::string& exeDir);
+
+} // namespace vexmoor
