@@ -17,8 +17,9 @@ bool FitsCp1252(const QString& text)
     for (const QChar ch : text) {
         if (isUndefinedCode(ch.unicode()))
             continue;
-        encoder.encode(QStringView(&ch, 1));
-        if (encoder.hasError())
+        // the encoder converts only when its result is taken
+        const QByteArray one = encoder.encode(QStringView(&ch, 1));
+        if (encoder.hasError() || one.size() != 1)
             return false;
     }
     return true;
