@@ -88,6 +88,8 @@ void DuelWindow::bindBoard()
     pages_ = element<QTabWidget>("PageControl1");
 
     memo_->setMaximumBlockCount(MaxChatLines);
+    // Log lines are one line each: the list need not measure every line again on each new one.
+    logbox_->setUniformItemSizes(true);
     RestrictToWireText(nickField_);
     RestrictToWireText(sendtextField_);
     senditButton_->setIcon(ArtIcon(QStringLiteral("ok")));
