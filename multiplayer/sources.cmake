@@ -1,3 +1,11 @@
+list(APPEND VEXMOOR_CORE_SOURCES
+  multiplayer/protocol.cpp multiplayer/protocol.h
+  multiplayer/duelboard.cpp multiplayer/duelboard.h)
 list(APPEND VEXMOOR_UI_SOURCES
-  multiplayer/tvexmoor_host.cpp multiplayer/tvexmoor_host.h
-  multiplayer/tvexmoor_client.cpp multiplayer/tvexmoor_client.h)
+  multiplayer/transporterror.cpp multiplayer/transporterror.h
+  multiplayer/tsimpletcpserver.cpp multiplayer/tsimpletcpserver.h
+  multiplayer/tsimpletcpclient.cpp multiplayer/tsimpletcpclient.h
+  multiplayer/duelpages.cpp multiplayer/duelpages.h multiplayer/duelpages.ui
+  multiplayer/duelwindow.cpp multiplayer/duelwindow.h
+  multiplayer/tvexmoor_host.cpp multiplayer/tvexmoor_host.h multiplayer/tvexmoor_host.ui
+  multiplayer/tvexmoor_client.cpp multiplayer/tvexmoor_client.h multiplayer/tvexmoor_client.ui)

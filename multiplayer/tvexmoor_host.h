@@ -1,21 +1,55 @@
 #pragma once
-// [ Host ] Vexmoor Multiplayer - Beta2: a window of the game, created once at start-up.
-#include <QTimer>
-#include <QWidget>
+// [ Host ] Vexmoor Multiplayer - Beta2: the window of the player who hosts a duel.
+#include "multiplayer/duelwindow.h"
+
+#include <memory>
+#include <set>
+
+namespace Ui {
+class Tvexmoor_host;
+}
 
 namespace vexmoor {
 
-struct Program;
+class TSimpleTCPServer;
 
-class Tvexmoor_host : public QWidget {
+class Tvexmoor_host : public DuelWindow {
     Q_OBJECT
 
 public:
-    explicit Tvexmoor_host(Program& program, QWidget* parent = nullptr);
+    static constexpr quint16 DefaultPort = 9999;
 
+    explicit Tvexmoor_host(Program& program, QWidget* parent = nullptr);
+    ~Tvexmoor_host() override;
+
+    TSimpleTCPServer& server() { return *server_; }
+    // The port of the next start (tests use 0: a free port chosen by the system).
+    void SetPort(quint16 port);
+    bool AllowClientRestart() const { return allowClientRestart_; }
+
+    // Handlers, named as in the window design.
+    void NamesChange(bool nickChanged);
+    void serverboxClick();
+    void allowboxClick();
+    void serverClientConnected();
+    void serverClientRead(const std::string& bytes, quintptr client);
+    void serverClientDisconnected(quintptr client, int connectionsLeft);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool SendText(const std::string& bytes) override;
+    void nicReceived(const std::string& message) override;
+    void disReceived() override;
+    void resetWindowOnly() override;
 
 private:
-    Program& program_;
+    void handServerNameToSettings();
+
+    Ui::Tvexmoor_host* ui;
+    std::unique_ptr<TSimpleTCPServer> server_;
+    bool allowClientRestart_ = false;
+    std::set<quintptr> saidGoodbye_;  // clients whose "[dis]" has arrived
+    bool closing_ = false;
 };
 
 } // namespace vexmoor

@@ -1,0 +1,207 @@
+#include "multiplayer/protocol.h"
+
+#include <algorithm>
+
+namespace vexmoor {
+
+namespace {
+
+constexpr std::string_view TagTexts[] = {"[nic]", "[pos]", "[res]", "[dis]", "[700]", "[701]", "[702]"};
+constexpr MessageTag Tags[] = {MessageTag::Nic,     MessageTag::Pos,     MessageTag::Res,    MessageTag::Dis,
+                               MessageTag::Lost700, MessageTag::Won701, MessageTag::Draw702};
+
+// "»" in Windows-1252.
+constexpr std::string_view Guillemet = "\xBB";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+MessageTag TagOf(std::string_view message)
+{
+    if (message.empty())
+        return MessageTag::Empty;
+    const std::string_view head = message.substr(0, 5);
+    for (std::size_t i = 0; i < std::size(TagTexts); ++i) {
+        if (head == TagTexts[i])
+            return Tags[i];
+    }
+    return MessageTag::Chat;
+}
+
+std::string TrimBlanks(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string ClientNickMessage(std::string_view nick)
+{
+    return "[nic] " + std::string(nick);
+}
+
+std::string HostHandshakeMessage(std::string_view nick, bool allowRestart, std::string_view sessionName)
+{
+    return "[nic] " + std::string(nick) + (allowRestart ? " [aer] " : " [ser] ") + TrimBlanks(sessionName);
+}
+
+std::string ChatMessage(std::string_view nick, std::string_view text)
+{
+    return std::string(nick) + "> " + std::string(text);
+}
+
+std::string ClientNickOf(std::string_view message)
+{
+    return message.size() > 6 ? std::string(message.substr(6)) : std::string();
+}
+
+Handshake ParseHandshake(std::string_view message)
+{
+    // Positions are counted from 1 as the protocol tells them; index = position - 1.
+    Handshake result;
+    std::size_t tagIndex = 0;
+    bool found = false;
+    for (std::size_t index = 6; index + 5 <= message.size(); ++index) {
+        const std::string_view five = message.substr(index, 5);
+        if (five == "[ser]" || five == "[aer]") {
+            result.privileges.push_back(five == "[aer]");
+            tagIndex = index;
+            found = true;
+        }
+    }
+    if (!found)
+        return result;
+    // The nickname runs from position 7 to the tag position - 2: the blank before the tag is dropped.
+    if (tagIndex > 7)
+        result.peerNick = std::string(message.substr(6, tagIndex - 7));
+    const std::size_t sessionIndex = tagIndex + 6;
+    result.sessionName = sessionIndex < message.size() ? std::string(message.substr(sessionIndex)) : std::string();
+    return result;
+}
+
+std::string PositionsMessage(const std::vector<int>& victimCells, const std::vector<int>& dragonCells)
+{
+    std::string text = "[pos] ";
+    const auto append = [&text](std::vector<int> cells) {
+        std::sort(cells.begin(), cells.end());
+        for (const int cell : cells) {
+            text.push_back(static_cast<char>('0' + (cell / 10) % 10));
+            text.push_back(static_cast<char>('0' + cell % 10));
+        }
+    };
+    append(victimCells);
+    append(dragonCells);
+    return text;
+}
+
+PositionsParse ParsePositions(std::string_view message)
+{
+    PositionsParse result;
+    const std::string_view payload = message.size() > 6 ? message.substr(6) : std::string_view();
+    if (payload.size() != 20) {
+        result.error = "expected 20 digits, got " + std::to_string(payload.size()) + " characters";
+        return result;
+    }
+    EnemyPositions positions;
+    std::array<bool, 26> seen{};
+    for (int field = 0; field < 10; ++field) {
+        const char high = payload[static_cast<std::size_t>(2 * field)];
+        const char low = payload[static_cast<std::size_t>(2 * field + 1)];
+        const std::string fieldName = "field " + std::to_string(field + 1);
+        if (!isDigit(high) || !isDigit(low)) {
+            result.error = fieldName + " is not a number";
+            return result;
+        }
+        const int own = (high - '0') * 10 + (low - '0');
+        if (own < 26 || own > 50) {
+            result.error = fieldName + " is outside 26 to 50";
+            return result;
+        }
+        const int cell = own - 25;
+        if (seen[static_cast<std::size_t>(cell)]) {
+            result.error = fieldName + " repeats a cell";
+            return result;
+        }
+        seen[static_cast<std::size_t>(cell)] = true;
+        (field < 5 ? positions.victims[static_cast<std::size_t>(field)]
+                   : positions.dragons[static_cast<std::size_t>(field - 5)]) = cell;
+    }
+    result.positions = positions;
+    return result;
+}
+
+BombOutcome OutcomeOf(int victims, int dragons)
+{
+    if (victims > dragons)
+        return BombOutcome::Won;
+    if (victims < dragons)
+        return BombOutcome::Lost;
+    return BombOutcome::Draw;
+}
+
+std::string OutcomeLabel(BombOutcome outcome)
+{
+    switch (outcome) {
+    case BombOutcome::Won: return "[ You won ]";
+    case BombOutcome::Lost: return "[ You lost ]";
+    case BombOutcome::Draw: break;
+    }
+    return "[ Draw ]";
+}
+
+std::string OutcomeLogLine(BombOutcome outcome, std::string_view peerNick)
+{
+    const std::string nick(peerNick);
+    switch (outcome) {
+    case BombOutcome::Won: return "[game] You won against " + nick + "!";
+    case BombOutcome::Lost: return "[game] You lost against " + nick + "!";
+    case BombOutcome::Draw: break;
+    }
+    return "[game] Draw against " + nick + "!";
+}
+
+std::string OutcomeMessage(BombOutcome outcome)
+{
+    switch (outcome) {
+    case BombOutcome::Won: return "[700] You lost";
+    case BombOutcome::Lost: return "[701] You won";
+    case BombOutcome::Draw: break;
+    }
+    return "[702] Draw";
+}
+
+std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick)
+{
+    const std::string nick(peerNick);
+    switch (tag) {
+    case MessageTag::Lost700: return ReceivedResult{"[ You lost ]", "[game] " + nick + " won!"};
+    case MessageTag::Won701: return ReceivedResult{"[ You won ]", "[game] " + nick + " lost!"};
+    case MessageTag::Draw702: return ReceivedResult{"[ Draw ]", "[game] " + nick + " bombed a draw!"};
+    default: return std::nullopt;
+    }
+}
+
+std::string ConnectedWithLine(std::string_view peerNick)
+{
+    return "[" + std::string(Guillemet) + " Connected with \"" + std::string(peerNick) + "\"!";
+}
+
+std::string RefusedPositionsLine(std::string_view message, std::string_view reason)
+{
+    return "[" + std::string(Guillemet) + " Refused positions (" + std::string(reason) + "): \"" +
+           ClipForDisplay(message.substr(0, std::min<std::size_t>(message.size(), 60))) +
+           (message.size() > 60 ? "...\"" : "\"");
+}
+
+std::string ClipForDisplay(std::string_view line)
+{
+    if (line.size() <= MaxShownLineLength)
+        return std::string(line);
+    return std::string(line.substr(0, MaxShownLineLength)) + " [...]";
+}
+
+} // namespace vexmoor

@@ -1,0 +1,85 @@
+#pragma once
+// The duel's wire protocol: building every message, recognising a received one, and the
+// texts a window shows for it. All texts are Windows-1252 bytes; no peer input is trusted.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexmoor {
+
+// What a received message is, decided by its first five characters.
+enum class MessageTag { Empty, Nic, Pos, Res, Dis, Lost700, Won701, Draw702, Chat };
+
+// Exact, case-sensitive comparison of the first five characters with the seven tags, in the
+// order "[nic]", "[pos]", "[res]", "[dis]", "[700]", "[701]", "[702]"; none of them is a chat line.
+MessageTag TagOf(std::string_view message);
+
+// Leading and trailing characters up to and including the blank removed.
+std::string TrimBlanks(std::string_view text);
+
+// "[nic] <nick>", the client's greeting.
+std::string ClientNickMessage(std::string_view nick);
+// "[nic] <nick> [aer] <session>" or "... [ser] ...", the session name trimmed.
+std::string HostHandshakeMessage(std::string_view nick, bool allowRestart, std::string_view sessionName);
+inline constexpr std::string_view RestartMessage = "[res]";
+inline constexpr std::string_view DisconnectMessage = "[dis] Disconnect";
+// "<nick>> <text>"; the text may be empty.
+std::string ChatMessage(std::string_view nick, std::string_view text);
+
+// The host reads the client's nickname: everything after the first six characters.
+std::string ClientNickOf(std::string_view message);
+
+// The host handshake as the client reads it: every "[aer]" / "[ser]" from the seventh character on
+// is acted on in order (true = granted), the last one cuts the nickname and starts the session name.
+struct Handshake {
+    std::vector<bool> privileges;
+    std::string peerNick;                    // empty when no tag was found
+    std::optional<std::string> sessionName;  // none when no tag was found
+};
+Handshake ParseHandshake(std::string_view message);
+
+// Cells of the other player's battlefield as this player bombs them, 1 to 25.
+struct EnemyPositions {
+    std::array<int, 5> victims{};
+    std::array<int, 5> dragons{};
+};
+
+// "[pos] " and ten two-digit fields: own cells 26 to 50, Victims then Dragons, each ascending.
+// victimCells and dragonCells are own cell numbers (26 to 50).
+std::string PositionsMessage(const std::vector<int>& victimCells, const std::vector<int>& dragonCells);
+
+// Reads a received "[pos]" whole before anything is stored: exactly ten fields of two decimal
+// digits, every cell 26 to 50 and none twice. The cells come back as 1 to 25.
+struct PositionsParse {
+    std::optional<EnemyPositions> positions;
+    std::string error;  // why a refused message was refused
+};
+PositionsParse ParsePositions(std::string_view message);
+
+// The result rule, from the bomber's side: more Victims than Dragons bombed wins.
+enum class BombOutcome { Won, Lost, Draw };
+BombOutcome OutcomeOf(int victims, int dragons);
+std::string OutcomeLabel(BombOutcome outcome);                                 // "[ You won ]"
+std::string OutcomeLogLine(BombOutcome outcome, std::string_view peerNick);    // "[game] You won against <nick>!"
+std::string OutcomeMessage(BombOutcome outcome);                               // what the bombed side is told
+
+// A received "[700]", "[701]" or "[702]", from the receiver's side.
+struct ReceivedResult {
+    std::string label;
+    std::string logLine;
+};
+std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick);
+
+// "[» Connected with \"<nick>\"!"
+std::string ConnectedWithLine(std::string_view peerNick);
+// The log line of a refused "[pos]", naming the message (clipped).
+std::string RefusedPositionsLine(std::string_view message, std::string_view reason);
+
+// A peer may send a megabyte in one read: lines longer than this are shown cut, with a marker.
+inline constexpr std::size_t MaxShownLineLength = 1000;
+std::string ClipForDisplay(std::string_view line);
+
+} // namespace vexmoor

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of transport errors as the duel windows show them.
+#include <QAbstractSocket>
+#include <QString>
+
+namespace vexmoor {
+
+// The conventional socket error text for an error and Qt's description of it; a refused
+// connection gets the game's own text, an error without a text "Not a WinSock error ?".
+QString TransportErrorText(QAbstractSocket::SocketError error, const QString& description = QString());
+
+} // namespace vexmoor

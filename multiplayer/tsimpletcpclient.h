@@ -1,0 +1,67 @@
+#pragma once
+// The client's socket component: one asynchronous connection to a host, one read event per arrival.
+#include <QObject>
+#include <QString>
+#include <string>
+
+class QHostAddress;
+class QHostInfo;
+class QTcpSocket;
+
+namespace vexmoor {
+
+class TSimpleTCPClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSimpleTCPClient(quint16 port, QObject* parent = nullptr);
+    ~TSimpleTCPClient() override;
+
+    quint16 Port() const { return port_; }
+    void SetPort(quint16 port) { port_ = port; }  // used by the next attempt
+
+    QString Host() const { return host_; }
+    // The address of the next attempt: a dotted IPv4 address, or a name whose first IPv4 address
+    // is used. While connected a different address is refused; the error text comes back.
+    QString SetHost(const QString& host);
+
+    // True only once the connection is established.
+    bool Connected() const { return connected_; }
+    // An attempt or a connection is open.
+    bool Open() const;
+    // true starts an attempt and returns at once; OnConnected or an error follows. false closes the
+    // connection or the attempt and fires OnDisconnected; nothing happens when none is open.
+    // Returns the text of an error met at once (the attempt is then closed), empty otherwise.
+    QString SetConnected(bool connected);
+
+    // One send of the bytes to the host. On an error the connection is closed (OnDisconnected)
+    // and the error text comes back; with no connection nothing is sent.
+    QString Send(const std::string& bytes);
+
+signals:
+    void OnConnected();
+    void OnDisconnected();
+    void OnRead(const std::string& bytes);
+    // A later transport error: the connection or attempt has been closed (OnDisconnected came
+    // first); the event comes from the event loop, never from inside a socket's signal.
+    void OnError(const QString& text);
+    // The address could not be resolved or the connect call failed at once after a name lookup:
+    // a failure of the attempt itself, as SetConnected would have returned it.
+    void OnConnectFailed(const QString& text);
+
+private:
+    QString startAttempt(const QHostAddress& address);
+    void resolved(const QHostInfo& info);
+    void closeSocket();
+    void failed(int error);
+
+    quint16 port_;
+    QString host_;
+    QTcpSocket* socket_ = nullptr;
+    int lookupId_ = -1;
+    bool connected_ = false;
+    bool inConnectCall_ = false;
+    QString immediateError_;
+};
+
+} // namespace vexmoor

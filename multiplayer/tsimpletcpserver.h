@@ -1,0 +1,69 @@
+#pragma once
+// The host's socket component: listens on all IPv4 addresses, sends to every client, and hands
+// each arrival of bytes from any client to one read event.
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <string>
+#include <vector>
+
+class QTcpSocket;
+
+namespace vexmoor {
+
+class TSimpleTCPServer : public QObject {
+    Q_OBJECT
+
+public:
+    // port 0 listens on a free port chosen by the system (see ListeningPort).
+    explicit TSimpleTCPServer(quint16 port, QObject* parent = nullptr);
+    ~TSimpleTCPServer() override;
+
+    // Open connections beyond this are closed as soon as they are accepted: a duel needs one,
+    // and a flood of connections must not bury the window.
+    static constexpr int MaxConnections = 32;
+
+    quint16 Port() const { return port_; }
+    void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
+    quint16 ListeningPort() const { return server_.serverPort(); }
+
+    bool Listen() const { return server_.isListening(); }
+    // true: listen on all IPv4 addresses with a queue of 5. false: stop accepting and drop the
+    // clients from the send list without closing them; their bytes and closing still arrive.
+    // Returns the error text, empty on success.
+    QString SetListen(bool listen);
+
+    // The first IPv4 address of the local host name, dotted; empty when it does not resolve.
+    static QString LocalIP();
+
+    // One send of the bytes to every client on the send list. On an error the clients after the
+    // failing one get nothing and the error text comes back; empty on success.
+    QString SendToAll(const std::string& bytes);
+
+    int ConnectionCount() const { return static_cast<int>(connections_.size()); }
+    int ListedClientCount() const { return static_cast<int>(sendList_.size()); }
+
+signals:
+    void OnClientConnected();
+    // Every byte read from one client at this moment; client tells the connections apart.
+    void OnClientRead(const std::string& bytes, quintptr client);
+    // A client's connection has closed; connectionsLeft counts the ones still open.
+    void OnClientDisconnected(quintptr client, int connectionsLeft);
+    // A transport error met while accepting or on a client connection. The server has already
+    // stopped listening; the event comes from the event loop, never from inside a socket's signal.
+    void OnError(const QString& text);
+
+private:
+    void accept();
+    void read(QTcpSocket* socket);
+    void closed(QTcpSocket* socket);
+    void failed(QTcpSocket* socket, int error);
+    void reportLater(const QString& text);
+
+    quint16 port_;
+    QTcpServer server_;
+    std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
+    std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
+};
+
+} // namespace vexmoor
