@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace vexmoor {
 
@@ -59,6 +61,14 @@ std::string magnitude(std::int64_t value)
 bool isPiece(const std::array<int, 5>& cells, int count, int cell)
 {
     return std::find(cells.begin(), cells.begin() + count, cell) != cells.begin() + count;
+}
+
+// Sets a label's text from parts, reusing the text's storage: a bombing sets a dozen texts.
+void setText(std::string& target, std::initializer_list<std::string_view> parts)
+{
+    target.clear();
+    for (std::string_view part : parts)
+        target.append(part);
 }
 
 bool validCell(int cell)
@@ -150,7 +160,7 @@ BombOutcome BombRound(GameState& state, GameView& view, StatRecord& stats, const
         view.Kill = row.text;
         const std::int64_t scaled = MulMoney(row.hundredths, state.PlayerMoney);
         state.RoundBonus = RoundDiv(AddMoney(scaled, row.hundredths * 100000), 100);
-        view.KillBonus = "+$" + Decimal(state.RoundBonus);
+        setText(view.KillBonus, {"+$", Decimal(state.RoundBonus)});
         state.PlayerMoney = AddMoney(state.PlayerMoney, state.RoundBonus);
         state.*row.counter += 1;
     }
@@ -169,17 +179,18 @@ BombOutcome BombRound(GameState& state, GameView& view, StatRecord& stats, const
     view.Money = Decimal(state.PlayerMoney);
 
     // 12-15
-    view.Label1 = "Bombed Victims: " + Decimal(state.LastVictimHits);
-    view.Label2 = "Bombed Dragons: " + Decimal(state.LastDragonHits);
+    setText(view.Label1, {"Bombed Victims: ", Decimal(state.LastVictimHits)});
+    setText(view.Label2, {"Bombed Dragons: ", Decimal(state.LastDragonHits)});
     const bool gained = state.RoundBalance > 0;
-    const std::string balance = (gained ? "+$" : "-$") + magnitude(state.RoundBalance);
+    const std::string amount = magnitude(state.RoundBalance);
+    const std::string_view sign = gained ? "+$" : "-$";
     view.BilanzColour = gained                  ? BalanceColour::Green
                         : state.RoundBalance != 0 ? BalanceColour::Maroon
                                                   : BalanceColour::WindowText;
-    view.Bilanz = balance;
+    setText(view.Bilanz, {sign, amount});
     view.Treffer = Decimal(hits);
     view.Verfehlt = Decimal(misses);
-    view.Status = "Victims Bombed! " + Decimal(hits) + " hits, " + Decimal(misses) + " miss -- " + balance;
+    setText(view.Status, {"Victims Bombed! ", Decimal(hits), " hits, ", Decimal(misses), " miss -- ", sign, amount});
 
     // 16: the end of the round by game type; an unknown type counts nothing and opens nothing
     if (const GameTypeRow* type = gameTypeRow(state.GameType)) {
@@ -227,7 +238,7 @@ void StartNewGame(GameState& state, GameView& view, int type)
     state.DeadVictims = row ? row->deadVictimsAtStart : 0;
     state.DeadDragons = 0;
     view.VictimCount = Decimal(state.DeadVictims);
-    view.DragonCount = "0";
+    view.DragonCount = Decimal(0);
     view.Money = "1000";
     view.Label15 = row ? row->text : "";
     state.PlayerMoney = 1000;
@@ -245,8 +256,8 @@ void RestartButClick(GameState& state, GameView& view)
     view.KillBonus.clear();
     view.Bilanz = "$0";
     view.BilanzColour = BalanceColour::WindowText;
-    view.Treffer = "0";
-    view.Verfehlt = "0";
+    view.Treffer = Decimal(0);
+    view.Verfehlt = Decimal(0);
     UpdateSavePrice(state, view);
     UpdateRates(state, view);
     view.Label1 = "Bombed Victims:";
