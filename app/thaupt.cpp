@@ -1,6 +1,7 @@
 #include "app/thaupt.h"
 #include "ui_thaupt.h"
 
+#include "game/bombing.h"
 #include "settings/tinifile.h"
 #include "ui/cellimage.h"
 #include "ui/delay.h"
@@ -365,17 +366,26 @@ void THaupt::ImageClick(int n)
 
 void THaupt::BombItClick()
 {
-    // the bombing round arrives with the single-player rules
+    const BombOutcome outcome =
+        BombRound(program_.Game, program_.View, program_.Stats, DrawPieces(program_.Random));
+    ShowView();
+    // the dead counters show only once the player has closed the win message
+    if (!outcome.WinMessage.empty() && program_.dialogs)
+        program_.dialogs->Message({q(outcome.WinMessage), program_.AppTitle, MessageKind::Information});
+    ShowDeadCounts(program_.Game, program_.View);
+    ShowView();
 }
 
 void THaupt::RestartButClick()
 {
-    // the next round arrives with the single-player rules
+    vexmoor::RestartButClick(program_.Game, program_.View);
+    ShowView();
 }
 
-void THaupt::StartNewGame(int)
+void THaupt::StartNewGame(int type)
 {
-    // new games arrive with the single-player rules
+    vexmoor::StartNewGame(program_.Game, program_.View, type);
+    ShowView();
 }
 
 void THaupt::ShowView()

@@ -1,4 +1,5 @@
 list(APPEND VEXMOOR_CORE_SOURCES
+  game/bombing.cpp game/bombing.h
   game/gamestate.cpp game/gamestate.h
   game/randomsource.h
   game/rounding.cpp game/rounding.h

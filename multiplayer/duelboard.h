@@ -50,7 +50,7 @@ struct BombReport {
     std::vector<std::pair<int, Picture>> reveal;  // enemy cell 1..25 and its picture, in reveal order
     int victims = 0;                              // V: marked cells holding a Victim
     int dragons = 0;                              // D: marked cells holding a Dragon
-    BombOutcome outcome = BombOutcome::Draw;
+    DuelOutcome outcome = DuelOutcome::Draw;
 };
 BombReport Bomb(const DuelBoard& board);
 

@@ -134,42 +134,42 @@ PositionsParse ParsePositions(std::string_view message)
     return result;
 }
 
-BombOutcome OutcomeOf(int victims, int dragons)
+DuelOutcome OutcomeOf(int victims, int dragons)
 {
     if (victims > dragons)
-        return BombOutcome::Won;
+        return DuelOutcome::Won;
     if (victims < dragons)
-        return BombOutcome::Lost;
-    return BombOutcome::Draw;
+        return DuelOutcome::Lost;
+    return DuelOutcome::Draw;
 }
 
-std::string OutcomeLabel(BombOutcome outcome)
+std::string OutcomeLabel(DuelOutcome outcome)
 {
     switch (outcome) {
-    case BombOutcome::Won: return "[ You won ]";
-    case BombOutcome::Lost: return "[ You lost ]";
-    case BombOutcome::Draw: break;
+    case DuelOutcome::Won: return "[ You won ]";
+    case DuelOutcome::Lost: return "[ You lost ]";
+    case DuelOutcome::Draw: break;
     }
     return "[ Draw ]";
 }
 
-std::string OutcomeLogLine(BombOutcome outcome, std::string_view peerNick)
+std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick)
 {
     const std::string nick(peerNick);
     switch (outcome) {
-    case BombOutcome::Won: return "[game] You won against " + nick + "!";
-    case BombOutcome::Lost: return "[game] You lost against " + nick + "!";
-    case BombOutcome::Draw: break;
+    case DuelOutcome::Won: return "[game] You won against " + nick + "!";
+    case DuelOutcome::Lost: return "[game] You lost against " + nick + "!";
+    case DuelOutcome::Draw: break;
     }
     return "[game] Draw against " + nick + "!";
 }
 
-std::string OutcomeMessage(BombOutcome outcome)
+std::string OutcomeMessage(DuelOutcome outcome)
 {
     switch (outcome) {
-    case BombOutcome::Won: return "[700] You lost";
-    case BombOutcome::Lost: return "[701] You won";
-    case BombOutcome::Draw: break;
+    case DuelOutcome::Won: return "[700] You lost";
+    case DuelOutcome::Lost: return "[701] You won";
+    case DuelOutcome::Draw: break;
     }
     return "[702] Draw";
 }

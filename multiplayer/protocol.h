@@ -60,11 +60,11 @@ struct PositionsParse {
 PositionsParse ParsePositions(std::string_view message);
 
 // The result rule, from the bomber's side: more Victims than Dragons bombed wins.
-enum class BombOutcome { Won, Lost, Draw };
-BombOutcome OutcomeOf(int victims, int dragons);
-std::string OutcomeLabel(BombOutcome outcome);                                 // "[ You won ]"
-std::string OutcomeLogLine(BombOutcome outcome, std::string_view peerNick);    // "[game] You won against <nick>!"
-std::string OutcomeMessage(BombOutcome outcome);                               // what the bombed side is told
+enum class DuelOutcome { Won, Lost, Draw };
+DuelOutcome OutcomeOf(int victims, int dragons);
+std::string OutcomeLabel(DuelOutcome outcome);                                 // "[ You won ]"
+std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick);    // "[game] You won against <nick>!"
+std::string OutcomeMessage(DuelOutcome outcome);                               // what the bombed side is told
 
 // A received "[700]", "[701]" or "[702]", from the receiver's side.
 struct ReceivedResult {

@@ -84,9 +84,9 @@ void tst_protocol::buildsEveryMessageByteForByte_data()
     QTest::newRow("empty chat") << ChatMessage("Bob", "") << bytes("Bob> ");
     QTest::newRow("restart") << std::string(RestartMessage) << bytes("[res]");
     QTest::newRow("leave") << std::string(DisconnectMessage) << bytes("[dis] Disconnect");
-    QTest::newRow("won") << OutcomeMessage(BombOutcome::Won) << bytes("[700] You lost");
-    QTest::newRow("lost") << OutcomeMessage(BombOutcome::Lost) << bytes("[701] You won");
-    QTest::newRow("draw") << OutcomeMessage(BombOutcome::Draw) << bytes("[702] Draw");
+    QTest::newRow("won") << OutcomeMessage(DuelOutcome::Won) << bytes("[700] You lost");
+    QTest::newRow("lost") << OutcomeMessage(DuelOutcome::Lost) << bytes("[701] You won");
+    QTest::newRow("draw") << OutcomeMessage(DuelOutcome::Draw) << bytes("[702] Draw");
 }
 
 void tst_protocol::buildsEveryMessageByteForByte()
@@ -218,7 +218,7 @@ void tst_protocol::decidesTheResult()
     QFETCH(std::string, message);
     QFETCH(std::string, receiverLabel);
     QFETCH(std::string, receiverLog);
-    const BombOutcome outcome = OutcomeOf(victims, dragons);
+    const DuelOutcome outcome = OutcomeOf(victims, dragons);
     QCOMPARE(OutcomeLabel(outcome), label);
     QCOMPARE(OutcomeLogLine(outcome, "Bob"), log);
     QCOMPARE(OutcomeMessage(outcome), message);
@@ -277,7 +277,7 @@ void tst_protocol::bombingRevealsAndCounts()
     DuelBoard board;
     const BombReport none = Bomb(board);  // no positions yet: nothing outside 1..25 is touched
     QVERIFY(none.reveal.empty());
-    QCOMPARE(none.outcome, BombOutcome::Draw);
+    QCOMPARE(none.outcome, DuelOutcome::Draw);
 
     board.EnemyVictimCells = {1, 2, 3, 4, 5};
     board.EnemyDragonCells = {6, 7, 8, 9, 10};
@@ -286,7 +286,7 @@ void tst_protocol::bombingRevealsAndCounts()
     const BombReport report = Bomb(board);
     QCOMPARE(report.victims, 2);
     QCOMPARE(report.dragons, 1);
-    QCOMPARE(report.outcome, BombOutcome::Won);
+    QCOMPARE(report.outcome, DuelOutcome::Won);
     QCOMPARE(report.reveal.size(), std::size_t(10));
     QCOMPARE(report.reveal[0], (std::pair<int, Picture>(1, Picture::VictimHit)));
     QCOMPARE(report.reveal[2], (std::pair<int, Picture>(3, Picture::Victim)));
