@@ -19,7 +19,7 @@ constexpr int WrapTo = 470;     // ... and starts again below the button bar
 } // namespace
 
 TAboutBox::TAboutBox(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TAboutBox)
 {

@@ -14,7 +14,7 @@
 namespace vexmoor {
 
 TDisclaimer::TDisclaimer(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TDisclaimer)
 {

@@ -61,14 +61,12 @@ QColor balanceColour(BalanceColour colour)
 } // namespace
 
 THaupt::THaupt(Program& program, QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::THaupt)
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("QMainWindow { background-color: #000000; }"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     // The client area below the menu bar is exactly 475 x 250.
     ui->centralwidget->setFixedSize(475, 250);
     setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);

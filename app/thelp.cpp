@@ -9,7 +9,7 @@
 namespace vexmoor {
 
 THelp::THelp(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::THelp)
 {

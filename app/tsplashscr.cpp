@@ -10,12 +10,11 @@
 namespace vexmoor {
 
 TSplashScr::TSplashScr(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , program_(program)
     , ui(new Ui::TSplashScr)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(465, 95);
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), devicePixelRatioF()));
     Timer1.setObjectName(QStringLiteral("Timer1"));

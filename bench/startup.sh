@@ -11,7 +11,7 @@ runs=9
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 cmake -S "$root" -B build/bench-floor -DCMAKE_BUILD_TYPE=Release -DVEXMOOR_TESTS=ON >/dev/null
-cmake --build build/bench-floor --target qt-floor >/dev/null
+cmake --build build/bench-floor --target qt-floor makestat >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +19,7 @@ mkdir -p "$work/game" "$work/floor"
 cp build/release/vexmoor build/release/license.txt build/release/help.txt "$work/game/"
 printf '[Einstellungen]\r\nName=Bench\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=Remote\r\nServer=Bench\r\n' \
     > "$work/game/setup.ini"
+build/bench-floor/bench/makestat "$work/game/"
 cp build/bench-floor/bench/qt-floor/qt-floor "$work/floor/"
 cat > "$work/targets" <<TARGETS
 vexmoor | Vexmoor v2.0 | $work/game | $work/game/vexmoor

@@ -4,6 +4,7 @@
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 
@@ -35,7 +36,7 @@ public:
 } // namespace
 
 DuelWindow::DuelWindow(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
 {
 }

@@ -9,7 +9,7 @@
 namespace vexmoor {
 
 TDelMenu::TDelMenu(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TDelMenu)
 {

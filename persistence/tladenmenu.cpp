@@ -14,7 +14,7 @@
 namespace vexmoor {
 
 TLadenMenu::TLadenMenu(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TLadenMenu)
 {

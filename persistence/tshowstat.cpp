@@ -13,7 +13,7 @@
 namespace vexmoor {
 
 Tshowstat::Tshowstat(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::Tshowstat)
 {

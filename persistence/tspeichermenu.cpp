@@ -16,7 +16,7 @@
 namespace vexmoor {
 
 TSpeicherMenu::TSpeicherMenu(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TSpeicherMenu)
 {

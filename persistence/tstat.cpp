@@ -16,7 +16,7 @@
 namespace vexmoor {
 
 Tstat::Tstat(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::Tstat)
 {

@@ -48,7 +48,7 @@ void RestrictToStorableName(QLineEdit* field)
 }
 
 TSetup::TSetup(Program& program, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, ToolWindowFlags)
     , program_(program)
     , ui(new Ui::TSetup)
 {

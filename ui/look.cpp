@@ -25,8 +25,6 @@ QFont Verdana(int pixelSize, bool bold)
 
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(clientWidth, clientHeight);
 }
 

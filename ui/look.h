@@ -25,7 +25,12 @@ inline const QColor Maroon{128, 0, 0};
 inline const QColor Red{255, 0, 0};
 } // namespace colours
 
-// A fixed-size window with a small caption bar and only a close box, of the given client size.
+// The frame of every secondary window: a small caption bar with only a close box.
+// Pass it to the QWidget constructor: changing a window's flags later rebuilds it.
+inline constexpr Qt::WindowFlags ToolWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Fixes a window's client size (its frame comes from ToolWindowFlags at construction).
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight);
 // left = (screen width - width) div 2, top = (screen height - height) div 2.
 void CentreOnScreen(QWidget* window);
