@@ -66,7 +66,6 @@ THaupt::THaupt(Program& program, QWidget* parent)
     , ui(new Ui::THaupt)
 {
     ui->setupUi(this);
-    setStyleSheet(QStringLiteral("QMainWindow { background-color: #000000; }"));
     // The client area below the menu bar is exactly 475 x 250.
     ui->centralwidget->setFixedSize(475, 250);
     setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
@@ -86,8 +85,6 @@ THaupt::THaupt(Program& program, QWidget* parent)
     ui->DragonImage->setPicture(Picture::Dragon);
     ui->VictimHitImage->setPicture(Picture::VictimHit);
     ui->DragonHitImage->setPicture(Picture::DragonHit);
-    // the start panel hides the board until the first game
-    ui->StartPanel->setStyleSheet(QStringLiteral("#StartPanel { background-color: #000000; }"));
     ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
 
     connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
@@ -396,8 +393,10 @@ void THaupt::ShowView()
     ui->provic->setText(q(v.provic));
     ui->prodra->setText(q(v.prodra));
     ui->Bilanz->setText(q(v.Bilanz));
-    ui->Bilanz->setStyleSheet(QStringLiteral("font: 11px \"Verdana\"; color: %1;")
-                                  .arg(balanceColour(v.BilanzColour).name()));
+    const QString bilanzLook =
+        QStringLiteral("font: 11px \"Verdana\"; color: %1;").arg(balanceColour(v.BilanzColour).name());
+    if (ui->Bilanz->styleSheet() != bilanzLook) // restyling repolishes: only when the colour changes
+        ui->Bilanz->setStyleSheet(bilanzLook);
     ui->Treffer->setText(q(v.Treffer));
     ui->Verfehlt->setText(q(v.Verfehlt));
     ui->Label1->setText(q(v.Label1));

@@ -58,6 +58,8 @@ private slots:
                 QCOMPARE(all[i]->size(), QSize(expected[i].w, expected[i].h));
         }
         auto* haupt = t.program.Haupt;
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QCOMPARE(haupt->width(), 475);
         QCOMPARE(haupt->centralWidget()->size(), QSize(475, 250));
         QCOMPARE(haupt->height(), haupt->menuBar()->height() + 250);
