@@ -16,9 +16,11 @@ int main(int argc, char* argv[])
     vexmoor::QtDialogs dialogs;
     program.dialogs = &dialogs;
 
-    vexmoor::Windows windows(program);
+    vexmoor::Windows windows(program, vexmoor::Windows::Creation::Deferred);
     QObject::connect(program.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     program.Haupt->show(); // still transparent: the start effect brings it into view
+    // the other twelve windows follow as soon as the main window is on the screen
+    windows.CreateRestAfterFirstPaint();
     app.exec();
     return 0;
 }

@@ -15,6 +15,10 @@
 #include "settings/tsetup.h"
 #include "ui/program.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <functional>
+
 namespace vexmoor {
 
 namespace {
@@ -27,10 +31,52 @@ Window* create(Program& program, std::vector<QWidget*>& order)
 }
 } // namespace
 
-Windows::Windows(Program& program)
+Windows::Windows(Program& program, Creation creation)
     : program_(program)
 {
     program.Haupt = create<THaupt>(program, order_);
+    program.EnsureWindows = [this] { CreateRest(); };
+    if (creation == Creation::AllAtOnce)
+        CreateRest();
+}
+
+namespace {
+// Waits for the first paint of a window, then lets the event loop finish it before acting.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, then_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+} // namespace
+
+void Windows::CreateRestAfterFirstPaint()
+{
+    new FirstPaint(program_.Haupt, [this] { CreateRest(); });
+    QTimer::singleShot(250, program_.Haupt, [this] { CreateRest(); });
+}
+
+void Windows::CreateRest()
+{
+    if (order_.size() > 1)
+        return;
+    Program& program = program_;
     program.Setup = create<TSetup>(program, order_);
     program.AboutBox = create<TAboutBox>(program, order_);
     program.SplashScr = create<TSplashScr>(program, order_);
@@ -49,6 +95,7 @@ Windows::~Windows()
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it)
         delete *it;
+    program_.EnsureWindows = nullptr;
     program_.Haupt = nullptr;
     program_.Setup = nullptr;
     program_.AboutBox = nullptr;

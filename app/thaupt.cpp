@@ -151,6 +151,9 @@ void THaupt::connectMenu()
     // The icons are parsed when a menu first opens, not at start-up.
     for (QMenu* menu : {ui->Spiel1, ui->Singleplayer1, ui->Multiplayer2, ui->N1})
         connect(menu, &QMenu::aboutToShow, this, &THaupt::applyMenuIcons);
+    // connected first, so it runs before every item's own handler
+    for (QAction* action : findChildren<QAction*>())
+        connect(action, &QAction::triggered, this, &THaupt::ensureWindows);
     connect(ui->PlayerStat1, &QAction::triggered, this,
             [this] { showModalWindow(program_.stat, "Timer1"); });
     connect(ui->Konfiguration1, &QAction::triggered, this,
@@ -297,9 +300,16 @@ void THaupt::Timer2Timer()
         SetOpacity(opacity_ - 5);
 }
 
+void THaupt::ensureWindows()
+{
+    if (program_.EnsureWindows)
+        program_.EnsureWindows();
+}
+
 void THaupt::Timer3Timer()
 {
     Timer3.stop();
+    ensureWindows();
     auto* splash = program_.SplashScr;
     showModalWindow(splash, "Timer1");
 }
@@ -307,6 +317,7 @@ void THaupt::Timer3Timer()
 void THaupt::Timer4Timer()
 {
     Timer4.stop();
+    ensureWindows();
     showModalWindow(program_.Disclaimer);
 }
 

@@ -69,6 +69,7 @@ private:
     void SaveClosingStatistic();
     void connectMenu();
     void applyMenuIcons();
+    void ensureWindows();
     void applyBoardArt();
     void setStatusText(const QString& text);
     void showModalWindow(QWidget* window, const char* timerToStart = nullptr);

@@ -6,6 +6,7 @@
 #include "game/statrecord.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ struct Program {
     StatRecord Stats;
     RandomSource Random;
     Dialogs* dialogs = nullptr;
+
+    // Creates the secondary windows if they do not exist yet (they follow the main window at start-up).
+    std::function<void()> EnsureWindows;
 
     // Each window exists once, from start-up until the program ends.
     THaupt* Haupt = nullptr;

@@ -65,6 +65,40 @@ private slots:
         QCOMPARE(haupt->height(), haupt->menuBar()->height() + 250);
     }
 
+    void secondaryWindowsFollowTheMainWindowWhenDeferred()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
+        QCOMPARE(t.windows->All().size(), std::size_t(1));
+        QVERIFY(!t.program.Setup);
+        // the first menu command that needs another window finds all of them in place
+        t.program.Haupt->findChild<QAction*>("Konfiguration1")->trigger();
+        QCOMPARE(t.windows->All().size(), std::size_t(13));
+        QCOMPARE(t.windows->All().at(1)->metaObject()->className(), "vexmoor::TSetup");
+        QVERIFY(t.windows->All().at(1)->isVisible());
+        t.windows->CreateRest(); // once only
+        QCOMPARE(t.windows->All().size(), std::size_t(13));
+    }
+
+    void secondaryWindowsFollowTheFirstPaint()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
+        t.windows->CreateRestAfterFirstPaint();
+        t.program.Haupt->show();
+        QTRY_COMPARE(t.windows->All().size(), std::size_t(13));
+    }
+
+    void splashStartCreatesMissingWindows()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
+        t.program.Haupt->Timer3.start();
+        t.program.Haupt->Timer3Timer();
+        QCOMPARE(t.windows->All().size(), std::size_t(13));
+        QVERIFY(t.windows->All().at(3)->isVisible()); // the splash
+    }
+
     void firstStartWritesDefaultsAndStartsTheSplash()
     {
         TestProgram t(nullptr);
