@@ -5,11 +5,41 @@
 #include "ui/look.h"
 #include "ui/program.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+
+#ifdef VEXMOOR_XCB_FLUSH
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace {
+// Qt's X11 event loop sends what the handlers of window events ask for (a message box shown on a
+// close request, the next opacity step of a fade) only when the next X event comes in. Without a
+// mouse move that can be never: send it on whenever the event loop is about to sleep.
+void FlushWindowSystemBeforeSleeping(QApplication& app)
+{
+    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!x11 || !x11->connection() || !dispatcher)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &app,
+                     [connection] { xcb_flush(connection); });
+}
+} // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
+#ifdef VEXMOOR_XCB_FLUSH
+    // The glib flavour of Qt's X11 event loop now and then leaves a close request from the window
+    // system lying until the next mouse move; the plain Unix loop hands every one on at once.
+    qputenv("QT_NO_GLIB", "1");
+#endif
     QApplication app(argc, argv);
+#ifdef VEXMOOR_XCB_FLUSH
+    FlushWindowSystemBeforeSleeping(app);
+#endif
     vexmoor::Program program;
     QApplication::setApplicationName(program.AppTitle); // the task-bar text
     vexmoor::InstallFonts();

@@ -95,7 +95,8 @@ void DuelWindow::bindBoard()
     RestrictToWireText(sendtextField_);
     senditButton_->setIcon(ArtIcon(QStringLiteral("ok")));
     bombItButton_->setIcon(ArtIcon(QStringLiteral("bomb")));
-    restartButton_->setIcon(ArtIcon(QStringLiteral("reload")));
+    // a small circular arrow: the wide Reload face of the main board shrinks to a line at icon size
+    restartButton_->setIcon(ArtIcon(QStringLiteral("defaults")));
 
     connect(senditButton_, &QPushButton::clicked, this, &DuelWindow::senditClick);
     connect(bombItButton_, &QPushButton::clicked, this, &DuelWindow::BombItClick);
