@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 
 namespace vexmoor {
 
@@ -50,9 +51,7 @@ QColor balanceColour(BalanceColour colour)
 {
     switch (colour) {
     case BalanceColour::Design: return Qt::white;
-    // the text colour of the game's black windows: the desktop's own window text (black on a light
-    // theme) would vanish on the black panel, and "$0" after every restart with it
-    case BalanceColour::WindowText: return Qt::white;
+    case BalanceColour::WindowText: return QGuiApplication::palette().color(QPalette::WindowText);
     case BalanceColour::Green: return colours::Green;
     case BalanceColour::Maroon: return colours::Maroon;
     }

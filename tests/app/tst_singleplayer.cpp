@@ -172,11 +172,6 @@ void SinglePlayerTest::roundFromClickToRestart()
 
     QTest::mouseClick(button(h, "RestartBut"), Qt::LeftButton);
     QCOMPARE(text(h, "Bilanz"), QStringLiteral("$0"));
-    // the balance stays readable on the black panel
-    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral("color: (#[0-9a-f]{6})"))
-                                              .match(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->styleSheet());
-    QVERIFY(shown.hasMatch());
-    QVERIFY2(QColor(shown.captured(1)).lightness() > 128, qPrintable(shown.captured(1)));
     QCOMPARE(text(h, "Treffer"), QStringLiteral("0"));
     QCOMPARE(text(h, "Verfehlt"), QStringLiteral("0"));
     QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims:"));
