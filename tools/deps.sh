@@ -18,4 +18,4 @@ vexmoor_install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev fonts-dejavu-core)
+VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
