@@ -400,4 +400,15 @@ bool DuelWindow::IsBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+void DuelWindow::ApplyNamesRule(QLineEdit* changed, QLineEdit* other, QWidget* gated)
+{
+    if (IsBlank(changed->text())) {
+        gated->setEnabled(false);
+        if (!changed->text().isEmpty())
+            changed->clear();
+    } else if (!IsBlank(other->text())) {
+        gated->setEnabled(true);
+    }
+}
+
 } // namespace vexmoor

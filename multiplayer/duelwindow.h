@@ -78,6 +78,9 @@ protected:
     static std::string Wire(const QString& text);  // Windows-1252 bytes of a field's text
     static QString Shown(const std::string& bytes); // a peer's bytes as plain text for the screen
     static bool IsBlank(const QString& text);
+    // The names rule: a field of blanks only is emptied and closes the gate (start/connect, or
+    // the chat line once connected); with both fields filled the gate opens again.
+    static void ApplyNamesRule(QLineEdit* changed, QLineEdit* other, QWidget* gated);
     // The field takes only characters that can travel on the wire (Windows-1252).
     static void RestrictToWireText(QLineEdit* field);
 

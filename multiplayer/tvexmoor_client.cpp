@@ -57,14 +57,7 @@ void Tvexmoor_client::NamesChange(bool nickChanged)
 {
     QLineEdit* changed = nickChanged ? ui->nick : ui->adresse;
     QLineEdit* other = nickChanged ? ui->adresse : ui->nick;
-    QWidget* gated = client_->Connected() ? static_cast<QWidget*>(ui->sendtext) : ui->serverbox;
-    if (IsBlank(changed->text())) {
-        gated->setEnabled(false);
-        if (!changed->text().isEmpty())
-            changed->clear();
-    } else if (!IsBlank(other->text())) {
-        gated->setEnabled(true);
-    }
+    ApplyNamesRule(changed, other, client_->Connected() ? static_cast<QWidget*>(ui->sendtext) : ui->serverbox);
 }
 
 void Tvexmoor_client::serverboxClick()

@@ -61,14 +61,7 @@ void Tvexmoor_host::NamesChange(bool nickChanged)
 {
     QLineEdit* changed = nickChanged ? ui->nick : ui->servername;
     QLineEdit* other = nickChanged ? ui->servername : ui->nick;
-    QWidget* gated = server_->Listen() ? static_cast<QWidget*>(ui->sendtext) : ui->serverbox;
-    if (IsBlank(changed->text())) {
-        gated->setEnabled(false);
-        if (!changed->text().isEmpty())
-            changed->clear();
-    } else if (!IsBlank(other->text())) {
-        gated->setEnabled(true);
-    }
+    ApplyNamesRule(changed, other, server_->Listen() ? static_cast<QWidget*>(ui->sendtext) : ui->serverbox);
 }
 
 void Tvexmoor_host::serverboxClick()
