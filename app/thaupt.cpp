@@ -171,12 +171,14 @@ void THaupt::connectMenu()
     connect(ui->Spielbeitreten1, &QAction::triggered, this, [this] {
         auto* setup = program_.Setup;
         auto* host = program_.vexmoor_host;
+        host->EnsureBuilt();
         copyField(setup, "Multiname", host, "nick");
         copyField(setup, "Servername", host, "servername");
         showModalWindow(host);
     });
     connect(ui->Joingame1, &QAction::triggered, this, [this] {
         auto* client = program_.vexmoor_client;
+        client->EnsureBuilt();
         copyField(program_.Setup, "Multiname", client, "nick");
         showModalWindow(client);
     });

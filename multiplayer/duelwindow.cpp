@@ -41,6 +41,21 @@ DuelWindow::DuelWindow(Program& program, QWidget* parent)
 {
 }
 
+void DuelWindow::EnsureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    Build();
+}
+
+void DuelWindow::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
 template <typename T>
 T* DuelWindow::element(const char* name)
 {

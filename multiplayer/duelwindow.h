@@ -33,6 +33,11 @@ public:
 
     const DuelBoard& Board() const { return board_; }
 
+    // The window's contents are built when it is first shown or first needed (the main
+    // menu copies the names in before showing it), not at start-up. Later calls do nothing.
+    void EnsureBuilt();
+    bool IsBuilt() const { return built_; }
+
     // New game on this board: own cells cleared and open, enemy cells cleared and shut, counters
     // back to 5, "Send battlefield" and the bomb button disabled.
     void ResetDuel();
@@ -56,6 +61,14 @@ public:
 
 protected:
     DuelWindow(Program& program, QWidget* parent);
+
+    // Builds the window's contents (setupUi and wiring); runs once, through EnsureBuilt.
+    virtual void Build() = 0;
+public:
+    // Builds the contents before the window first becomes visible.
+    void setVisible(bool visible) override;
+
+protected:
 
     // Finds the shared elements by name and wires them; the window's setupUi has run.
     void bindBoard();
@@ -112,6 +125,7 @@ private:
     void saveLines(const QStringList& lines, const QString& title);
     template <typename T>
     T* element(const char* name);
+    bool built_ = false;
 };
 
 } // namespace vexmoor

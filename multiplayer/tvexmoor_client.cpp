@@ -15,6 +15,18 @@ Tvexmoor_client::Tvexmoor_client(Program& program, QWidget* parent)
     , client_(std::make_unique<TSimpleTCPClient>(DefaultPort))
 {
     setObjectName(QStringLiteral("vexmoor_client"));
+    setWindowTitle(QStringLiteral("[ Client ]  Vexmoor Multiplayer - Beta2"));
+    MakeToolWindow(this, 575, 340);
+    CentreOnScreen(this);
+    connect(client_.get(), &TSimpleTCPClient::OnConnected, this, &Tvexmoor_client::clientConnected);
+    connect(client_.get(), &TSimpleTCPClient::OnDisconnected, this, &Tvexmoor_client::clientDisconnected);
+    connect(client_.get(), &TSimpleTCPClient::OnRead, this, &Tvexmoor_client::clientRead);
+    connect(client_.get(), &TSimpleTCPClient::OnError, this, &Tvexmoor_client::reportError);
+    connect(client_.get(), &TSimpleTCPClient::OnConnectFailed, this, &Tvexmoor_client::connectionFailed);
+}
+
+void Tvexmoor_client::Build()
+{
     ui->setupUi(this);
     MakeToolWindow(this, 575, 340);
     bindBoard();
@@ -29,14 +41,6 @@ Tvexmoor_client::Tvexmoor_client(Program& program, QWidget* parent)
     });
     connect(ui->Disconnectfromserver1, &QAction::triggered, this, [this] { ui->serverbox->setChecked(false); });
 
-    connect(client_.get(), &TSimpleTCPClient::OnConnected, this, &Tvexmoor_client::clientConnected);
-    connect(client_.get(), &TSimpleTCPClient::OnDisconnected, this, &Tvexmoor_client::clientDisconnected);
-    connect(client_.get(), &TSimpleTCPClient::OnRead, this, &Tvexmoor_client::clientRead);
-    connect(client_.get(), &TSimpleTCPClient::OnError, this, &Tvexmoor_client::reportError);
-    connect(client_.get(), &TSimpleTCPClient::OnConnectFailed, this, &Tvexmoor_client::connectionFailed);
-
-    // window created
-    CentreOnScreen(this);
     ResetDuel();
     restartPrivilege_ = false;
     ui->serverbox->setEnabled(!IsBlank(ui->nick->text()) && !IsBlank(ui->adresse->text()));
@@ -149,6 +153,10 @@ void Tvexmoor_client::disReceived()
 
 void Tvexmoor_client::closeEvent(QCloseEvent* event)
 {
+    if (!IsBuilt()) { // never shown: nothing runs
+        event->accept();
+        return;
+    }
     if (client_->Connected()) {
         event->ignore();
         inform(QStringLiteral("Can not close while client is active!"));

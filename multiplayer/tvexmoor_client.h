@@ -34,6 +34,7 @@ public:
     void clientRead(const std::string& bytes);
 
 protected:
+    void Build() override;
     void closeEvent(QCloseEvent* event) override;
     bool SendText(const std::string& bytes) override;
     void nicReceived(const std::string& message) override;

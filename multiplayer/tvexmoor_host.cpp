@@ -18,6 +18,17 @@ Tvexmoor_host::Tvexmoor_host(Program& program, QWidget* parent)
     , server_(std::make_unique<TSimpleTCPServer>(DefaultPort))
 {
     setObjectName(QStringLiteral("vexmoor_host"));
+    setWindowTitle(QStringLiteral("[ Host ] Vexmoor Multiplayer - Beta2"));
+    MakeToolWindow(this, 575, 340);
+    CentreOnScreen(this);
+    connect(server_.get(), &TSimpleTCPServer::OnClientConnected, this, &Tvexmoor_host::serverClientConnected);
+    connect(server_.get(), &TSimpleTCPServer::OnClientRead, this, &Tvexmoor_host::serverClientRead);
+    connect(server_.get(), &TSimpleTCPServer::OnClientDisconnected, this, &Tvexmoor_host::serverClientDisconnected);
+    connect(server_.get(), &TSimpleTCPServer::OnError, this, &Tvexmoor_host::reportError);
+}
+
+void Tvexmoor_host::Build()
+{
     ui->setupUi(this);
     MakeToolWindow(this, 575, 340);
     bindBoard();
@@ -34,13 +45,6 @@ Tvexmoor_host::Tvexmoor_host(Program& program, QWidget* parent)
     });
     connect(ui->Closeserver1, &QAction::triggered, this, [this] { ui->serverbox->setChecked(false); });
 
-    connect(server_.get(), &TSimpleTCPServer::OnClientConnected, this, &Tvexmoor_host::serverClientConnected);
-    connect(server_.get(), &TSimpleTCPServer::OnClientRead, this, &Tvexmoor_host::serverClientRead);
-    connect(server_.get(), &TSimpleTCPServer::OnClientDisconnected, this, &Tvexmoor_host::serverClientDisconnected);
-    connect(server_.get(), &TSimpleTCPServer::OnError, this, &Tvexmoor_host::reportError);
-
-    // window created
-    CentreOnScreen(this);
     ResetDuel();
     ui->ip->setText(TSimpleTCPServer::LocalIP());
     ui->serverbox->setEnabled(!IsBlank(ui->nick->text()) && !IsBlank(ui->servername->text()));
@@ -143,6 +147,10 @@ void Tvexmoor_host::resetWindowOnly()
 
 void Tvexmoor_host::closeEvent(QCloseEvent* event)
 {
+    if (!IsBuilt()) { // never shown: nothing runs, nothing to hand over
+        event->accept();
+        return;
+    }
     if (server_->Listen()) {
         event->ignore();
         inform(QStringLiteral("Can not close while server is active!"));

@@ -36,6 +36,7 @@ public:
     void serverClientDisconnected(quintptr client, int connectionsLeft);
 
 protected:
+    void Build() override;
     void closeEvent(QCloseEvent* event) override;
     bool SendText(const std::string& bytes) override;
     void nicReceived(const std::string& message) override;

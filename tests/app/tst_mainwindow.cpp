@@ -1,5 +1,8 @@
 // Start-up, the main window's menu and its fade effects, driven offscreen.
 #include "app/thaupt.h"
+#include "multiplayer/tvexmoor_client.h"
+#include "multiplayer/tvexmoor_host.h"
+#include "settings/tsetup.h"
 #include "support/testprogram.h"
 #include "ui/delay.h"
 
@@ -286,6 +289,28 @@ private slots:
         t.program.Haupt->findChild<QAction*>("Joingame1")->trigger();
         QCOMPARE(client->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
         client->hide();
+    }
+
+    void duelWindowsAreBuiltWhenFirstNeeded()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.windows = std::make_unique<Windows>(t.program);
+        auto* host = t.program.vexmoor_host;
+        auto* client = t.program.vexmoor_client;
+        QVERIFY(!host->IsBuilt());
+        QVERIFY(!client->IsBuilt());
+        QCOMPARE(host->windowTitle(), QStringLiteral("[ Host ] Vexmoor Multiplayer - Beta2"));
+        QCOMPARE(host->size(), QSize(575, 340));
+        t.program.Setup->findChild<QLineEdit*>("Multiname")->setText("Duelist");
+        t.program.Haupt->findChild<QAction*>("Spielbeitreten1")->trigger();
+        QVERIFY(host->IsBuilt());
+        QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
+        QCOMPARE(host->size(), QSize(575, 340));
+        host->close();
+        client->show(); // any first showing builds the contents
+        QVERIFY(client->IsBuilt());
+        QVERIFY(client->findChild<QLineEdit*>("adresse"));
+        client->close();
     }
 
     void boardDesign()

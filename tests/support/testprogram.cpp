@@ -1,5 +1,7 @@
 #include "support/testprogram.h"
 
+#include "multiplayer/tvexmoor_client.h"
+#include "multiplayer/tvexmoor_host.h"
 #include "ui/look.h"
 
 #include <QFile>
@@ -25,6 +27,9 @@ TestProgram::~TestProgram()
 void TestProgram::Create()
 {
     windows = std::make_unique<Windows>(program);
+    // the duel windows build their contents when first shown; tests drive them at once
+    program.vexmoor_host->EnsureBuilt();
+    program.vexmoor_client->EnsureBuilt();
     startupMessages = dialogs.texts();
     dialogs.messages.clear();
 }
