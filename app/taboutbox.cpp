@@ -21,14 +21,31 @@ constexpr int WrapTo = 470;     // ... and starts again below the button bar
 TAboutBox::TAboutBox(Program& program, QWidget* parent)
     : QWidget(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TAboutBox)
+    , ui(nullptr)
 {
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("About..."));
     MakeToolWindow(this, 465, 265);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(50);
     connect(&Timer1, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
+    FormCreate();
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void TAboutBox::EnsureBuilt()
+{
+    if (ui)
+        return;
+    ui = new Ui::TAboutBox;
+    ui->setupUi(this);
+    MakeToolWindow(this, 465, 265);
 
     const qreal ratio = devicePixelRatioF();
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), ratio));
@@ -54,7 +71,6 @@ TAboutBox::TAboutBox(Program& program, QWidget* parent)
     }
     ui->Panel2->setAttribute(Qt::WA_NoMousePropagation);
     ui->Panel3->setAttribute(Qt::WA_NoMousePropagation);
-    FormCreate();
 }
 
 TAboutBox::~TAboutBox()
@@ -69,6 +85,7 @@ void TAboutBox::FormCreate()
 
 void TAboutBox::Timer1Timer()
 {
+    EnsureBuilt();
     ui->scroller1->move(ui->scroller1->x(), ui->scroller1->y() - 1);
     ui->scroller2->move(ui->scroller2->x(), ui->scroller2->y() - 1);
     for (QFrame* panel : {ui->scroller1, ui->scroller2}) {
@@ -117,6 +134,8 @@ void TAboutBox::closeEvent(QCloseEvent* event)
     // every showing starts from the top again
     Timer1.stop();
     event->accept();
+    if (!ui)
+        return; // never shown: nothing has moved
     ui->scroller1->move(ui->scroller1->x(), Scroller1Top);
     ui->scroller2->move(ui->scroller2->x(), Scroller2Top);
 }

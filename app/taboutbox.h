@@ -19,6 +19,12 @@ public:
 
     // Scroll tick: both credit panels up one pixel, a panel at -270 or above wraps to 470.
     void Timer1Timer();
+
+    // The contents (header picture, credits) are built when the window is first shown,
+    // not at start-up. Later calls do nothing.
+    void EnsureBuilt();
+    bool IsBuilt() const { return ui != nullptr; }
+    void setVisible(bool visible) override;
     // Pause or resume the scrolling (a click on the background, a panel or a credit line).
     void scroller1Click();
     void StaticText1Click();

@@ -1,4 +1,5 @@
 // Start-up, the main window's menu and its fade effects, driven offscreen.
+#include "app/taboutbox.h"
 #include "app/thaupt.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
@@ -291,7 +292,7 @@ private slots:
         client->hide();
     }
 
-    void duelWindowsAreBuiltWhenFirstNeeded()
+    void heavyWindowsAreBuiltWhenFirstNeeded()
     {
         TestProgram t(TestProgram::QuietIni, false);
         t.windows = std::make_unique<Windows>(t.program);
@@ -311,6 +312,14 @@ private slots:
         QVERIFY(client->IsBuilt());
         QVERIFY(client->findChild<QLineEdit*>("adresse"));
         client->close();
+        auto* about = t.program.AboutBox;
+        QVERIFY(!about->IsBuilt());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+        t.program.Haupt->findChild<QAction*>("ber1")->trigger();
+        QVERIFY(about->IsBuilt());
+        QVERIFY(about->Timer1.isActive());
+        QCOMPARE(about->findChild<QWidget*>("scroller1")->y(), 220);
+        about->close();
     }
 
     void boardDesign()

@@ -1,5 +1,6 @@
 #include "support/testprogram.h"
 
+#include "app/taboutbox.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
 #include "ui/look.h"
@@ -27,9 +28,10 @@ TestProgram::~TestProgram()
 void TestProgram::Create()
 {
     windows = std::make_unique<Windows>(program);
-    // the duel windows build their contents when first shown; tests drive them at once
+    // the duel and about windows build their contents when first shown; tests drive them at once
     program.vexmoor_host->EnsureBuilt();
     program.vexmoor_client->EnsureBuilt();
+    program.AboutBox->EnsureBuilt();
     startupMessages = dialogs.texts();
     dialogs.messages.clear();
 }
