@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtSvg/QSvgRenderer>
 
 namespace vexmoor {
 

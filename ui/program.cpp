@@ -13,9 +13,4 @@ void SetProgramPaths(Program& program, const QString& exeDir)
     program.IniPath = program.ExeDir + "setup.ini";
 }
 
-std::string InExeDir(const Program& program, const std::string& name)
-{
-    return program.ExeDir + name;
-}
-
 } // namespace vexmoor

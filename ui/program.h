@@ -65,7 +65,4 @@ struct Program {
 // The program's paths for a given executable folder.
 void SetProgramPaths(Program& program, const QString& exeDir);
 
-// Data file name inside the program's folder.
-std::string InExeDir(const Program& program, const std::string& name);
-
 } // namespace vexmoor
