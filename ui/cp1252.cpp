@@ -1,25 +1,42 @@
 #include "ui/cp1252.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
 
 namespace vexmoor {
 
 namespace {
-// The five codes that Windows-1252 leaves undefined are carried as themselves,
-// so any byte a file or a peer sends still gives one character and reads back.
-bool isUndefinedCode(char16_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five codes it leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) are carried as themselves, so any byte a file or a peer
+// sends still gives one character and reads back.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
+};
+
+char16_t Decoded(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? HighControls[byte - 0x80u] : char16_t{byte};
+}
+
+// The code of c, or -1 when Windows-1252 has none.
+int Encoded(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (std::size_t i = 0; i < HighControls.size(); ++i) {
+        if (HighControls[i] == c)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
 } // namespace
 
 bool FitsCp1252(const QString& text)
 {
-    QStringEncoder encoder("windows-1252");
     for (const QChar ch : text) {
-        if (isUndefinedCode(ch.unicode()))
-            continue;
-        // the encoder converts only when its result is taken
-        const QByteArray one = encoder.encode(QStringView(&ch, 1));
-        if (encoder.hasError() || one.size() != 1)
+        if (Encoded(ch.unicode()) < 0)
             return false;
     }
     return true;
@@ -29,19 +46,9 @@ std::string ToCp1252(const QString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    QStringEncoder encoder("windows-1252");
     for (const QChar ch : text) {
-        if (isUndefinedCode(ch.unicode())) {
-            bytes.push_back(static_cast<char>(ch.unicode()));
-            continue;
-        }
-        const QByteArray one = encoder.encode(QStringView(&ch, 1));
-        if (encoder.hasError() || one.size() != 1) {
-            encoder.resetState();
-            bytes.push_back('?');
-        } else {
-            bytes.push_back(one.at(0));
-        }
+        const int code = Encoded(ch.unicode());
+        bytes.push_back(code < 0 ? '?' : static_cast<char>(code));
     }
     return bytes;
 }
@@ -50,16 +57,8 @@ QString FromCp1252(const std::string& bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    QStringDecoder decoder("windows-1252");
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (isUndefinedCode(code)) {
-            text.append(QChar(code));
-            continue;
-        }
-        const QString one = decoder.decode(QByteArrayView(&byte, 1));
-        text.append(one.size() == 1 ? one : QString(QChar(code)));
-    }
+    for (const char byte : bytes)
+        text.append(QChar(Decoded(static_cast<unsigned char>(byte))));
     return text;
 }
 
