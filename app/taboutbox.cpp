@@ -19,9 +19,9 @@ constexpr int WrapTo = 470;     // ... and starts again below the button bar
 } // namespace
 
 TAboutBox::TAboutBox(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(nullptr)
+    , ui(this)
 {
     setWindowTitle(QStringLiteral("About..."));
     MakeToolWindow(this, 465, 265);
@@ -32,20 +32,9 @@ TAboutBox::TAboutBox(Program& program, QWidget* parent)
     FormCreate();
 }
 
-void TAboutBox::setVisible(bool visible)
+void TAboutBox::Build()
 {
-    if (visible)
-        EnsureBuilt();
-    QWidget::setVisible(visible);
-}
-
-void TAboutBox::EnsureBuilt()
-{
-    if (ui)
-        return;
-    ui = new Ui::TAboutBox;
     ui->setupUi(this);
-    MakeToolWindow(this, 465, 265);
 
     const qreal ratio = devicePixelRatioF();
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), ratio));
@@ -73,10 +62,7 @@ void TAboutBox::EnsureBuilt()
     ui->Panel3->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-TAboutBox::~TAboutBox()
-{
-    delete ui;
-}
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate()
 {
@@ -85,7 +71,6 @@ void TAboutBox::FormCreate()
 
 void TAboutBox::Timer1Timer()
 {
-    EnsureBuilt();
     ui->scroller1->move(ui->scroller1->x(), ui->scroller1->y() - 1);
     ui->scroller2->move(ui->scroller2->x(), ui->scroller2->y() - 1);
     for (QFrame* panel : {ui->scroller1, ui->scroller2}) {
@@ -134,7 +119,7 @@ void TAboutBox::closeEvent(QCloseEvent* event)
     // every showing starts from the top again
     Timer1.stop();
     event->accept();
-    if (!ui)
+    if (!IsBuilt())
         return; // never shown: nothing has moved
     ui->scroller1->move(ui->scroller1->x(), Scroller1Top);
     ui->scroller2->move(ui->scroller2->x(), Scroller2Top);

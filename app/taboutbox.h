@@ -1,8 +1,9 @@
 #pragma once
 // The about window: the header picture, two copies of the credits scrolling
 // through the band between header and button bar, and the two web links.
+#include "ui/lazywindow.h"
+
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class TAboutBox; }
 
@@ -10,7 +11,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TAboutBox : public QWidget {
+class TAboutBox : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -20,11 +21,6 @@ public:
     // Scroll tick: both credit panels up one pixel, a panel at -270 or above wraps to 470.
     void Timer1Timer();
 
-    // The contents (header picture, credits) are built when the window is first shown,
-    // not at start-up. Later calls do nothing.
-    void EnsureBuilt();
-    bool IsBuilt() const { return ui != nullptr; }
-    void setVisible(bool visible) override;
     // Pause or resume the scrolling (a click on the background, a panel or a credit line).
     void scroller1Click();
     void StaticText1Click();
@@ -37,6 +33,7 @@ public:
     QTimer Timer1; // scrolling, switched on by the main menu
 
 protected:
+    void Build() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,7 +42,7 @@ private:
     void toggleScrolling();
 
     Program& program_;
-    Ui::TAboutBox* ui;
+    LazyForm<Ui::TAboutBox> ui;
     QObject* pressed_ = nullptr;
 };
 

@@ -14,32 +14,40 @@
 namespace vexmoor {
 
 TDisclaimer::TDisclaimer(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TDisclaimer)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("Disclaimer"));
+    setWindowTitle(QStringLiteral("Disclaimer - Please read carefully"));
+    MakeToolWindow(this, 465, 372);
+    FormCreate();
+}
+
+void TDisclaimer::Build()
 {
     ui->setupUi(this);
-    MakeToolWindow(this, 465, 372);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TDisclaimer::BitBtn2Click);
-    FormCreate();
+    ShowTerms();
 }
 
-TDisclaimer::~TDisclaimer()
-{
-    delete ui;
-}
+TDisclaimer::~TDisclaimer() = default;
 
 void TDisclaimer::FormCreate()
 {
     CentreOnScreen(this);
     DisclaimerAccepted = false;
     // looked up in the current folder: the terms ship beside the game, not in its data folder
-    QStringList lines;
-    if (ReadTextLines(QStringLiteral("license.txt"), lines)) {
-        ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    termsLoaded_ = ReadTextLines(QStringLiteral("license.txt"), terms_);
+}
+
+void TDisclaimer::ShowTerms()
+{
+    if (termsLoaded_) {
+        ui->Memo1->setPlainText(terms_.join(QLatin1Char('\n')));
         return;
     }
     for (const char* line : {"", "Could not load license.txt!", "Please obtain an original copy of Vexmoor_v20.zip,",

@@ -1,14 +1,16 @@
 #pragma once
 // The disclaimer: shows license.txt and asks the player to agree before the game is shown.
-#include <QWidget>
 
+#include "ui/lazywindow.h"
+
+#include <QStringList>
 namespace Ui { class TDisclaimer; }
 
 namespace vexmoor {
 
 struct Program;
 
-class TDisclaimer : public QWidget {
+class TDisclaimer : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -26,11 +28,18 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
+    // Puts the terms read at start-up into the text field.
+    void ShowTerms();
+    QStringList terms_;
+    bool termsLoaded_ = false;
 
     Program& program_;
-    Ui::TDisclaimer* ui;
+    LazyForm<Ui::TDisclaimer> ui;
 };
 
 } // namespace vexmoor

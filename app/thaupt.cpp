@@ -39,12 +39,10 @@ namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Copies a line edit's text from one window to another, both found by name.
-void copyField(QWidget* from, const char* fromName, QWidget* to, const char* toName)
+void setField(QWidget* window, const char* name, const QString& text)
 {
-    auto* source = from ? from->findChild<QLineEdit*>(QLatin1String(fromName)) : nullptr;
-    auto* target = to ? to->findChild<QLineEdit*>(QLatin1String(toName)) : nullptr;
-    if (source && target)
-        target->setText(source->text());
+    if (auto* field = window ? window->findChild<QLineEdit*>(QLatin1String(name)) : nullptr)
+        field->setText(text);
 }
 
 QColor balanceColour(BalanceColour colour)
@@ -66,6 +64,7 @@ THaupt::THaupt(Program& program, QWidget* parent)
     , ui(new Ui::THaupt)
 {
     ui->setupUi(this);
+    applyLook();
     // The client area below the menu bar is exactly 475 x 250.
     ui->centralwidget->setFixedSize(475, 250);
     setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
@@ -109,6 +108,50 @@ THaupt::THaupt(Program& program, QWidget* parent)
 THaupt::~THaupt()
 {
     delete ui;
+}
+
+void THaupt::applyLook()
+{
+    SetBackground(ui->centralwidget, Qt::black);
+    const QColor white = Qt::white;
+    const struct { QWidget* widget; QColor colour; QFont font; } looks[] = {
+        // start panel
+        {ui->Label8, white, Verdana(35, true)},
+        {ui->Label5, white, Verdana(13)},
+        {ui->Label13, colours::Lime, Verdana(12, true)},
+        {ui->Label9, white, Verdana(13)},
+        // player, game type, money, dead counters
+        {ui->Label3, colours::Aqua, Verdana(13, true)},
+        {ui->Label15, colours::Aqua, Verdana(13, true)},
+        {ui->Label4, white, Verdana(13, true)},
+        {ui->Money, white, Verdana(13, true)},
+        {ui->VictimCount, colours::Silver, Verdana(24, true)},
+        {ui->DragonCount, colours::Silver, Verdana(24, true)},
+        // the board
+        {ui->GroupBox2, white, MsSansSerif(11)},
+        {ui->BombIt, white, Verdana(13, true)},
+        {ui->Label1, white, MsSansSerif(11)},
+        {ui->Label2, white, MsSansSerif(11)},
+        {ui->Kill, colours::Red, Verdana(13, true)},
+        {ui->KillBonus, colours::Lime, Verdana(13, true)},
+        // rates and balance
+        {ui->Label6, white, Verdana(11)},
+        {ui->provic, white, Verdana(11)},
+        {ui->Label7, white, Verdana(11)},
+        {ui->prodra, white, Verdana(11)},
+        {ui->Label12, white, Verdana(11)},
+        {ui->Bilanz, white, Verdana(11)},
+        {ui->Label10, white, Verdana(11)},
+        {ui->Treffer, white, Verdana(11)},
+        {ui->Label11, white, Verdana(11)},
+        {ui->Verfehlt, white, Verdana(11)},
+        {ui->StatusBar1, Qt::black, Verdana(11)},
+    };
+    for (const auto& look : looks)
+        SetLook(look.widget, look.colour, look.font);
+    QPalette bomb = ui->BombIt->palette();
+    bomb.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    ui->BombIt->setPalette(bomb);
 }
 
 void THaupt::applyBoardArt()
@@ -169,17 +212,16 @@ void THaupt::connectMenu()
     connect(ui->managesavnes1, &QAction::triggered, this,
             [this] { showModalWindow(program_.DelMenu, "Timer1"); });
     connect(ui->Spielbeitreten1, &QAction::triggered, this, [this] {
-        auto* setup = program_.Setup;
         auto* host = program_.vexmoor_host;
         host->EnsureBuilt();
-        copyField(setup, "Multiname", host, "nick");
-        copyField(setup, "Servername", host, "servername");
+        setField(host, "nick", program_.Setup->MultiplayerName());
+        setField(host, "servername", program_.Setup->ServerName());
         showModalWindow(host);
     });
     connect(ui->Joingame1, &QAction::triggered, this, [this] {
         auto* client = program_.vexmoor_client;
         client->EnsureBuilt();
-        copyField(program_.Setup, "Multiname", client, "nick");
+        setField(client, "nick", program_.Setup->MultiplayerName());
         showModalWindow(client);
     });
     connect(ui->Anleitung1, &QAction::triggered, this,
@@ -406,10 +448,9 @@ void THaupt::ShowView()
     ui->provic->setText(q(v.provic));
     ui->prodra->setText(q(v.prodra));
     ui->Bilanz->setText(q(v.Bilanz));
-    const QString bilanzLook =
-        QStringLiteral("font: 11px \"Verdana\"; color: %1;").arg(balanceColour(v.BilanzColour).name());
-    if (ui->Bilanz->styleSheet() != bilanzLook) // restyling repolishes: only when the colour changes
-        ui->Bilanz->setStyleSheet(bilanzLook);
+    const QColor bilanzColour = balanceColour(v.BilanzColour);
+    if (ui->Bilanz->palette().color(QPalette::WindowText) != bilanzColour)
+        SetLook(ui->Bilanz, bilanzColour, ui->Bilanz->font());
     ui->Treffer->setText(q(v.Treffer));
     ui->Verfehlt->setText(q(v.Verfehlt));
     ui->Label1->setText(q(v.Label1));

@@ -68,6 +68,7 @@ private:
     void LoadStartupStatistic();
     void SaveClosingStatistic();
     void connectMenu();
+    void applyLook();
     void applyMenuIcons();
     void ensureWindows();
     void applyBoardArt();

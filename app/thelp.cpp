@@ -9,28 +9,36 @@
 namespace vexmoor {
 
 THelp::THelp(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::THelp)
+    , ui(this)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Help"));
     MakeToolWindow(this, 456, 335);
-    ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
     FormCreate();
 }
 
-THelp::~THelp()
+void THelp::Build()
 {
-    delete ui;
+    ui->setupUi(this);
+    ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
+    ShowText();
 }
+
+THelp::~THelp() = default;
 
 void THelp::FormCreate()
 {
     CentreOnScreen(this);
-    QStringList lines;
-    if (ReadTextLines(QStringLiteral("help.txt"), lines)) {
-        ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    textLoaded_ = ReadTextLines(QStringLiteral("help.txt"), text_);
+}
+
+void THelp::ShowText()
+{
+    if (textLoaded_) {
+        ui->Memo1->setPlainText(text_.join(QLatin1Char('\n')));
         return;
     }
     for (const char* line : {"", "Could not load help.txt!", "Please obtain an original copy of Vexmoor_v13.zip,",

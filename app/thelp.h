@@ -1,14 +1,16 @@
 #pragma once
 // The help window: shows help.txt.
-#include <QWidget>
 
+#include "ui/lazywindow.h"
+
+#include <QStringList>
 namespace Ui { class THelp; }
 
 namespace vexmoor {
 
 struct Program;
 
-class THelp : public QWidget {
+class THelp : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -18,11 +20,18 @@ public:
     // "close"
     void SpeedButton1Click();
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
+    // Puts the help read at start-up into the text field.
+    void ShowText();
+    QStringList text_;
+    bool textLoaded_ = false;
 
     Program& program_;
-    Ui::THelp* ui;
+    LazyForm<Ui::THelp> ui;
 };
 
 } // namespace vexmoor

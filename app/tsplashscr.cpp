@@ -10,13 +10,13 @@
 namespace vexmoor {
 
 TSplashScr::TSplashScr(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : LazyWindow(parent, Qt::Window | Qt::FramelessWindowHint)
     , program_(program)
-    , ui(new Ui::TSplashScr)
+    , ui(this)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("SplashScr"));
+    setWindowTitle(QStringLiteral("Vexmoor v1.0beta"));
     setFixedSize(465, 95);
-    ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), devicePixelRatioF()));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1000);
@@ -24,10 +24,13 @@ TSplashScr::TSplashScr(Program& program, QWidget* parent)
     FormCreate();
 }
 
-TSplashScr::~TSplashScr()
+void TSplashScr::Build()
 {
-    delete ui;
+    ui->setupUi(this);
+    ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), devicePixelRatioF()));
 }
+
+TSplashScr::~TSplashScr() = default;
 
 void TSplashScr::FormCreate()
 {

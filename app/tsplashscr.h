@@ -1,7 +1,7 @@
 #pragma once
 // The splash window: the header picture, borderless, for one second at start-up.
+#include "ui/lazywindow.h"
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class TSplashScr; }
 
@@ -9,7 +9,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TSplashScr : public QWidget {
+class TSplashScr : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -21,11 +21,14 @@ public:
 
     QTimer Timer1; // switched on by the main window's splash start
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
 
     Program& program_;
-    Ui::TSplashScr* ui;
+    LazyForm<Ui::TSplashScr> ui;
 };
 
 } // namespace vexmoor

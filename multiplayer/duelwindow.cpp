@@ -36,24 +36,9 @@ public:
 } // namespace
 
 DuelWindow::DuelWindow(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
 {
-}
-
-void DuelWindow::EnsureBuilt()
-{
-    if (built_)
-        return;
-    built_ = true;
-    Build();
-}
-
-void DuelWindow::setVisible(bool visible)
-{
-    if (visible)
-        EnsureBuilt();
-    QWidget::setVisible(visible);
 }
 
 template <typename T>

@@ -2,10 +2,10 @@
 // What the host and the client window share: the duel board with its two pages, placing,
 // sending positions, marking, bombing, new game, chat, log and the handling of received messages.
 #include "multiplayer/duelboard.h"
+#include "ui/lazywindow.h"
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <string>
 
@@ -23,7 +23,7 @@ namespace vexmoor {
 struct Program;
 class CellImage;
 
-class DuelWindow : public QWidget {
+class DuelWindow : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -32,11 +32,6 @@ public:
     static constexpr int MaxChatLines = 1000;
 
     const DuelBoard& Board() const { return board_; }
-
-    // The window's contents are built when it is first shown or first needed (the main
-    // menu copies the names in before showing it), not at start-up. Later calls do nothing.
-    void EnsureBuilt();
-    bool IsBuilt() const { return built_; }
 
     // New game on this board: own cells cleared and open, enemy cells cleared and shut, counters
     // back to 5, "Send battlefield" and the bomb button disabled.
@@ -61,14 +56,6 @@ public:
 
 protected:
     DuelWindow(Program& program, QWidget* parent);
-
-    // Builds the window's contents (setupUi and wiring); runs once, through EnsureBuilt.
-    virtual void Build() = 0;
-public:
-    // Builds the contents before the window first becomes visible.
-    void setVisible(bool visible) override;
-
-protected:
 
     // Finds the shared elements by name and wires them; the window's setupUi has run.
     void bindBoard();
@@ -125,7 +112,6 @@ private:
     void saveLines(const QStringList& lines, const QString& title);
     template <typename T>
     T* element(const char* name);
-    bool built_ = false;
 };
 
 } // namespace vexmoor

@@ -169,9 +169,8 @@ void Tvexmoor_host::handServerNameToSettings()
     // The session name becomes the stored server name through the settings dialog's own "close".
     if (IsBlank(ui->servername->text()) || !program_.Setup)
         return;
-    QWidget* setup = program_.Setup;
-    if (auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Servername")))
-        field->setText(ui->servername->text());
+    TSetup* setup = program_.Setup;
+    setup->SetServerName(ui->servername->text());
     auto* close = setup->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
     if (!close)
         return;

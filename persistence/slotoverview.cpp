@@ -32,7 +32,7 @@ Prompts DialogPrompts(Dialogs* dialogs)
 
 void ShowSlotOverview(Program& program, const QString& window, int n)
 {
-    QWidget* w = nullptr;
+    LazyWindow* w = nullptr;
     if (window == QLatin1String("save"))
         w = program.SpeicherMenu;
     else if (window == QLatin1String("load"))
@@ -41,6 +41,7 @@ void ShowSlotOverview(Program& program, const QString& window, int n)
         w = program.DelMenu;
     if (!w)
         return;
+    w->EnsureBuilt();
     const QString number = QString::number(n);
     auto* group = w->findChild<QGroupBox*>(QStringLiteral("GroupBox") + number);
     auto* geld = w->findChild<QLabel*>(QStringLiteral("geld") + number);

@@ -9,30 +9,32 @@
 namespace vexmoor {
 
 TDelMenu::TDelMenu(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TDelMenu)
+    , ui(this)
 {
     setObjectName(QStringLiteral("DelMenu"));
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Manage savegames"));
     MakeToolWindow(this, 500, 185);
-    DressSlotWindow(this, QStringLiteral("delete"));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &TDelMenu::Timer1Timer);
+    FormCreate();
+}
+
+void TDelMenu::Build()
+{
+    ui->setupUi(this);
+    DressSlotWindow(this, QStringLiteral("delete"));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDelMenu::BitBtn1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TDelMenu::BitBtn2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TDelMenu::BitBtn3Click);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &TDelMenu::SpeedButton4Click);
-    FormCreate();
 }
 
-TDelMenu::~TDelMenu()
-{
-    delete ui;
-}
+TDelMenu::~TDelMenu() = default;
 
 void TDelMenu::FormCreate()
 {

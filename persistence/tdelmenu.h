@@ -1,7 +1,7 @@
 #pragma once
 // The savegame manager: three slots side by side, one delete button per filled slot.
+#include "ui/lazywindow.h"
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class TDelMenu; }
 
@@ -9,7 +9,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TDelMenu : public QWidget {
+class TDelMenu : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -26,11 +26,14 @@ public:
 
     QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
 
     Program& program_;
-    Ui::TDelMenu* ui;
+    LazyForm<Ui::TDelMenu> ui;
 };
 
 } // namespace vexmoor

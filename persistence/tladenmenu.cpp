@@ -14,30 +14,32 @@
 namespace vexmoor {
 
 TLadenMenu::TLadenMenu(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TLadenMenu)
+    , ui(this)
 {
     setObjectName(QStringLiteral("LadenMenu"));
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Load game"));
     MakeToolWindow(this, 500, 188);
-    DressSlotWindow(this, QStringLiteral("load"));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &TLadenMenu::Timer1Timer);
+    FormCreate();
+}
+
+void TLadenMenu::Build()
+{
+    ui->setupUi(this);
+    DressSlotWindow(this, QStringLiteral("load"));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TLadenMenu::BitBtn1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TLadenMenu::BitBtn2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TLadenMenu::BitBtn3Click);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &TLadenMenu::SpeedButton4Click);
-    FormCreate();
 }
 
-TLadenMenu::~TLadenMenu()
-{
-    delete ui;
-}
+TLadenMenu::~TLadenMenu() = default;
 
 void TLadenMenu::FormCreate()
 {
@@ -58,10 +60,8 @@ void TLadenMenu::LoadButtonClick(int n)
     if (load.loaded) {
         // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
         const QString name = FromCp1252(load.PlayerName);
-        if (program_.Setup) {
-            if (auto* field = program_.Setup->findChild<QLineEdit*>(QStringLiteral("Spielername")))
-                field->setText(name);
-        }
+        if (program_.Setup)
+            program_.Setup->SetPlayerName(name);
         if (program_.Haupt)
             program_.Haupt->SetPlayerName(name);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The load window: three slots side by side, one load button per filled slot.
+#include "ui/lazywindow.h"
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class TLadenMenu; }
 
@@ -9,7 +9,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TLadenMenu : public QWidget {
+class TLadenMenu : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -26,11 +26,14 @@ public:
 
     QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
 
     Program& program_;
-    Ui::TLadenMenu* ui;
+    LazyForm<Ui::TLadenMenu> ui;
 };
 
 } // namespace vexmoor

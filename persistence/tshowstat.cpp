@@ -13,13 +13,19 @@
 namespace vexmoor {
 
 Tshowstat::Tshowstat(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::Tshowstat)
+    , ui(this)
 {
     setObjectName(QStringLiteral("showstat"));
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Show statistic"));
     MakeToolWindow(this, 378, 190);
+    FormCreate();
+}
+
+void Tshowstat::Build()
+{
+    ui->setupUi(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -27,13 +33,9 @@ Tshowstat::Tshowstat(Program& program, QWidget* parent)
     ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton4->setIconSize(QSize(18, 18));
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);
-    FormCreate();
 }
 
-Tshowstat::~Tshowstat()
-{
-    delete ui;
-}
+Tshowstat::~Tshowstat() = default;
 
 void Tshowstat::FormCreate()
 {
@@ -61,7 +63,7 @@ void ShowStatisticFile(Program& program, const QString& path)
     }
     if (!window)
         return;
-    Ui::Tshowstat* ui = window->ui;
+    const auto& ui = window->ui;
     ui->Memo1->setPlainText(path);
     QLabel* const labels[] = {ui->DKillsL, ui->TKillsL, ui->MKillsL,  ui->UKillsL, ui->VictimsL, ui->DragonsL,
                               ui->BombedL, ui->HitsL,   ui->MissesL, nullptr,     ui->WonL,     ui->LostL};

@@ -1,14 +1,14 @@
 #pragma once
 // The viewer of a statistics file from elsewhere (for instance a friend's).
-#include <QWidget>
 
+#include "ui/lazywindow.h"
 namespace Ui { class Tshowstat; }
 
 namespace vexmoor {
 
 struct Program;
 
-class Tshowstat : public QWidget {
+class Tshowstat : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -17,12 +17,15 @@ public:
 
     void SpeedButton4Click(); // close
 
+protected:
+    void Build() override;
+
 private:
     friend void ShowStatisticFile(Program& program, const QString& path);
     void FormCreate();
 
     Program& program_;
-    Ui::Tshowstat* ui;
+    LazyForm<Ui::Tshowstat> ui;
 };
 
 // Reads the statistics file at path and shows its texts as they are in the viewer; the

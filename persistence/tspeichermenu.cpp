@@ -16,30 +16,32 @@
 namespace vexmoor {
 
 TSpeicherMenu::TSpeicherMenu(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TSpeicherMenu)
+    , ui(this)
 {
     setObjectName(QStringLiteral("SpeicherMenu"));
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Save game"));
     MakeToolWindow(this, 500, 188);
-    DressSlotWindow(this, QStringLiteral("save"));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &TSpeicherMenu::Timer1Timer);
+    FormCreate();
+}
+
+void TSpeicherMenu::Build()
+{
+    ui->setupUi(this);
+    DressSlotWindow(this, QStringLiteral("save"));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TSpeicherMenu::BitBtn1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TSpeicherMenu::BitBtn2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TSpeicherMenu::BitBtn3Click);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &TSpeicherMenu::BitBtn4Click);
-    FormCreate();
 }
 
-TSpeicherMenu::~TSpeicherMenu()
-{
-    delete ui;
-}
+TSpeicherMenu::~TSpeicherMenu() = default;
 
 void TSpeicherMenu::FormCreate()
 {
@@ -69,10 +71,8 @@ void TSpeicherMenu::SaveButtonClick(int n)
 {
     GameState& game = program_.Game;
     QString name;
-    if (program_.Setup) {
-        if (auto* field = program_.Setup->findChild<QLineEdit*>(QStringLiteral("Spielername")))
-            name = field->text();
-    }
+    if (program_.Setup)
+        name = program_.Setup->PlayerName();
     // the file holds the money after payment, but the player pays only for a file written
     GameState paid = game;
     paid.PlayerMoney = AddMoney(game.PlayerMoney, -game.SavePrice);

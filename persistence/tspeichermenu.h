@@ -1,7 +1,7 @@
 #pragma once
 // The save window: three slots side by side, the save price, one save button per slot.
+#include "ui/lazywindow.h"
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class TSpeicherMenu; }
 
@@ -9,7 +9,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TSpeicherMenu : public QWidget {
+class TSpeicherMenu : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -30,13 +30,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
     void FormCloseQuery();
     void showPriceLine();
 
     Program& program_;
-    Ui::TSpeicherMenu* ui;
+    LazyForm<Ui::TSpeicherMenu> ui;
 };
 
 } // namespace vexmoor

@@ -16,13 +16,23 @@
 namespace vexmoor {
 
 Tstat::Tstat(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::Tstat)
+    , ui(this)
 {
     setObjectName(QStringLiteral("stat"));
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Game statistic"));
     MakeToolWindow(this, 378, 184);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setParent(this);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &Tstat::Timer1Timer);
+    FormCreate();
+}
+
+void Tstat::Build()
+{
+    ui->setupUi(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -34,29 +44,21 @@ Tstat::Tstat(Program& program, QWidget* parent)
         p.button->setIcon(ArtIcon(QLatin1String(p.art)));
         p.button->setIconSize(QSize(16, 16));
     }
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setParent(this);
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &Tstat::Timer1Timer);
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &Tstat::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &Tstat::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &Tstat::SpeedButton3Click);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tstat::SpeedButton4Click);
     connect(ui->SpeedButton5, &QPushButton::clicked, this, &Tstat::SpeedButton5Click);
-    FormCreate();
-}
-
-Tstat::~Tstat()
-{
-    delete ui;
-}
-
-void Tstat::FormCreate()
-{
     // the panel covers the values until the first refresh has shown them
     ui->Panel1->move(ui->Panel1->x(), 3);
     ui->Panel1->raise();
     ui->Panel1->setVisible(true);
+}
+
+Tstat::~Tstat() = default;
+
+void Tstat::FormCreate()
+{
     CentreOnScreen(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The statistic window: the lifetime counters, with export, viewing of other files, reload and delete.
+#include "ui/lazywindow.h"
 #include <QTimer>
-#include <QWidget>
 
 namespace Ui { class Tstat; }
 
@@ -9,7 +9,7 @@ namespace vexmoor {
 
 struct Program;
 
-class Tstat : public QWidget {
+class Tstat : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -28,12 +28,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void Build() override;
+
 private:
     void FormCreate();
     void FormClose();
 
     Program& program_;
-    Ui::Tstat* ui;
+    LazyForm<Ui::Tstat> ui;
 };
 
 } // namespace vexmoor

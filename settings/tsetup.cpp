@@ -48,12 +48,19 @@ void RestrictToStorableName(QLineEdit* field)
 }
 
 TSetup::TSetup(Program& program, QWidget* parent)
-    : QWidget(parent, ToolWindowFlags)
+    : LazyWindow(parent, ToolWindowFlags)
     , program_(program)
-    , ui(new Ui::TSetup)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("Setup"));
+    setWindowTitle(QStringLiteral("personal sadism"));
+    MakeToolWindow(this, 257, 225);
+    FormCreate();
+}
+
+void TSetup::Build()
 {
     ui->setupUi(this);
-    MakeToolWindow(this, 257, 225);
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
         RestrictToStorableName(field);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
@@ -62,29 +69,25 @@ TSetup::TSetup(Program& program, QWidget* parent)
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TSetup::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TSetup::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TSetup::SpeedButton3Click);
-    FormCreate();
+    ui->Spielername->setText(read_.name);
+    ui->Multiname->setText(read_.multiname);
+    ui->Servername->setText(read_.server);
+    ui->CheckBox1->setChecked(read_.splash);
+    ui->CheckBox2->setChecked(read_.fade);
 }
 
-TSetup::~TSetup()
-{
-    delete ui;
-}
+TSetup::~TSetup() = default;
 
 void TSetup::FormCreate()
 {
     CentreOnScreen(this);
-    std::string splash;
-    std::string fade;
-    {
-        TIniFile ini(program_.IniPath);
-        ui->Spielername->setText(QString::fromStdString(ini.ReadString("Einstellungen", "Name", "0")));
-        ui->Multiname->setText(QString::fromStdString(ini.ReadString("Multiplayer", "Name", "0")));
-        ui->Servername->setText(QString::fromStdString(ini.ReadString("Multiplayer", "Server", "0")));
-        splash = ini.ReadString("Einstellungen", "Splash", "0");
-        fade = ini.ReadString("Einstellungen", "Fade", "0");
-    }
-    ui->CheckBox1->setChecked(splash == "ja");
-    ui->CheckBox2->setChecked(fade == "ja");
+    // the settings as they are at start-up; the fields show them once the window is built
+    TIniFile ini(program_.IniPath);
+    read_.name = QString::fromStdString(ini.ReadString("Einstellungen", "Name", "0"));
+    read_.multiname = QString::fromStdString(ini.ReadString("Multiplayer", "Name", "0"));
+    read_.server = QString::fromStdString(ini.ReadString("Multiplayer", "Server", "0"));
+    read_.splash = ini.ReadString("Einstellungen", "Splash", "0") == "ja";
+    read_.fade = ini.ReadString("Einstellungen", "Fade", "0") == "ja";
 }
 
 void TSetup::SpeedButton1Click()
@@ -137,5 +140,7 @@ void TSetup::SpeedButton3Click()
 QString TSetup::PlayerName() const { return ui->Spielername->text(); }
 QString TSetup::MultiplayerName() const { return ui->Multiname->text(); }
 QString TSetup::ServerName() const { return ui->Servername->text(); }
+void TSetup::SetPlayerName(const QString& name) { ui->Spielername->setText(name); }
+void TSetup::SetServerName(const QString& name) { ui->Servername->setText(name); }
 
 } // namespace vexmoor

@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog "personal sadism": its three fields hold the live player,
 // multiplayer and server names for the whole run; "close" stores them in setup.ini.
-#include <QWidget>
 
+#include "ui/lazywindow.h"
 namespace Ui { class TSetup; }
 
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace vexmoor {
 
 struct Program;
 
-class TSetup : public QWidget {
+class TSetup : public LazyWindow {
     Q_OBJECT
 
 public:
@@ -29,12 +29,22 @@ public:
     QString PlayerName() const;
     QString MultiplayerName() const;
     QString ServerName() const;
+    void SetPlayerName(const QString& name);
+    void SetServerName(const QString& name);
+
+protected:
+    void Build() override;
 
 private:
     void FormCreate();
 
+    struct ReadAtStart {
+        QString name, multiname, server;
+        bool splash = false, fade = false;
+    } read_;
+
     Program& program_;
-    Ui::TSetup* ui;
+    LazyForm<Ui::TSetup> ui;
 };
 
 // The longest name that a savegame and the duel can carry.

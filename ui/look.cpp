@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,6 +22,31 @@ QFont Verdana(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont MsSansSerif(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetLook(QWidget* widget, const QColor& text, const QFont& font)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text); // in every state, as a style sheet's colour
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+    widget->setFont(font);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight)

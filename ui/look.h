@@ -14,6 +14,14 @@ namespace vexmoor {
 void InstallFonts();
 
 QFont Verdana(int pixelSize, bool bold = false);
+QFont MsSansSerif(int pixelSize);
+
+// Gives a widget its text colour and font through its palette (labels, buttons, frames).
+// Style sheets would do the same, but put the widget and all it contains under Qt's
+// style-sheet engine, the largest single cost of building a window.
+void SetLook(QWidget* widget, const QColor& text, const QFont& font);
+// Fills a widget's background with a plain colour.
+void SetBackground(QWidget* widget, const QColor& colour);
 
 // Colours of the game's texts.
 namespace colours {

@@ -3,7 +3,9 @@ list(APPEND VEXMOOR_UI_SOURCES
   ui/cp1252.cpp ui/cp1252.h
   ui/delay.cpp ui/delay.h
   ui/dialogs.cpp ui/dialogs.h
+  ui/lazywindow.cpp ui/lazywindow.h
   ui/look.cpp ui/look.h
+  ui/panels.cpp ui/panels.h
   ui/pictures.cpp ui/pictures.h
   ui/program.cpp ui/program.h)
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)

@@ -1,10 +1,13 @@
 // Start-up, the main window's menu and its fade effects, driven offscreen.
 #include "app/taboutbox.h"
 #include "app/thaupt.h"
+#include "app/thelp.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
+#include "persistence/tstat.h"
 #include "settings/tsetup.h"
 #include "support/testprogram.h"
+#include "ui/lazywindow.h"
 #include "ui/delay.h"
 
 #include <QAction>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,17 +40,18 @@ class TestMainWindow : public QObject {
 private slots:
     void windowsAreCreatedOnceInOrder()
     {
-        TestProgram t;
+        TestProgram t(TestProgram::QuietIni, false);
+        t.windows = std::make_unique<Windows>(t.program);
         const struct { const char* cls; const char* caption; int w; int h; } expected[] = {
             {"vexmoor::THaupt", "Vexmoor v2.0", 475, 0},
             {"vexmoor::TSetup", "personal sadism", 257, 225},
             {"vexmoor::TAboutBox", "About...", 465, 265},
             {"vexmoor::TSplashScr", "Vexmoor v1.0beta", 465, 95},
-            {"vexmoor::TSpeicherMenu", "Save game", 0, 0},
-            {"vexmoor::TLadenMenu", "Load game", 0, 0},
+            {"vexmoor::TSpeicherMenu", "Save game", 500, 188},
+            {"vexmoor::TLadenMenu", "Load game", 500, 188},
             {"vexmoor::TDisclaimer", "Disclaimer - Please read carefully", 465, 372},
             {"vexmoor::Tstat", "Game statistic", 378, 184},
-            {"vexmoor::TDelMenu", "Manage savegames", 0, 0},
+            {"vexmoor::TDelMenu", "Manage savegames", 500, 185},
             {"vexmoor::Tvexmoor_host", "[ Host ] Vexmoor Multiplayer - Beta2", 575, 340},
             {"vexmoor::Tvexmoor_client", "[ Client ]  Vexmoor Multiplayer - Beta2", 575, 340},
             {"vexmoor::THelp", "Help", 456, 335},
@@ -54,12 +59,22 @@ private slots:
         };
         const auto& all = t.windows->All();
         QCOMPARE(all.size(), std::size(expected));
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            QCOMPARE(all[i]->metaObject()->className(), expected[i].cls);
-            QCOMPARE(all[i]->windowTitle(), QString::fromLatin1(expected[i].caption));
-            QVERIFY2(!all[i]->isVisible(), expected[i].cls);
-            if (expected[i].h > 0)
-                QCOMPARE(all[i]->size(), QSize(expected[i].w, expected[i].h));
+        // each window exists with caption and size from the start; the secondary ones build
+        // their contents on first use, and building changes neither
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                QCOMPARE(all[i]->metaObject()->className(), expected[i].cls);
+                QCOMPARE(all[i]->windowTitle(), QString::fromLatin1(expected[i].caption));
+                QVERIFY2(!all[i]->isVisible(), expected[i].cls);
+                if (expected[i].h > 0)
+                    QCOMPARE(all[i]->size(), QSize(expected[i].w, expected[i].h));
+                if (i == 0)
+                    continue;
+                auto* lazy = qobject_cast<LazyWindow*>(all[i]);
+                QVERIFY2(lazy, expected[i].cls);
+                QCOMPARE(lazy->IsBuilt(), pass == 1);
+                lazy->EnsureBuilt();
+            }
         }
         auto* haupt = t.program.Haupt;
         haupt->show();
@@ -292,34 +307,46 @@ private slots:
         client->hide();
     }
 
-    void heavyWindowsAreBuiltWhenFirstNeeded()
+    void secondaryWindowsAreBuiltWhenFirstNeeded()
     {
         TestProgram t(TestProgram::QuietIni, false);
         t.windows = std::make_unique<Windows>(t.program);
         auto* host = t.program.vexmoor_host;
         auto* client = t.program.vexmoor_client;
-        QVERIFY(!host->IsBuilt());
-        QVERIFY(!client->IsBuilt());
-        QCOMPARE(host->windowTitle(), QStringLiteral("[ Host ] Vexmoor Multiplayer - Beta2"));
-        QCOMPARE(host->size(), QSize(575, 340));
-        t.program.Setup->findChild<QLineEdit*>("Multiname")->setText("Duelist");
+        // the names come from the settings as read at start-up
         t.program.Haupt->findChild<QAction*>("Spielbeitreten1")->trigger();
         QVERIFY(host->IsBuilt());
-        QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
+        QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Remote Tester"));
+        QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Test server"));
         QCOMPARE(host->size(), QSize(575, 340));
         host->close();
+        QVERIFY(!client->IsBuilt());
         client->show(); // any first showing builds the contents
         QVERIFY(client->IsBuilt());
         QVERIFY(client->findChild<QLineEdit*>("adresse"));
         client->close();
+
         auto* about = t.program.AboutBox;
         QVERIFY(!about->IsBuilt());
-        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
         t.program.Haupt->findChild<QAction*>("ber1")->trigger();
         QVERIFY(about->IsBuilt());
         QVERIFY(about->Timer1.isActive());
         QCOMPARE(about->findChild<QWidget*>("scroller1")->y(), 220);
         about->close();
+
+        // a timer started before the first showing finds the widgets it fills
+        auto* stat = t.program.stat;
+        QVERIFY(!stat->IsBuilt());
+        stat->Timer1Timer();
+        QVERIFY(stat->IsBuilt());
+        QVERIFY(stat->findChild<QLabel*>("DKillsL"));
+
+        auto* help = t.program.Help;
+        QVERIFY(!help->IsBuilt());
+        t.program.Haupt->findChild<QAction*>("Anleitung1")->trigger();
+        QVERIFY(help->IsBuilt());
+        QVERIFY(help->findChild<QPlainTextEdit*>("Memo1"));
+        help->close();
     }
 
     void boardDesign()

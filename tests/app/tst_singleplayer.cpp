@@ -151,8 +151,8 @@ void SinglePlayerTest::roundFromClickToRestart()
     QCOMPARE(text(h, "Bilanz"), balance);
     const char* colour = gained ? "#008000" : game.RoundBalance < 0 ? "#800000" : nullptr;
     if (colour)
-        QVERIFY2(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->styleSheet().contains(QLatin1String(colour)),
-                 colour);
+        QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
+                 QLatin1String(colour));
     QCOMPARE(text(h, "Treffer"), QString::number(hits));
     QCOMPARE(text(h, "Verfehlt"), QString::number(5 - hits));
     QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims: %1").arg(victims));

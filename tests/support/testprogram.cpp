@@ -1,8 +1,6 @@
 #include "support/testprogram.h"
 
-#include "app/taboutbox.h"
-#include "multiplayer/tvexmoor_client.h"
-#include "multiplayer/tvexmoor_host.h"
+#include "ui/lazywindow.h"
 #include "ui/look.h"
 
 #include <QFile>
@@ -28,10 +26,11 @@ TestProgram::~TestProgram()
 void TestProgram::Create()
 {
     windows = std::make_unique<Windows>(program);
-    // the duel and about windows build their contents when first shown; tests drive them at once
-    program.vexmoor_host->EnsureBuilt();
-    program.vexmoor_client->EnsureBuilt();
-    program.AboutBox->EnsureBuilt();
+    // the secondary windows build their contents when first shown; tests drive them at once
+    for (QWidget* window : windows->All()) {
+        if (auto* lazy = qobject_cast<LazyWindow*>(window))
+            lazy->EnsureBuilt();
+    }
     startupMessages = dialogs.texts();
     dialogs.messages.clear();
 }
