@@ -4,15 +4,13 @@
 #include "persistence/codec.h"
 
 #include <charconv>
-#include <filesystem>
 
 namespace vexmoor {
 
 DataFileValues ReadDataFile(const std::string& path, int count, int decoys)
 {
     DataFileValues result;
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(path), ec))
+    if (!PathExists(path))
         return result;
     std::string content;
     result.status = DataFileStatus::Damaged;

@@ -1,9 +1,6 @@
 #include "settings/tinifile.h"
 #include "persistence/atomicfile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vexmoor {
 
@@ -87,12 +84,9 @@ std::vector<std::string> SplitLines(const std::string& text)
 TIniFile::TIniFile(std::string fileName)
     : fileName_(std::move(fileName))
 {
-    std::ifstream in(std::filesystem::path(fileName_), std::ios::binary);
-    if (!in)
-        return;
-    std::ostringstream content;
-    content << in.rdbuf();
-    lines_ = SplitLines(content.str());
+    std::string content;
+    if (ReadWholeFile(fileName_, content))
+        lines_ = SplitLines(content);
 }
 
 TIniFile::~TIniFile()
