@@ -1,50 +1,51 @@
 #include "multiplayer/transporterror.h"
 
+#include <cerrno>
+
 namespace vexmoor {
 
-QString TransportErrorText(QAbstractSocket::SocketError error, const QString& description)
+QString TransportErrorText(int systemError)
 {
-    const auto says = [&description](const char* words) {
-        return description.contains(QLatin1String(words), Qt::CaseInsensitive);
-    };
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
+    switch (systemError) {
+    case ECONNREFUSED:
         return QStringLiteral("Connection refused. No Vexmoor Server running.");
-    case QAbstractSocket::RemoteHostClosedError:
+    case ECONNRESET:
+    case EPIPE:
         return QStringLiteral("Connection reset by peer");
-    case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Host not found");
-    case QAbstractSocket::SocketAccessError:
+    case EACCES:
+    case EPERM:
         return QStringLiteral("Permission denied");
-    case QAbstractSocket::SocketResourceError:
+    case EMFILE:
+    case ENFILE:
         return QStringLiteral("Too many open files");
-    case QAbstractSocket::SocketTimeoutError:
+    case ETIMEDOUT:
         return QStringLiteral("Connection timed out");
-    case QAbstractSocket::DatagramTooLargeError:
+    case EMSGSIZE:
         return QStringLiteral("Message too long");
-    case QAbstractSocket::AddressInUseError:
+    case EADDRINUSE:
         return QStringLiteral("Address already in use");
-    case QAbstractSocket::SocketAddressNotAvailableError:
+    case EADDRNOTAVAIL:
         return QStringLiteral("Can't assign requested address");
-    case QAbstractSocket::UnsupportedSocketOperationError:
+    case EOPNOTSUPP:
         return QStringLiteral("Operation not supported");
-    case QAbstractSocket::NetworkError:
-        // Qt folds several system errors into this one; its description tells them apart.
-        if (says("timed out"))
-            return QStringLiteral("Connection timed out");
-        if (says("host unreachable") || says("no route"))
-            return QStringLiteral("No route to host");
-        if (says("host is down"))
-            return QStringLiteral("Host is down");
-        if (says("abort"))
-            return QStringLiteral("Software caused connection abort");
-        if (says("reset"))
-            return QStringLiteral("Connection reset by peer");
+    case EHOSTUNREACH:
+        return QStringLiteral("No route to host");
+    case EHOSTDOWN:
+        return QStringLiteral("Host is down");
+    case ECONNABORTED:
+        return QStringLiteral("Software caused connection abort");
+    case ENETUNREACH:
+    case ENETDOWN:
         return QStringLiteral("Network is unreachable");
     default:
         break;
     }
     return QStringLiteral("Not a WinSock error ?");
+}
+
+QString HostNotFoundText()
+{
+    return QStringLiteral("Host not found");
 }
 
 } // namespace vexmoor

@@ -2,9 +2,7 @@
 
 #include "multiplayer/transporterror.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QTcpSocket>
+#include <cerrno>
 
 namespace vexmoor {
 
@@ -16,11 +14,9 @@ TSimpleTCPClient::TSimpleTCPClient(quint16 port, QObject* parent)
 
 TSimpleTCPClient::~TSimpleTCPClient()
 {
-    if (lookupId_ != -1)
-        QHostInfo::abortHostLookup(lookupId_);
+    lookup_.reset();
     if (socket_) {
         socket_->disconnect(this);
-        socket_->abort();
         delete socket_;
     }
 }
@@ -35,7 +31,7 @@ QString TSimpleTCPClient::SetHost(const QString& host)
 
 bool TSimpleTCPClient::Open() const
 {
-    return socket_ != nullptr || lookupId_ != -1;
+    return socket_ != nullptr || lookup_ != nullptr;
 }
 
 QString TSimpleTCPClient::SetConnected(bool connected)
@@ -43,92 +39,69 @@ QString TSimpleTCPClient::SetConnected(bool connected)
     if (!connected) {
         if (!Open())
             return QString();
-        if (lookupId_ != -1) {
-            QHostInfo::abortHostLookup(lookupId_);
-            lookupId_ = -1;
-        }
+        lookup_.reset();
         closeSocket();
         emit OnDisconnected();
         return QString();
     }
     if (Open())
         return QString();
-    QHostAddress address;
-    if (address.setAddress(host_) && address.protocol() == QAbstractSocket::IPv4Protocol)
+    Ipv4 address = 0;
+    if (ParseIpv4(host_.toStdString(), address))
         return startAttempt(address);
-    lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::resolved);
+    lookup_ = std::make_unique<HostLookup>(host_.toStdString());
+    connect(lookup_.get(), &HostLookup::Resolved, this, &TSimpleTCPClient::resolved);
     return QString();
 }
 
-QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
+QString TSimpleTCPClient::startAttempt(Ipv4 address)
 {
-    socket_ = new QTcpSocket(this);
-    QTcpSocket* socket = socket_;
-    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+    int error = 0;
+    const int socket = StartConnecting(address, port_, error);
+    if (socket < 0) {
+        if (error != ECONNREFUSED)
+            return TransportErrorText(error);
+        // a refusal can come at once on this machine; it is told like one from afar
+        QMetaObject::invokeMethod(this, [this] {
+            emit OnDisconnected();
+            emit OnError(TransportErrorText(ECONNREFUSED));
+        }, Qt::QueuedConnection);
+        return QString();
+    }
+    socket_ = new TcpConnection(socket, true, this);
+    TcpConnection* connection = socket_;
+    connect(connection, &TcpConnection::Connected, this, [this] {
         connected_ = true;
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         emit OnConnected();
     });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        const QByteArray data = socket->readAll();
-        if (!data.isEmpty())
-            emit OnRead(std::string(data.constData(), static_cast<std::size_t>(data.size())));
-    });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        if (socket->bytesAvailable() > 0) {
-            const QByteArray data = socket->readAll();
-            emit OnRead(std::string(data.constData(), static_cast<std::size_t>(data.size())));
-        }
-        if (socket_ != socket)
+    connect(connection, &TcpConnection::Read, this, [this](const std::string& bytes) { emit OnRead(bytes); });
+    connect(connection, &TcpConnection::Closed, this, [this, connection] {
+        if (socket_ != connection)
             return;
         closeSocket();
         emit OnDisconnected();
     });
-    connect(socket, &QTcpSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError error) { failed(error); });
-
-    // Qt reports a connect call that fails at once from inside connectToHost.
-    inConnectCall_ = true;
-    immediateError_.clear();
-    socket->connectToHost(address, port_);
-    inConnectCall_ = false;
-    if (!immediateError_.isEmpty() && socket_ == socket) {
-        closeSocket();
-        emit OnDisconnected();
-        return immediateError_;
-    }
+    connect(connection, &TcpConnection::Failed, this, &TSimpleTCPClient::failed);
     return QString();
 }
 
-void TSimpleTCPClient::resolved(const QHostInfo& info)
+void TSimpleTCPClient::resolved(const std::vector<Ipv4>& addresses)
 {
-    if (info.lookupId() != lookupId_)
+    lookup_.release()->deleteLater(); // this call comes from inside it
+    if (addresses.empty()) {
+        emit OnConnectFailed(HostNotFoundText());
         return;
-    lookupId_ = -1;
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            const QString error = startAttempt(address);
-            if (!error.isEmpty())
-                emit OnConnectFailed(error);
-            return;
-        }
     }
-    emit OnConnectFailed(TransportErrorText(QAbstractSocket::HostNotFoundError));
+    const QString error = startAttempt(addresses.front());
+    if (!error.isEmpty())
+        emit OnConnectFailed(error);
 }
 
 void TSimpleTCPClient::failed(int error)
 {
     if (!socket_)
         return;
-    const auto socketError = static_cast<QAbstractSocket::SocketError>(error);
-    const QString text = TransportErrorText(socketError, socket_->errorString());
-    if (inConnectCall_) {
-        immediateError_ = text;
-        return;
-    }
-    // The host closing its end is no error: the disconnected event tells it.
-    if (socketError == QAbstractSocket::RemoteHostClosedError && connected_)
-        return;
+    const QString text = TransportErrorText(error);
     closeSocket();
     emit OnDisconnected();
     QMetaObject::invokeMethod(this, [this, text] { emit OnError(text); }, Qt::QueuedConnection);
@@ -137,20 +110,17 @@ void TSimpleTCPClient::failed(int error)
 void TSimpleTCPClient::closeSocket()
 {
     connected_ = false;
-    QTcpSocket* socket = socket_;
+    TcpConnection* connection = socket_;
     socket_ = nullptr;
-    if (!socket)
+    if (!connection)
         return;
-    socket->disconnect(this);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
+    connection->disconnect(this);
+    if (connection->IsOpen() && !connection->IsConnecting()) {
         // Bytes still queued (a last "[dis] Disconnect") go out before the connection closes.
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        if (socket->state() == QAbstractSocket::UnconnectedState)
-            socket->deleteLater();
+        connection->CloseWhenSent();
     } else {
-        socket->abort();
-        socket->deleteLater();
+        connection->Abort();
+        connection->deleteLater();
     }
 }
 
@@ -158,10 +128,10 @@ QString TSimpleTCPClient::Send(const std::string& bytes)
 {
     if (!connected_ || !socket_)
         return QString();
-    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (socket_->write(data) == data.size())
+    const int error = socket_->Send(bytes);
+    if (error == 0)
         return QString();
-    const QString text = TransportErrorText(socket_->error(), socket_->errorString());
+    const QString text = TransportErrorText(error);
     closeSocket();
     emit OnDisconnected();
     return text;

@@ -1,12 +1,12 @@
 #pragma once
 // The client's socket component: one asynchronous connection to a host, one read event per arrival.
+#include "multiplayer/tcpconnection.h"
+
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
-
-class QHostAddress;
-class QHostInfo;
-class QTcpSocket;
+#include <vector>
 
 namespace vexmoor {
 
@@ -50,18 +50,16 @@ signals:
     void OnConnectFailed(const QString& text);
 
 private:
-    QString startAttempt(const QHostAddress& address);
-    void resolved(const QHostInfo& info);
+    QString startAttempt(Ipv4 address);
+    void resolved(const std::vector<Ipv4>& addresses);
     void closeSocket();
     void failed(int error);
 
     quint16 port_;
     QString host_;
-    QTcpSocket* socket_ = nullptr;
-    int lookupId_ = -1;
+    TcpConnection* socket_ = nullptr;     // the attempt or connection (a child of this)
+    std::unique_ptr<HostLookup> lookup_;  // a name lookup under way
     bool connected_ = false;
-    bool inConnectCall_ = false;
-    QString immediateError_;
 };
 
 } // namespace vexmoor

@@ -1,17 +1,22 @@
 #include "multiplayer/tsimpletcpserver.h"
 
+#include "multiplayer/tcpconnection.h"
 #include "multiplayer/transporterror.h"
 
-#include <QHostInfo>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vexmoor {
 
 namespace {
-void removeFrom(std::vector<QTcpSocket*>& list, QTcpSocket* socket)
+constexpr int Backlog = 5;
+
+void removeFrom(std::vector<TcpConnection*>& list, TcpConnection* connection)
 {
-    list.erase(std::remove(list.begin(), list.end(), socket), list.end());
+    list.erase(std::remove(list.begin(), list.end(), connection), list.end());
 }
 } // namespace
 
@@ -19,113 +24,110 @@ TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
     : QObject(parent)
     , port_(port)
 {
-    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::accept);
-    connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
-        SetListen(false);
-        reportLater(TransportErrorText(error, server_.errorString()));
-    });
 }
 
 TSimpleTCPServer::~TSimpleTCPServer()
 {
     // The connections must not call back into a half-destroyed owner while they close.
-    for (QTcpSocket* socket : connections_) {
-        socket->disconnect(this);
-        socket->abort();
-        delete socket;
+    for (TcpConnection* connection : connections_) {
+        connection->disconnect(this);
+        delete connection;
     }
     connections_.clear();
     sendList_.clear();
+    SetListen(false);
+}
+
+quint16 TSimpleTCPServer::ListeningPort() const
+{
+    return LocalPort(listener_);
 }
 
 QString TSimpleTCPServer::SetListen(bool listen)
 {
-    if (listen == server_.isListening())
+    if (listen == Listen())
         return QString();
     if (!listen) {
-        server_.close();
+        incoming_.reset();
+        ::close(listener_);
+        listener_ = -1;
         sendList_.clear();
         return QString();
     }
-    server_.setListenBacklogSize(5);
-    if (!server_.listen(QHostAddress::AnyIPv4, port_))
-        return TransportErrorText(server_.serverError(), server_.errorString());
+    int error = 0;
+    listener_ = ListenOnAllIpv4(port_, Backlog, error);
+    if (listener_ < 0)
+        return TransportErrorText(error);
+    incoming_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(incoming_.get(), &QSocketNotifier::activated, this, &TSimpleTCPServer::accept);
     return QString();
 }
 
 QString TSimpleTCPServer::LocalIP()
 {
-    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return address.toString();
-    }
-    return QString();
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return QString();
+    const std::vector<Ipv4> addresses = ResolveIpv4(name);
+    return addresses.empty() ? QString() : QString::fromStdString(FormatIpv4(addresses.front()));
 }
 
 QString TSimpleTCPServer::SendToAll(const std::string& bytes)
 {
-    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const std::vector<QTcpSocket*> receivers = sendList_;
-    for (QTcpSocket* socket : receivers) {
-        if (socket->write(data) != data.size())
-            return TransportErrorText(socket->error(), socket->errorString());
+    const std::vector<TcpConnection*> receivers = sendList_;
+    for (TcpConnection* connection : receivers) {
+        if (const int error = connection->Send(bytes))
+            return TransportErrorText(error);
     }
     return QString();
 }
 
 void TSimpleTCPServer::accept()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (Listen()) {
+        const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;  // a caller that gave up while waiting in the queue
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                failed(errno);
+            return;
+        }
         if (ConnectionCount() >= MaxConnections) {
-            socket->abort();
-            socket->deleteLater();
+            ::close(socket);
             continue;
         }
-        socket->setParent(this);
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { closed(socket); });
-        connect(socket, &QTcpSocket::errorOccurred, this,
-                [this, socket](QAbstractSocket::SocketError error) { failed(socket, error); });
-        connections_.push_back(socket);
-        sendList_.push_back(socket);
+        auto* connection = new TcpConnection(socket, false, this);
+        connect(connection, &TcpConnection::Read, this, [this, connection](const std::string& bytes) {
+            emit OnClientRead(bytes, reinterpret_cast<quintptr>(connection));
+        });
+        connect(connection, &TcpConnection::Closed, this, [this, connection] { closed(connection); });
+        connect(connection, &TcpConnection::Failed, this, [this, connection](int error) {
+            closed(connection);
+            failed(error);
+        });
+        connections_.push_back(connection);
+        sendList_.push_back(connection);
         emit OnClientConnected();
-        if (!server_.isListening())
-            break;  // a handler stopped the server: the rest of the queue is dropped with it
+        // a handler that stopped the server drops the rest of the queue with it
     }
 }
 
-void TSimpleTCPServer::read(QTcpSocket* socket)
+void TSimpleTCPServer::closed(TcpConnection* connection)
 {
-    const QByteArray data = socket->readAll();
-    if (data.isEmpty())
+    if (std::find(connections_.begin(), connections_.end(), connection) == connections_.end())
         return;
-    emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())),
-                      reinterpret_cast<quintptr>(socket));
+    removeFrom(connections_, connection);
+    removeFrom(sendList_, connection);
+    connection->disconnect(this);
+    connection->deleteLater();
+    emit OnClientDisconnected(reinterpret_cast<quintptr>(connection), ConnectionCount());
 }
 
-void TSimpleTCPServer::closed(QTcpSocket* socket)
+void TSimpleTCPServer::failed(int error)
 {
-    if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
-        return;
-    if (socket->bytesAvailable() > 0)
-        read(socket);
-    removeFrom(connections_, socket);
-    removeFrom(sendList_, socket);
-    socket->disconnect(this);
-    socket->deleteLater();
-    emit OnClientDisconnected(reinterpret_cast<quintptr>(socket), ConnectionCount());
-}
-
-void TSimpleTCPServer::failed(QTcpSocket* socket, int error)
-{
-    const auto socketError = static_cast<QAbstractSocket::SocketError>(error);
-    // A peer that closes its end is no error: the disconnected event tells it.
-    if (socketError == QAbstractSocket::RemoteHostClosedError)
-        return;
     SetListen(false);
-    reportLater(TransportErrorText(socketError, socket->errorString()));
+    reportLater(TransportErrorText(error));
 }
 
 void TSimpleTCPServer::reportLater(const QString& text)

@@ -3,13 +3,15 @@
 // each arrival of bytes from any client to one read event.
 #include <QObject>
 #include <QString>
-#include <QTcpServer>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QTcpSocket;
+class QSocketNotifier;
 
 namespace vexmoor {
+
+class TcpConnection;
 
 class TSimpleTCPServer : public QObject {
     Q_OBJECT
@@ -25,9 +27,9 @@ public:
 
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
-    quint16 ListeningPort() const { return server_.serverPort(); }
+    quint16 ListeningPort() const;
 
-    bool Listen() const { return server_.isListening(); }
+    bool Listen() const { return listener_ >= 0; }
     // true: listen on all IPv4 addresses with a queue of 5. false: stop accepting and drop the
     // clients from the send list without closing them; their bytes and closing still arrive.
     // Returns the error text, empty on success.
@@ -55,15 +57,15 @@ signals:
 
 private:
     void accept();
-    void read(QTcpSocket* socket);
-    void closed(QTcpSocket* socket);
-    void failed(QTcpSocket* socket, int error);
+    void closed(TcpConnection* connection);
+    void failed(int error);
     void reportLater(const QString& text);
 
     quint16 port_;
-    QTcpServer server_;
-    std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
-    std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> incoming_;
+    std::vector<TcpConnection*> connections_;  // every open accepted connection (children of this)
+    std::vector<TcpConnection*> sendList_;     // the ones accepted while listening
 };
 
 } // namespace vexmoor

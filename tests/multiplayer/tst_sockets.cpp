@@ -51,6 +51,7 @@ private slots:
     void disconnectingClosesAnAttemptOrNothing();
     void unresolvableAddressFailsTheAttempt();
     void tooManyConnectionsAreClosed();
+    void sendsLargerThanTheSystemTakesArriveWhole();
 };
 
 void tst_sockets::messagesTravelBothWays()
@@ -200,6 +201,40 @@ void tst_sockets::tooManyConnectionsAreClosed()
         }
     }
     QVERIFY(server.Listen());
+}
+
+void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()
+{
+    // far more than the system buffers at once: the rest waits in the sender and follows
+    std::string big(16 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 26);
+
+    TSimpleTCPServer server(0);
+    server.SetListen(true);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    QVERIFY(server.SendToAll(big).isEmpty());
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += peer.readAll()).size() >= qsizetype(big.size()), 20000);
+    QCOMPARE(got.size(), qsizetype(big.size()));
+    QVERIFY(got == QByteArray::fromStdString(big));
+
+    // a client closing with bytes still queued sends them all before the connection ends
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    TSimpleTCPClient client(server.ListeningPort());
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QVERIFY(client.Send(big).isEmpty());
+    QVERIFY(client.SetConnected(false).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 20000);
+    QCOMPARE(heard.size(), big.size());
+    QVERIFY(heard == big);
 }
 
 QTEST_GUILESS_MAIN(tst_sockets)
