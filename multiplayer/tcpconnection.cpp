@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <system_error>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -248,16 +249,22 @@ HostLookup::HostLookup(const std::string& name, QObject* parent)
     wakeUp_ = ends[0];
     notifier_ = std::make_unique<QSocketNotifier>(wakeUp_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &HostLookup::answered);
-    std::thread([name, answer = answer_, signal = ends[1]] {
-        std::vector<Ipv4> addresses = ResolveIpv4(name);
-        {
-            const std::lock_guard<std::mutex> lock(answer->mutex);
-            answer->addresses = std::move(addresses);
-        }
-        const char done = 1;
-        ::send(signal, &done, 1, MSG_NOSIGNAL); // nobody listens any more when cancelled
+    const int signal = ends[1];
+    try {
+        std::thread([name, answer = answer_, signal] {
+            std::vector<Ipv4> addresses = ResolveIpv4(name);
+            {
+                const std::lock_guard<std::mutex> lock(answer->mutex);
+                answer->addresses = std::move(addresses);
+            }
+            const char done = 1;
+            ::send(signal, &done, 1, MSG_NOSIGNAL); // nobody listens any more when cancelled
+            ::close(signal);
+        }).detach();
+    } catch (const std::system_error&) {
+        // no thread to spare: the wake-up closes unanswered, and answered() finds no address
         ::close(signal);
-    }).detach();
+    }
 }
 
 HostLookup::~HostLookup()
