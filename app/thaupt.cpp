@@ -38,7 +38,7 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// Copies a line edit's text from one window to another, both found by name.
+// Puts a text into a window's line edit, found by name.
 void setField(QWidget* window, const char* name, const QString& text)
 {
     if (auto* field = window ? window->findChild<QLineEdit*>(QLatin1String(name)) : nullptr)
@@ -150,7 +150,7 @@ void THaupt::applyLook()
     for (const auto& look : looks)
         SetLook(look.widget, look.colour, look.font);
     QPalette bomb = ui->BombIt->palette();
-    bomb.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    bomb.setColor(QPalette::Disabled, QPalette::ButtonText, colours::Grey);
     ui->BombIt->setPalette(bomb);
 }
 

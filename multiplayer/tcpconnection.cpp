@@ -71,6 +71,15 @@ int TcpConnection::Send(const std::string& bytes)
     queued_ += bytes;
     if (writeNotifier_.isEnabled())
         return 0; // already waiting for room
+    const int error = sendQueued();
+    if (error == 0)
+        return 0;
+    queued_.clear();
+    return peerGone(error) ? 0 : error; // a peer that has gone is met by reading
+}
+
+int TcpConnection::sendQueued()
+{
     while (!queued_.empty()) {
         const ssize_t n = ::send(socket_, queued_.data(), queued_.size(), MSG_NOSIGNAL);
         if (n >= 0) {
@@ -79,16 +88,12 @@ int TcpConnection::Send(const std::string& bytes)
         }
         if (errno == EINTR)
             continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            writeNotifier_.setEnabled(true);
-            return 0;
-        }
-        const int error = errno;
-        queued_.clear();
-        if (peerGone(error))
-            return 0; // reading meets the end of the connection and reports it
-        return error;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return errno;
+        writeNotifier_.setEnabled(true);
+        return 0;
     }
+    writeNotifier_.setEnabled(false);
     return 0;
 }
 
@@ -137,41 +142,16 @@ void TcpConnection::writable()
         finishConnecting();
         return;
     }
-    if (!flush())
+    const int error = sendQueued();
+    if (error == 0 && !(closing_ && queued_.empty()))
         return;
-    if (queued_.empty()) {
-        writeNotifier_.setEnabled(false);
-        if (closing_) {
-            Abort();
-            deleteLater();
-        }
-    }
-}
-
-bool TcpConnection::flush()
-{
-    while (!queued_.empty()) {
-        const ssize_t n = ::send(socket_, queued_.data(), queued_.size(), MSG_NOSIGNAL);
-        if (n >= 0) {
-            queued_.erase(0, static_cast<std::size_t>(n));
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return true;
-        const int error = errno;
-        Abort();
-        if (closing_) {
-            deleteLater();
-        } else if (peerGone(error)) {
-            emit Closed();
-        } else {
-            emit Failed(error);
-        }
-        return false;
-    }
-    return true;
+    Abort();
+    if (closing_)
+        deleteLater();
+    else if (peerGone(error))
+        emit Closed();
+    else
+        emit Failed(error);
 }
 
 void TcpConnection::finishConnecting()

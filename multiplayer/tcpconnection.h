@@ -44,7 +44,9 @@ private:
     void readable();
     void writable();
     void finishConnecting();
-    bool flush(); // false when the socket failed (Failed has been emitted)
+    // Sends what the system takes now; the rest waits for room with the write notifier on.
+    // Returns 0, or the system error of a failed send.
+    int sendQueued();
 
     int socket_;
     bool connecting_;

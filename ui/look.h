@@ -28,6 +28,7 @@ namespace colours {
 inline const QColor Aqua{0, 255, 255};
 inline const QColor Lime{0, 255, 0};
 inline const QColor Silver{192, 192, 192};
+inline const QColor Grey{128, 128, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};
 inline const QColor Red{255, 0, 0};

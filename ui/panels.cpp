@@ -1,11 +1,12 @@
 #include "ui/panels.h"
 
+#include "ui/look.h"
+
 #include <QPainter>
 
 namespace vexmoor {
 
 namespace {
-const QColor FrameGrey{128, 128, 128};
 const QColor BandGrey{212, 208, 200};
 constexpr int FrameTop = 6;   // the frame's top edge runs through the middle of the title
 constexpr int TitleLeft = 7;
@@ -14,7 +15,7 @@ constexpr int TitleLeft = 7;
 void FramedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(FrameGrey);
+    painter.setPen(colours::Grey);
     painter.drawRect(0, FrameTop, width() - 1, height() - FrameTop - 1);
     const QString text = title();
     if (text.isEmpty())
@@ -41,7 +42,7 @@ void StatusLine::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(FrameGrey);
+    painter.setPen(colours::Grey);
     painter.drawLine(0, 0, width() - 1, 0);
 }
 
