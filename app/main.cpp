@@ -1,12 +1,13 @@
 // Vexmoor: bomb the Victims, spare the Dragons.
-#include "app/startup.h"
-#include "app/thaupt.h"
+#include "app/shell.h"
+#include "session/session.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
-#include "ui/program.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #ifdef VEXMOOR_XCB_FLUSH
 #include <QGuiApplication>
@@ -40,17 +41,13 @@ int main(int argc, char* argv[])
 #ifdef VEXMOOR_XCB_FLUSH
     FlushWindowSystemBeforeSleeping(app);
 #endif
-    vexmoor::Program program;
-    QApplication::setApplicationName(program.AppTitle); // the task-bar text
+    QApplication::setApplicationName(QString::fromLatin1(vexmoor::ProgramTitle)); // the task-bar text
     vexmoor::InstallFonts();
+    vexmoor::Session session(QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath())).toStdString());
     vexmoor::QtDialogs dialogs;
-    program.dialogs = &dialogs;
-
-    vexmoor::Windows windows(program, vexmoor::Windows::Creation::Deferred);
-    QObject::connect(program.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-    program.Haupt->show(); // still transparent: the start effect brings it into view
-    // the other twelve windows follow as soon as the main window is on the screen
-    windows.CreateRestAfterFirstPaint();
+    vexmoor::Shell shell(session, dialogs);
+    QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    shell.Haupt.show(); // still transparent: the start effect brings it into view
     app.exec();
     return 0;
 }

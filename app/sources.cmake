@@ -1,5 +1,5 @@
-list(APPEND VEXMOOR_UI_SOURCES
-  app/startup.cpp app/startup.h
+target_sources(vexmoor_ui PRIVATE
+  app/shell.cpp app/shell.h
   app/thaupt.cpp app/thaupt.h app/thaupt.ui
   app/infotext.cpp app/infotext.h
   app/taboutbox.cpp app/taboutbox.h app/taboutbox.ui

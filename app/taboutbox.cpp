@@ -4,7 +4,6 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -18,9 +17,11 @@ constexpr int WrapAt = -270;    // a panel this high (or higher) is out of sight
 constexpr int WrapTo = 470;     // ... and starts again below the button bar
 } // namespace
 
-TAboutBox::TAboutBox(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& inspiration)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , dialogs_(dialogs)
+    , homepage_(homepage)
+    , inspiration_(inspiration)
     , ui(this)
 {
     setWindowTitle(QStringLiteral("About..."));
@@ -44,8 +45,8 @@ void TAboutBox::Build()
     ui->SpeedButton3->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("web")));
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("web")));
-    ui->SpeedButton2->setToolTip(QStringLiteral("Visit ") + program_.InspirationUrl);
-    ui->SpeedButton1->setToolTip(QStringLiteral("Visit ") + program_.HomepageUrl);
+    ui->SpeedButton2->setToolTip(QStringLiteral("Visit ") + inspiration_);
+    ui->SpeedButton1->setToolTip(QStringLiteral("Visit ") + homepage_);
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TAboutBox::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TAboutBox::SpeedButton3Click);
@@ -99,14 +100,12 @@ void TAboutBox::StaticText1Click()
 
 void TAboutBox::SpeedButton1Click()
 {
-    if (program_.dialogs)
-        program_.dialogs->OpenUrl(program_.HomepageUrl);
+    dialogs_.OpenUrl(homepage_);
 }
 
 void TAboutBox::SpeedButton2Click()
 {
-    if (program_.dialogs)
-        program_.dialogs->OpenUrl(program_.InspirationUrl);
+    dialogs_.OpenUrl(inspiration_);
 }
 
 void TAboutBox::SpeedButton3Click()

@@ -9,13 +9,14 @@ namespace Ui { class TAboutBox; }
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
 
 class TAboutBox : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(Program& program, QWidget* parent = nullptr);
+    // homepage and inspiration: the web pages behind the two buttons.
+    TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& inspiration);
     ~TAboutBox() override;
 
     // Scroll tick: both credit panels up one pixel, a panel at -270 or above wraps to 470.
@@ -41,7 +42,9 @@ private:
     void FormCreate();
     void toggleScrolling();
 
-    Program& program_;
+    Dialogs& dialogs_;
+    QString homepage_;
+    QString inspiration_;
     LazyForm<Ui::TAboutBox> ui;
     QObject* pressed_ = nullptr;
 };

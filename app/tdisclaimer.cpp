@@ -2,20 +2,19 @@
 #include "ui_tdisclaimer.h"
 
 #include "app/infotext.h"
-#include "app/thaupt.h"
-#include "settings/tinifile.h"
+#include "settings/settings.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QCloseEvent>
 
 namespace vexmoor {
 
-TDisclaimer::TDisclaimer(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , settings_(settings)
+    , dialogs_(dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("Disclaimer"));
@@ -60,36 +59,27 @@ void TDisclaimer::ShowTerms()
 
 void TDisclaimer::BitBtn1Click()
 {
-    {
-        TIniFile ini(program_.IniPath);
-        ini.WriteString("Einstellungen", "Disclaimer", "nein");
-    }
+    settings_.StoreDisclaimerAccepted(true);
     DisclaimerAccepted = true;
-    if (program_.Haupt)
-        program_.Haupt->RevealMainWindow();
+    emit Accepted();
     close();
 }
 
 void TDisclaimer::BitBtn2Click()
 {
-    {
-        TIniFile ini(program_.IniPath);
-        ini.WriteString("Einstellungen", "Disclaimer", "ja");
-    }
-    if (program_.Haupt)
-        program_.Haupt->close();
+    settings_.StoreDisclaimerAccepted(false);
+    emit Declined();
 }
 
 void TDisclaimer::closeEvent(QCloseEvent* event)
 {
     // once the main window has closed, the program is ending and nothing may hold it up
-    if (DisclaimerAccepted || (program_.Haupt && program_.Haupt->Closed())) {
+    if (DisclaimerAccepted || programEnding_) {
         event->accept();
         return;
     }
     event->ignore();
-    if (program_.dialogs)
-        program_.dialogs->Inform(QStringLiteral("Please use the buttons to agree or disagree"));
+    dialogs_.Inform(QStringLiteral("Please use the buttons to agree or disagree"));
 }
 
 } // namespace vexmoor

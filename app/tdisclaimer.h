@@ -8,13 +8,14 @@ namespace Ui { class TDisclaimer; }
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
+class Settings;
 
 class TDisclaimer : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit TDisclaimer(Program& program, QWidget* parent = nullptr);
+    TDisclaimer(Settings& settings, Dialogs& dialogs);
     ~TDisclaimer() override;
 
     // "I agree": stores the acceptance, reveals the main window and closes.
@@ -24,6 +25,12 @@ public:
 
     // Set by "I agree"; until then the close box is refused.
     bool DisclaimerAccepted = false;
+    // The program is ending: the close box may close the window.
+    void SetProgramEnding() { programEnding_ = true; }
+
+signals:
+    void Accepted();
+    void Declined();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,7 +45,9 @@ private:
     QStringList terms_;
     bool termsLoaded_ = false;
 
-    Program& program_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    bool programEnding_ = false;
     LazyForm<Ui::TDisclaimer> ui;
 };
 

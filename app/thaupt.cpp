@@ -2,33 +2,16 @@
 #include "ui_thaupt.h"
 
 #include "game/bombing.h"
-#include "settings/tinifile.h"
+#include "session/session.h"
 #include "ui/cellimage.h"
 #include "ui/delay.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
-
-#include "app/taboutbox.h"
-#include "app/tdisclaimer.h"
-#include "app/thelp.h"
-#include "app/tsplashscr.h"
-#include "multiplayer/tvexmoor_client.h"
-#include "multiplayer/tvexmoor_host.h"
-#include "persistence/slotoverview.h"
-#include "persistence/statistics.h"
-#include "persistence/tdelmenu.h"
-#include "persistence/tladenmenu.h"
-#include "persistence/tspeichermenu.h"
-#include "persistence/tstat.h"
-#include "settings/tsetup.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 
@@ -37,13 +20,6 @@ namespace vexmoor {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// Puts a text into a window's line edit, found by name.
-void setField(QWidget* window, const char* name, const QString& text)
-{
-    if (auto* field = window ? window->findChild<QLineEdit*>(QLatin1String(name)) : nullptr)
-        field->setText(text);
-}
 
 QColor balanceColour(BalanceColour colour)
 {
@@ -58,9 +34,10 @@ QColor balanceColour(BalanceColour colour)
 
 } // namespace
 
-THaupt::THaupt(Program& program, QWidget* parent)
-    : QMainWindow(parent, ToolWindowFlags)
-    , program_(program)
+THaupt::THaupt(Session& session, Dialogs& dialogs)
+    : QMainWindow(nullptr, ToolWindowFlags)
+    , session_(session)
+    , dialogs_(dialogs)
     , ui(new Ui::THaupt)
 {
     ui->setupUi(this);
@@ -194,107 +171,48 @@ void THaupt::connectMenu()
     // The icons are parsed when a menu first opens, not at start-up.
     for (QMenu* menu : {ui->Spiel1, ui->Singleplayer1, ui->Multiplayer2, ui->N1})
         connect(menu, &QMenu::aboutToShow, this, &THaupt::applyMenuIcons);
-    // connected first, so it runs before every item's own handler
-    for (QAction* action : findChildren<QAction*>())
-        connect(action, &QAction::triggered, this, &THaupt::ensureWindows);
-    connect(ui->PlayerStat1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.stat, "Timer1"); });
-    connect(ui->Konfiguration1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.Setup); });
+    connect(ui->PlayerStat1, &QAction::triggered, this, &THaupt::StatisticWanted);
+    connect(ui->Konfiguration1, &QAction::triggered, this, &THaupt::SettingsWanted);
     connect(ui->Beenden1, &QAction::triggered, this, &QWidget::close);
     connect(ui->EndlosSpiel1, &QAction::triggered, this, &THaupt::N1Spieler1Click);
     connect(ui->he100th1, &QAction::triggered, this, &THaupt::he100th1Click);
     connect(ui->N10001, &QAction::triggered, this, &THaupt::N10001Click);
-    connect(ui->Spielladen1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.LadenMenu, "Timer1"); });
-    connect(ui->Spielsichern1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.SpeicherMenu, "Timer1"); });
-    connect(ui->managesavnes1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.DelMenu, "Timer1"); });
-    connect(ui->Spielbeitreten1, &QAction::triggered, this, [this] {
-        auto* host = program_.vexmoor_host;
-        host->EnsureBuilt();
-        setField(host, "nick", program_.Setup->MultiplayerName());
-        setField(host, "servername", program_.Setup->ServerName());
-        showModalWindow(host);
-    });
-    connect(ui->Joingame1, &QAction::triggered, this, [this] {
-        auto* client = program_.vexmoor_client;
-        client->EnsureBuilt();
-        setField(client, "nick", program_.Setup->MultiplayerName());
-        showModalWindow(client);
-    });
-    connect(ui->Anleitung1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.Help); });
-    connect(ui->DisclaimerLisence1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.Disclaimer); });
-    connect(ui->Ashgrovecom1, &QAction::triggered, this, [this] { openWebPage(program_.InspirationUrl); });
-    connect(ui->VexmoorHomepage1, &QAction::triggered, this, [this] { openWebPage(program_.HomepageUrl); });
-    connect(ui->ber1, &QAction::triggered, this,
-            [this] { showModalWindow(program_.AboutBox, "Timer1"); });
-}
-
-void THaupt::showModalWindow(QWidget* window, const char* timerToStart)
-{
-    if (!window)
-        return;
-    if (timerToStart) {
-        if (auto* timer = window->findChild<QTimer*>(QLatin1String(timerToStart)))
-            timer->start();
-    }
-    ShowModal(window);
+    connect(ui->Spielladen1, &QAction::triggered, this, &THaupt::LoadWanted);
+    connect(ui->Spielsichern1, &QAction::triggered, this, &THaupt::SaveWanted);
+    connect(ui->managesavnes1, &QAction::triggered, this, &THaupt::ManageSavegamesWanted);
+    connect(ui->Spielbeitreten1, &QAction::triggered, this, &THaupt::HostWanted);
+    connect(ui->Joingame1, &QAction::triggered, this, &THaupt::JoinWanted);
+    connect(ui->Anleitung1, &QAction::triggered, this, &THaupt::HelpWanted);
+    connect(ui->DisclaimerLisence1, &QAction::triggered, this, &THaupt::DisclaimerWanted);
+    connect(ui->Ashgrovecom1, &QAction::triggered, this,
+            [this] { openWebPage(QString::fromStdString(session_.InspirationUrl)); });
+    connect(ui->VexmoorHomepage1, &QAction::triggered, this,
+            [this] { openWebPage(QString::fromStdString(session_.HomepageUrl)); });
+    connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
 }
 
 void THaupt::openWebPage(const QString& address)
 {
-    if (program_.dialogs)
-        program_.dialogs->OpenUrl(address);
+    dialogs_.OpenUrl(address);
 }
 
 void THaupt::FormCreate()
 {
-    // 1. the one random source, seeded once
-    program_.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-    // 2. the program's folder and settings file
-    if (program_.ExeDir.empty())
-        SetProgramPaths(program_, QCoreApplication::applicationDirPath());
-    // 3. the statistic, cleared and then read from its file
-    ClearStatRecord(program_.Stats);
-    LoadStartupStatistic();
-    // 4. the game state at rest, the window in the middle of the screen
-    ResetGameState(program_.Game, program_.View);
+    // the random source seeded, the statistic read, the game at rest, setup.ini written on a first start
+    const StartSettings start = session_.Start(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                                               DialogPrompts(dialogs_));
     CentreOnScreen(this);
-    // 5. a first start writes the default settings
-    if (!QFile::exists(q(program_.IniPath))) {
-        TIniFile ini(program_.IniPath);
-        ini.WriteString("Einstellungen", "Name", "Mr. Victim");
-        ini.WriteString("Einstellungen", "Splash", "ja");
-        ini.WriteString("Einstellungen", "Fade", "ja");
-        ini.WriteString("Einstellungen", "Disclaimer", "ja");
-        ini.WriteString("Multiplayer", "Name", "Remote Victim");
-        ini.WriteString("Multiplayer", "Server", "Server of sadism");
-    }
-    // 6. the settings that shape this start
-    std::string splash;
-    {
-        TIniFile ini(program_.IniPath);
-        splash = ini.ReadString("Einstellungen", "Splash", "0");
-        program_.DisclaimerSetting = ini.ReadString("Einstellungen", "Disclaimer", "0");
-        program_.FadeSetting = ini.ReadString("Einstellungen", "Fade", "0");
-        SetPlayerName(q(ini.ReadString("Einstellungen", "Name", "0")));
-    }
-    // 7. the start effect
+    SetPlayerName(q(start.PlayerName));
+    // the start effect
     SetOpacity(0);
-    if (splash == "ja")
+    if (start.Splash)
         Timer3.start();
-    else if (program_.DisclaimerSetting == "ja")
+    else if (session_.DisclaimerPending())
         Timer4.start();
-    else if (program_.FadeSetting != "ja")
+    else if (!session_.FadeOn())
         SetOpacity(255);
     else
         Timer1.start();
-    // 8. no money yet: both rates read "$0"
-    UpdateRates(program_.Game, program_.View);
     ShowView();
 }
 
@@ -320,7 +238,7 @@ void THaupt::setStatusText(const QString& text)
 void THaupt::RevealMainWindow()
 {
     show();
-    if (program_.FadeSetting == "ja")
+    if (session_.FadeOn())
         Timer1.start();
     else
         SetOpacity(255);
@@ -344,25 +262,16 @@ void THaupt::Timer2Timer()
         SetOpacity(opacity_ - 5);
 }
 
-void THaupt::ensureWindows()
-{
-    if (program_.EnsureWindows)
-        program_.EnsureWindows();
-}
-
 void THaupt::Timer3Timer()
 {
     Timer3.stop();
-    ensureWindows();
-    auto* splash = program_.SplashScr;
-    showModalWindow(splash, "Timer1");
+    emit SplashStartWanted();
 }
 
 void THaupt::Timer4Timer()
 {
     Timer4.stop();
-    ensureWindows();
-    showModalWindow(program_.Disclaimer);
+    emit DisclaimerStartWanted();
 }
 
 void THaupt::closeEvent(QCloseEvent* event)
@@ -386,7 +295,7 @@ void THaupt::closeEvent(QCloseEvent* event)
 
 void THaupt::FormCloseQuery()
 {
-    if (program_.FadeSetting != "ja")
+    if (!session_.FadeOn())
         return;
     Timer2.start();
     Delay(static_cast<std::uint16_t>(opacity_ / 5 * Timer2.interval()));
@@ -397,50 +306,44 @@ void THaupt::FormClose()
     SaveClosingStatistic();
 }
 
-void THaupt::LoadStartupStatistic()
-{
-    LoadStatistic(program_.ExeDir, program_.Stats, DialogPrompts(program_.dialogs));
-}
-
 void THaupt::SaveClosingStatistic()
 {
-    SaveStatistic(program_.ExeDir, StatisticFileName, program_.Stats, program_.Random,
-                  DialogPrompts(program_.dialogs));
+    session_.SaveStatisticAtClose(DialogPrompts(dialogs_));
 }
 
 void THaupt::ImageClick(int n)
 {
-    vexmoor::ImageClick(program_.Game, program_.View, n);
+    vexmoor::ImageClick(session_.Game, session_.View, n);
     ShowView();
 }
 
 void THaupt::BombItClick()
 {
     const BombOutcome outcome =
-        BombRound(program_.Game, program_.View, program_.Stats, DrawPieces(program_.Random));
+        BombRound(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
     ShowView();
     // the dead counters show only once the player has closed the win message
-    if (!outcome.WinMessage.empty() && program_.dialogs)
-        program_.dialogs->Message({q(outcome.WinMessage), program_.AppTitle, MessageKind::Information});
-    ShowDeadCounts(program_.Game, program_.View);
+    if (!outcome.WinMessage.empty())
+        dialogs_.Message({q(outcome.WinMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
+    ShowDeadCounts(session_.Game, session_.View);
     ShowView();
 }
 
 void THaupt::RestartButClick()
 {
-    vexmoor::RestartButClick(program_.Game, program_.View);
+    vexmoor::RestartButClick(session_.Game, session_.View);
     ShowView();
 }
 
 void THaupt::StartNewGame(int type)
 {
-    vexmoor::StartNewGame(program_.Game, program_.View, type);
+    vexmoor::StartNewGame(session_.Game, session_.View, type);
     ShowView();
 }
 
 void THaupt::ShowView()
 {
-    const GameView& v = program_.View;
+    const GameView& v = session_.View;
     ui->Money->setText(q(v.Money));
     ui->Label15->setText(q(v.Label15));
     ui->VictimCount->setText(q(v.VictimCount));

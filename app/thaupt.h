@@ -11,14 +11,17 @@ namespace Ui { class THaupt; }
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
+class Session;
 class CellImage;
 
 class THaupt : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit THaupt(Program& program, QWidget* parent = nullptr);
+    // Creating the main window is the program's start: the session reads the statistic and the
+    // settings, and the start effect begins.
+    THaupt(Session& session, Dialogs& dialogs);
     ~THaupt() override;
 
     // Makes the window visible, then fades it in or shows it opaque at once.
@@ -58,6 +61,20 @@ signals:
     // The close handler has run: the program ends.
     void closed();
 
+    // Menu commands and start effects that open other windows.
+    void StatisticWanted();
+    void SettingsWanted();
+    void LoadWanted();
+    void SaveWanted();
+    void ManageSavegamesWanted();
+    void HostWanted();
+    void JoinWanted();
+    void HelpWanted();
+    void DisclaimerWanted();   // from the menu: shown modally
+    void AboutWanted();
+    void SplashStartWanted();  // Timer3
+    void DisclaimerStartWanted(); // Timer4
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -65,18 +82,16 @@ private:
     void FormCreate();
     void FormCloseQuery();
     void FormClose();
-    void LoadStartupStatistic();
     void SaveClosingStatistic();
     void connectMenu();
     void applyLook();
     void applyMenuIcons();
-    void ensureWindows();
     void applyBoardArt();
     void setStatusText(const QString& text);
-    void showModalWindow(QWidget* window, const char* timerToStart = nullptr);
     void openWebPage(const QString& address);
 
-    Program& program_;
+    Session& session_;
+    Dialogs& dialogs_;
     Ui::THaupt* ui;
     std::array<CellImage*, CellCount> cells_{};
     int opacity_ = 0;

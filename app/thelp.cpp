@@ -4,13 +4,11 @@
 #include "app/infotext.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 namespace vexmoor {
 
-THelp::THelp(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+THelp::THelp()
+    : LazyWindow(nullptr, ToolWindowFlags)
     , ui(this)
 {
     setObjectName(QStringLiteral("Help"));

@@ -8,13 +8,11 @@ namespace Ui { class THelp; }
 
 namespace vexmoor {
 
-struct Program;
-
 class THelp : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit THelp(Program& program, QWidget* parent = nullptr);
+    THelp();
     ~THelp() override;
 
     // "close"
@@ -30,7 +28,6 @@ private:
     QStringList text_;
     bool textLoaded_ = false;
 
-    Program& program_;
     LazyForm<Ui::THelp> ui;
 };
 

@@ -1,17 +1,13 @@
 #include "app/tsplashscr.h"
 #include "ui_tsplashscr.h"
 
-#include "app/tdisclaimer.h"
-#include "app/thaupt.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 namespace vexmoor {
 
-TSplashScr::TSplashScr(Program& program, QWidget* parent)
-    : LazyWindow(parent, Qt::Window | Qt::FramelessWindowHint)
-    , program_(program)
+TSplashScr::TSplashScr()
+    : LazyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , ui(this)
 {
     setObjectName(QStringLiteral("SplashScr"));
@@ -39,16 +35,8 @@ void TSplashScr::FormCreate()
 
 void TSplashScr::Timer1Timer()
 {
-    if (program_.Haupt)
-        program_.Haupt->hide();
     Timer1.stop();
-    if (program_.DisclaimerSetting == "ja") {
-        // not modal: the disclaimer's buttons run in the ordinary message loop
-        if (program_.Disclaimer)
-            program_.Disclaimer->show();
-    } else if (program_.Haupt) {
-        program_.Haupt->RevealMainWindow();
-    }
+    emit Finished();
     close();
 }
 

@@ -7,13 +7,11 @@ namespace Ui { class TSplashScr; }
 
 namespace vexmoor {
 
-struct Program;
-
 class TSplashScr : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit TSplashScr(Program& program, QWidget* parent = nullptr);
+    TSplashScr();
     ~TSplashScr() override;
 
     // One second is over: hand over to the disclaimer or reveal the main window.
@@ -21,13 +19,16 @@ public:
 
     QTimer Timer1; // switched on by the main window's splash start
 
+signals:
+    // The splash has closed: the disclaimer or the main window comes next.
+    void Finished();
+
 protected:
     void Build() override;
 
 private:
     void FormCreate();
 
-    Program& program_;
     LazyForm<Ui::TSplashScr> ui;
 };
 

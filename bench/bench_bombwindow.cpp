@@ -34,18 +34,18 @@ int main(int argc, char* argv[])
     constexpr int Rounds = 2000;
 
     TestProgram t;
-    THaupt* h = t.program.Haupt;
+    THaupt* h = &t.shell->Haupt;
     h->show();
     QApplication::processEvents();
     h->StartNewGame(1);
-    t.program.Random.Seed(12345);
+    t.session.Random.Seed(12345);
 
     std::vector<double> handler, painted;
     handler.reserve(Rounds);
     painted.reserve(Rounds);
     for (int i = 0; i < Rounds; ++i) {
         // ordinary money, so that every round shows ordinary figures
-        t.program.Game.PlayerMoney = 1000;
+        t.session.Game.PlayerMoney = 1000;
         h->RestartButClick();
         for (int n : {1, 7, 13, 19, 25})
             h->ImageClick(n);

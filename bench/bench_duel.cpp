@@ -66,7 +66,7 @@ void roundTrip(int count)
 void hostWindow(int count)
 {
     TestProgram program;
-    Tvexmoor_host* host = program.program.vexmoor_host;
+    Tvexmoor_host* host = &program.shell->vexmoor_host;
     host->show();
     QCoreApplication::processEvents();
     report("host window: received [pos]", timeEach(count, [&] { host->HandleMessage("[pos] 26272829303132333435"); }));

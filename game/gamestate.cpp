@@ -41,11 +41,14 @@ void UpdateSavePrice(GameState& state, GameView& view)
     if (state.SaveIsFree) {
         view.SaveItemCaption = "Save game";
         state.SavePrice = 0;
-        view.SavePriceLine = "Price for saving: $0";
     } else {
         view.SaveItemCaption = "Save game [ $" + Decimal(state.SavePrice) + " ]";
-        view.SavePriceLine = "Price for saving: $" + Decimal(state.SavePrice);
     }
+}
+
+std::string SavePriceLineOf(const GameState& state)
+{
+    return "Price for saving: $" + Decimal(state.SavePrice);
 }
 
 void ImageClick(GameState& state, GameView& view, int n)

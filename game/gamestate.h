@@ -62,7 +62,6 @@ struct GameView {
     bool StartPanelVisible = true;
     bool SaveItemEnabled = false;
     std::string SaveItemCaption = "Save game";
-    std::string SavePriceLine = "Price for saving: $0"; // the save window's price line
 
     static std::array<bool, CellCount> AllCells(bool value)
     {
@@ -82,8 +81,10 @@ void ResetGameState(GameState& state, GameView& view);
 void ClearBoard(GameState& state, GameView& view);
 // Gain per Victim and loss per Dragon from the current money, and their labels.
 void UpdateRates(GameState& state, GameView& view);
-// The save price from the current money (free while SaveIsFree), the save item's caption and the price line.
+// The save price from the current money (free while SaveIsFree) and the save item's caption.
 void UpdateSavePrice(GameState& state, GameView& view);
+// The save window's line: "Price for saving: $<price>".
+std::string SavePriceLineOf(const GameState& state);
 // A click on cell n (1..25): marks or unmarks it; a disabled cell ignores the click.
 void ImageClick(GameState& state, GameView& view, int n);
 

@@ -1,4 +1,4 @@
-list(APPEND VEXMOOR_CORE_SOURCES
+target_sources(vexmoor_core PRIVATE
   game/bombing.cpp game/bombing.h
   game/gamestate.cpp game/gamestate.h
   game/randomsource.h

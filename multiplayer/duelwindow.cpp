@@ -6,7 +6,6 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -35,9 +34,9 @@ public:
 
 } // namespace
 
-DuelWindow::DuelWindow(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+DuelWindow::DuelWindow(Dialogs& dialogs)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , dialogs_(dialogs)
 {
 }
 
@@ -338,14 +337,12 @@ void DuelWindow::SaveChatToFile()
 
 void DuelWindow::saveLines(const QStringList& lines, const QString& title)
 {
-    if (!program_.dialogs)
-        return;
     FileRequest request;
     request.save = true;
     request.title = title;
     request.filter = QStringLiteral("Textfile - *.txt (*.txt);;Logfile - *.log (*.log);;All types - *.* (*)");
     request.defaultSuffix = QStringLiteral("txt");
-    const QString fileName = program_.dialogs->FileName(request);
+    const QString fileName = dialogs_.FileName(request);
     if (fileName.isEmpty())
         return;
     // A text file in the system's encoding, as the player's editor expects it.
@@ -370,14 +367,12 @@ void DuelWindow::EraseChat()
 
 void DuelWindow::reportError(const QString& text)
 {
-    if (program_.dialogs)
-        program_.dialogs->Error(text);
+    dialogs_.Error(text);
 }
 
 void DuelWindow::inform(const QString& text)
 {
-    if (program_.dialogs)
-        program_.dialogs->Inform(text);
+    dialogs_.Inform(text);
 }
 
 std::string DuelWindow::Wire(const QString& text)

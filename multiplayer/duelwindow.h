@@ -20,7 +20,7 @@ class QTabWidget;
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
 class CellImage;
 
 class DuelWindow : public LazyWindow {
@@ -54,8 +54,12 @@ public:
     void EraseLog();
     void EraseChat();
 
+    // The names the menu hands over before the window shows: the nickname, and for the host the
+    // session name (the client has no such field and ignores it).
+    virtual void SetNames(const QString& nick, const QString& serverName) = 0;
+
 protected:
-    DuelWindow(Program& program, QWidget* parent);
+    explicit DuelWindow(Dialogs& dialogs);
 
     // Finds the shared elements by name and wires them; the window's setupUi has run.
     void bindBoard();
@@ -84,7 +88,7 @@ protected:
     // The field takes only characters that can travel on the wire (Windows-1252).
     static void RestrictToWireText(QLineEdit* field);
 
-    Program& program_;
+    Dialogs& dialogs_;
     DuelBoard board_;
 
     std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25

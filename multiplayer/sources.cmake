@@ -1,7 +1,7 @@
-list(APPEND VEXMOOR_CORE_SOURCES
+target_sources(vexmoor_core PRIVATE
   multiplayer/protocol.cpp multiplayer/protocol.h
   multiplayer/duelboard.cpp multiplayer/duelboard.h)
-list(APPEND VEXMOOR_UI_SOURCES
+target_sources(vexmoor_ui PRIVATE
   multiplayer/tcpconnection.cpp multiplayer/tcpconnection.h
   multiplayer/transporterror.cpp multiplayer/transporterror.h
   multiplayer/tsimpletcpserver.cpp multiplayer/tsimpletcpserver.h

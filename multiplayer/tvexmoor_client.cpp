@@ -3,14 +3,13 @@
 
 #include "multiplayer/tsimpletcpclient.h"
 #include "ui/look.h"
-#include "ui/program.h"
 
 #include <QCloseEvent>
 
 namespace vexmoor {
 
-Tvexmoor_client::Tvexmoor_client(Program& program, QWidget* parent)
-    : DuelWindow(program, parent)
+Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
+    : DuelWindow(dialogs)
     , ui(new Ui::Tvexmoor_client)
     , client_(std::make_unique<TSimpleTCPClient>(DefaultPort))
 {
@@ -163,6 +162,12 @@ void Tvexmoor_client::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void Tvexmoor_client::SetNames(const QString& nick, const QString&)
+{
+    EnsureBuilt();
+    ui->nick->setText(nick);
 }
 
 } // namespace vexmoor

@@ -18,12 +18,13 @@ class Tvexmoor_client : public DuelWindow {
 public:
     static constexpr quint16 DefaultPort = 9999;
 
-    explicit Tvexmoor_client(Program& program, QWidget* parent = nullptr);
+    explicit Tvexmoor_client(Dialogs& dialogs);
     ~Tvexmoor_client() override;
 
     TSimpleTCPClient& client() { return *client_; }
     // The host's port for the next attempt (tests use the port their host listens on).
     void SetPort(quint16 port);
+    void SetNames(const QString& nick, const QString& serverName) override;
     bool RestartPrivilege() const { return restartPrivilege_; }
 
     // Handlers, named as in the window design.

@@ -2,18 +2,14 @@
 #include "ui_tvexmoor_host.h"
 
 #include "multiplayer/tsimpletcpserver.h"
-#include "settings/tsetup.h"
-#include "ui/delay.h"
 #include "ui/look.h"
-#include "ui/program.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 
 namespace vexmoor {
 
-Tvexmoor_host::Tvexmoor_host(Program& program, QWidget* parent)
-    : DuelWindow(program, parent)
+Tvexmoor_host::Tvexmoor_host(Dialogs& dialogs)
+    : DuelWindow(dialogs)
     , ui(new Ui::Tvexmoor_host)
     , server_(std::make_unique<TSimpleTCPServer>(DefaultPort))
 {
@@ -167,17 +163,16 @@ void Tvexmoor_host::closeEvent(QCloseEvent* event)
 void Tvexmoor_host::handServerNameToSettings()
 {
     // The session name becomes the stored server name through the settings dialog's own "close".
-    if (IsBlank(ui->servername->text()) || !program_.Setup)
+    if (IsBlank(ui->servername->text()))
         return;
-    TSetup* setup = program_.Setup;
-    setup->SetServerName(ui->servername->text());
-    auto* close = setup->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-    if (!close)
-        return;
-    close->setDown(true);
-    Delay(100);
-    close->setDown(false);
-    close->click();
+    emit ServerNameToStore(ui->servername->text());
+}
+
+void Tvexmoor_host::SetNames(const QString& nick, const QString& serverName)
+{
+    EnsureBuilt();
+    ui->nick->setText(nick);
+    ui->servername->setText(serverName);
 }
 
 } // namespace vexmoor

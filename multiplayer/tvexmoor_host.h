@@ -19,13 +19,20 @@ class Tvexmoor_host : public DuelWindow {
 public:
     static constexpr quint16 DefaultPort = 9999;
 
-    explicit Tvexmoor_host(Program& program, QWidget* parent = nullptr);
+    explicit Tvexmoor_host(Dialogs& dialogs);
     ~Tvexmoor_host() override;
 
     TSimpleTCPServer& server() { return *server_; }
     // The port of the next start (tests use 0: a free port chosen by the system).
     void SetPort(quint16 port);
+    void SetNames(const QString& nick, const QString& serverName) override;
     bool AllowClientRestart() const { return allowClientRestart_; }
+
+signals:
+    // The window closes with a session name: it becomes the stored server name.
+    void ServerNameToStore(const QString& name);
+
+public:
 
     // Handlers, named as in the window design.
     void NamesChange(bool nickChanged);

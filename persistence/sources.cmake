@@ -1,12 +1,12 @@
-list(APPEND VEXMOOR_CORE_SOURCES
+target_sources(vexmoor_core PRIVATE
   persistence/atomicfile.cpp persistence/atomicfile.h
   persistence/codec.cpp persistence/codec.h
   persistence/datafile.cpp persistence/datafile.h
   persistence/prompts.h
   persistence/slots.cpp persistence/slots.h
   persistence/statistics.cpp persistence/statistics.h)
-list(APPEND VEXMOOR_UI_SOURCES
-  persistence/slotoverview.cpp persistence/slotoverview.h
+target_sources(vexmoor_ui PRIVATE
+  persistence/slotwindow.cpp persistence/slotwindow.h
   persistence/tstat.cpp persistence/tstat.h persistence/tstat.ui
   persistence/tshowstat.cpp persistence/tshowstat.h persistence/tshowstat.ui
   persistence/tspeichermenu.cpp persistence/tspeichermenu.h persistence/tspeichermenu.ui

@@ -1,38 +1,38 @@
 #pragma once
 // The savegame manager: three slots side by side, one delete button per filled slot.
-#include "ui/lazywindow.h"
-#include <QTimer>
+#include "persistence/slotwindow.h"
 
 namespace Ui { class TDelMenu; }
 
 namespace vexmoor {
 
-struct Program;
-
-class TDelMenu : public LazyWindow {
+class TDelMenu : public SlotWindow {
     Q_OBJECT
 
 public:
-    explicit TDelMenu(Program& program, QWidget* parent = nullptr);
+    TDelMenu();
     ~TDelMenu() override;
 
-    // Deletes slot n after asking and shows its group as empty.
-    void DeleteButtonClick(int n);
+    // Asks for slot n to be deleted (DeleteRequested); the owner asks the player, deletes and
+    // answers with ShowDeleted and a fresh overview.
+    void DeleteButtonClick(int n) { emit DeleteRequested(n); }
     void BitBtn1Click() { DeleteButtonClick(1); }
     void BitBtn2Click() { DeleteButtonClick(2); }
     void BitBtn3Click() { DeleteButtonClick(3); }
-    void SpeedButton4Click();
-    void Timer1Timer();
+    void SpeedButton4Click() { close(); }
 
-    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
+    // Group n back to its empty look after its file was deleted.
+    void ShowDeleted(int n);
+
+signals:
+    void DeleteRequested(int n);
 
 protected:
     void Build() override;
+    void slotFilled(QPushButton* button) override;
+    void beforeOverview() override;
 
 private:
-    void FormCreate();
-
-    Program& program_;
     LazyForm<Ui::TDelMenu> ui;
 };
 

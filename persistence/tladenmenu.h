@@ -1,38 +1,33 @@
 #pragma once
 // The load window: three slots side by side, one load button per filled slot.
-#include "ui/lazywindow.h"
-#include <QTimer>
+#include "persistence/slotwindow.h"
 
 namespace Ui { class TLadenMenu; }
 
 namespace vexmoor {
 
-struct Program;
-
-class TLadenMenu : public LazyWindow {
+class TLadenMenu : public SlotWindow {
     Q_OBJECT
 
 public:
-    explicit TLadenMenu(Program& program, QWidget* parent = nullptr);
+    TLadenMenu();
     ~TLadenMenu() override;
 
-    // Readies the main window, loads slot n into the game, starts its next round and closes.
+    // Asks for slot n to be loaded (LoadRequested); the window closes afterwards, loaded or not.
     void LoadButtonClick(int n);
     void BitBtn1Click() { LoadButtonClick(1); }
     void BitBtn2Click() { LoadButtonClick(2); }
     void BitBtn3Click() { LoadButtonClick(3); }
-    void SpeedButton4Click();
-    void Timer1Timer();
+    void SpeedButton4Click() { close(); }
 
-    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
+signals:
+    void LoadRequested(int n);
 
 protected:
     void Build() override;
+    void slotFilled(QPushButton* button) override;
 
 private:
-    void FormCreate();
-
-    Program& program_;
     LazyForm<Ui::TLadenMenu> ui;
 };
 

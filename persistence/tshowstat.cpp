@@ -6,15 +6,14 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QFile>
 
 namespace vexmoor {
 
-Tshowstat::Tshowstat(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+Tshowstat::Tshowstat(Dialogs& dialogs)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , dialogs_(dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("showstat"));
@@ -47,23 +46,16 @@ void Tshowstat::SpeedButton4Click()
     close();
 }
 
-void ShowStatisticFile(Program& program, const QString& path)
+void Tshowstat::ShowFile(const QString& path)
 {
-    Tshowstat* window = program.showstat;
     const DataFileValues file = ReadStatisticFile(QFile::encodeName(path).toStdString());
     if (file.status != DataFileStatus::Read) {
-        if (program.dialogs) {
-            program.dialogs->Inform(file.status == DataFileStatus::Missing
-                                        ? QStringLiteral("Could not load \"%1\"!").arg(path)
-                                        : QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor "
-                                                         "statistic file.")
-                                              .arg(path));
-        }
+        dialogs_.Inform(file.status == DataFileStatus::Missing
+                            ? QStringLiteral("Could not load \"%1\"!").arg(path)
+                            : QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor statistic file.")
+                                  .arg(path));
         return;
     }
-    if (!window)
-        return;
-    const auto& ui = window->ui;
     ui->Memo1->setPlainText(path);
     QLabel* const labels[] = {ui->DKillsL, ui->TKillsL, ui->MKillsL,  ui->UKillsL, ui->VictimsL, ui->DragonsL,
                               ui->BombedL, ui->HitsL,   ui->MissesL, nullptr,     ui->WonL,     ui->LostL};
@@ -71,7 +63,7 @@ void ShowStatisticFile(Program& program, const QString& path)
     for (std::size_t i = 0; i < file.values.size() && i < std::size(labels); ++i)
         if (labels[i])
             labels[i]->setText(FromCp1252(file.values[i]));
-    ShowModal(window);
+    ShowModal(this);
 }
 
 } // namespace vexmoor

@@ -6,30 +6,29 @@ namespace Ui { class Tshowstat; }
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
 
 class Tshowstat : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit Tshowstat(Program& program, QWidget* parent = nullptr);
+    explicit Tshowstat(Dialogs& dialogs);
     ~Tshowstat() override;
 
     void SpeedButton4Click(); // close
+
+    // Reads the statistics file at path and shows its texts as they are; the program's own
+    // statistic is not touched. A missing or unreadable file is told instead.
+    void ShowFile(const QString& path);
 
 protected:
     void Build() override;
 
 private:
-    friend void ShowStatisticFile(Program& program, const QString& path);
     void FormCreate();
 
-    Program& program_;
+    Dialogs& dialogs_;
     LazyForm<Ui::Tshowstat> ui;
 };
-
-// Reads the statistics file at path and shows its texts as they are in the viewer; the
-// program's own statistic is not touched. A missing or unreadable file is told instead.
-void ShowStatisticFile(Program& program, const QString& path);
 
 } // namespace vexmoor

@@ -1,44 +1,42 @@
 #pragma once
 // The save window: three slots side by side, the save price, one save button per slot.
-#include "ui/lazywindow.h"
-#include <QTimer>
+#include "persistence/slotwindow.h"
 
 namespace Ui { class TSpeicherMenu; }
 
 namespace vexmoor {
 
-struct Program;
-
-class TSpeicherMenu : public LazyWindow {
+class TSpeicherMenu : public SlotWindow {
     Q_OBJECT
 
 public:
-    explicit TSpeicherMenu(Program& program, QWidget* parent = nullptr);
+    TSpeicherMenu();
     ~TSpeicherMenu() override;
 
-    // Saves into slot n; the price is paid only when the slot file was written.
-    void SaveButtonClick(int n);
+    // Asks for a save into slot n (SaveRequested); the owner saves, pays and shows the new price.
+    void SaveButtonClick(int n) { emit SaveRequested(n); }
     void BitBtn1Click() { SaveButtonClick(1); }
     void BitBtn2Click() { SaveButtonClick(2); }
     void BitBtn3Click() { SaveButtonClick(3); }
-    void BitBtn4Click();
-    void Timer1Timer();
+    void BitBtn4Click() { close(); }
 
-    QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
+    void ShowPriceLine(const QString& line);
+    QString PriceLine() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+signals:
+    void SaveRequested(int n);
+    // The window is about to show: it wants its price line.
+    void Showing();
+    // The window closes: the free save of a new or loaded game is over.
+    void Closing();
 
 protected:
     void Build() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void slotFilled(QPushButton* button) override;
 
 private:
-    void FormCreate();
-    void FormCloseQuery();
-    void showPriceLine();
-
-    Program& program_;
     LazyForm<Ui::TSpeicherMenu> ui;
 };
 

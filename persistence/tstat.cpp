@@ -1,23 +1,22 @@
 #include "persistence/tstat.h"
 #include "ui_tstat.h"
 
-#include "persistence/slotoverview.h"
-#include "persistence/statistics.h"
-#include "persistence/tshowstat.h"
+#include "session/session.h"
 #include "ui/delay.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 
 namespace vexmoor {
 
-Tstat::Tstat(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+Tstat::Tstat(Session& session, Dialogs& dialogs)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , session_(session)
+    , dialogs_(dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("stat"));
@@ -66,7 +65,7 @@ void Tstat::Timer1Timer()
 {
     Timer1.stop();
     ui->Panel1->setVisible(true);
-    const StatRecord& s = program_.Stats;
+    const StatRecord& s = session_.Stats;
     const auto show = [](QLabel* label, std::int32_t value) { label->setText(QString::number(value)); };
     show(ui->DKillsL, s.DoubleKills);
     show(ui->TKillsL, s.TripleKills);
@@ -85,39 +84,31 @@ void Tstat::Timer1Timer()
 
 void Tstat::SpeedButton1Click()
 {
-    if (!program_.dialogs)
-        return;
     FileRequest request;
     request.title = QStringLiteral("Open Vexmoor Statistic file");
     request.filter = QStringLiteral("Vexmoor Statistic file (*.stat)");
     request.defaultSuffix = QStringLiteral("stat");
-    const QString name = program_.dialogs->FileName(request);
+    const QString name = dialogs_.FileName(request);
     if (!name.isEmpty())
-        ShowStatisticFile(program_, name);
+        emit ShowFileRequested(name);
 }
 
 void Tstat::SpeedButton2Click()
 {
-    if (!program_.dialogs)
-        return;
     FileRequest request;
     request.save = true;
     request.title = QStringLiteral("Save Vexmoor Statistic file");
     request.filter = QStringLiteral("Vexmoor Statistic (*.stat)");
     request.defaultSuffix = QStringLiteral("stat");
-    const QString name = program_.dialogs->FileName(request);
+    const QString name = dialogs_.FileName(request);
     if (!name.isEmpty())
-        SaveStatistic(program_.ExeDir, QFile::encodeName(name).toStdString(), program_.Stats, program_.Random,
-                      DialogPrompts(program_.dialogs));
+        session_.ExportStatistic(QFile::encodeName(name).toStdString(), DialogPrompts(dialogs_));
 }
 
 void Tstat::SpeedButton3Click()
 {
     ui->Panel1->setVisible(false);
-    const Prompts prompts = DialogPrompts(program_.dialogs);
-    // reading back a file that could not be written would bring back older numbers
-    if (SaveStatistic(program_.ExeDir, StatisticFileName, program_.Stats, program_.Random, prompts))
-        LoadStatistic(program_.ExeDir, program_.Stats, prompts);
+    session_.SaveAndReloadStatistic(DialogPrompts(dialogs_));
     Timer1Timer();
 }
 
@@ -128,19 +119,15 @@ void Tstat::SpeedButton4Click()
 
 void Tstat::SpeedButton5Click()
 {
-    if (!program_.dialogs ||
-        !program_.dialogs->Confirm(QStringLiteral("Do you really want to delete your current statistic?")))
+    if (!dialogs_.Confirm(QStringLiteral("Do you really want to delete your current statistic?")))
         return;
-    if (DeleteStatisticFile(program_.ExeDir))
-        program_.dialogs->Inform(QStringLiteral("\"Vexmoor.stat\" successfully deleted!"));
+    const Session::StatisticDeletion deletion = session_.DeleteStatistic();
+    if (deletion.deleted)
+        dialogs_.Inform(QStringLiteral("\"Vexmoor.stat\" successfully deleted!"));
     else
-        program_.dialogs->Inform(
-            QStringLiteral("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
-    // the player starts afresh once no file is left; counters kept in memory would write the old numbers back
-    if (!QFile::exists(QString::fromStdString(StatisticPath(program_.ExeDir, StatisticFileName)))) {
-        program_.Stats.SetCounters({});
+        dialogs_.Inform(QStringLiteral("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
+    if (deletion.fileGone)
         Timer1Timer();
-    }
 }
 
 void Tstat::FormClose()

@@ -7,13 +7,14 @@ namespace Ui { class Tstat; }
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
+class Session;
 
 class Tstat : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit Tstat(Program& program, QWidget* parent = nullptr);
+    Tstat(Session& session, Dialogs& dialogs);
     ~Tstat() override;
 
     void Timer1Timer();       // shows the counters, the panel covering them a moment longer
@@ -25,6 +26,10 @@ public:
 
     QTimer Timer1; // 100 ms, started by the main menu before the window shows
 
+signals:
+    // The player picked a statistics file from elsewhere to look at.
+    void ShowFileRequested(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -35,7 +40,8 @@ private:
     void FormCreate();
     void FormClose();
 
-    Program& program_;
+    Session& session_;
+    Dialogs& dialogs_;
     LazyForm<Ui::Tstat> ui;
 };
 

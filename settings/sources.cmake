@@ -1,4 +1,5 @@
-list(APPEND VEXMOOR_CORE_SOURCES
-  settings/tinifile.cpp settings/tinifile.h)
-list(APPEND VEXMOOR_UI_SOURCES
+target_sources(vexmoor_core PRIVATE
+  settings/tinifile.cpp settings/tinifile.h
+  settings/settings.cpp settings/settings.h)
+target_sources(vexmoor_ui PRIVATE
   settings/tsetup.cpp settings/tsetup.h settings/tsetup.ui)

@@ -1,13 +1,13 @@
 #include "settings/tsetup.h"
 #include "ui_tsetup.h"
 
-#include "app/thaupt.h"
+#include "settings/settings.h"
 #include "settings/tinifile.h"
 #include "ui/cp1252.h"
+#include "ui/delay.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QValidator>
 
@@ -37,8 +37,6 @@ bool isBlank(const QString& text)
     return TrimControl(text.toStdString()).empty();
 }
 
-const char* yesNo(bool on) { return on ? "ja" : "nein"; }
-
 } // namespace
 
 void RestrictToStorableName(QLineEdit* field)
@@ -47,9 +45,10 @@ void RestrictToStorableName(QLineEdit* field)
     field->setValidator(new StorableNameValidator(field));
 }
 
-TSetup::TSetup(Program& program, QWidget* parent)
-    : LazyWindow(parent, ToolWindowFlags)
-    , program_(program)
+TSetup::TSetup(Settings& settings, Dialogs& dialogs)
+    : LazyWindow(nullptr, ToolWindowFlags)
+    , settings_(settings)
+    , dialogs_(dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("Setup"));
@@ -82,12 +81,12 @@ void TSetup::FormCreate()
 {
     CentreOnScreen(this);
     // the settings as they are at start-up; the fields show them once the window is built
-    TIniFile ini(program_.IniPath);
-    read_.name = QString::fromStdString(ini.ReadString("Einstellungen", "Name", "0"));
-    read_.multiname = QString::fromStdString(ini.ReadString("Multiplayer", "Name", "0"));
-    read_.server = QString::fromStdString(ini.ReadString("Multiplayer", "Server", "0"));
-    read_.splash = ini.ReadString("Einstellungen", "Splash", "0") == "ja";
-    read_.fade = ini.ReadString("Einstellungen", "Fade", "0") == "ja";
+    const SettingsValues values = settings_.Read();
+    read_.name = QString::fromStdString(values.PlayerName);
+    read_.multiname = QString::fromStdString(values.MultiplayerName);
+    read_.server = QString::fromStdString(values.ServerName);
+    read_.splash = IsOn(values.Splash);
+    read_.fade = IsOn(values.Fade);
 }
 
 void TSetup::SpeedButton1Click()
@@ -99,25 +98,16 @@ void TSetup::SpeedButton1Click()
     };
     for (const auto& entry : required) {
         if (isBlank(entry.field->text())) {
-            if (program_.dialogs)
-                program_.dialogs->Inform(QString::fromLatin1(entry.message));
+            dialogs_.Inform(QString::fromLatin1(entry.message));
             return;
         }
     }
 
-    if (program_.Haupt)
-        program_.Haupt->SetPlayerName(ui->Spielername->text());
-    const char* splash = yesNo(ui->CheckBox1->isChecked());
-    const char* fade = yesNo(ui->CheckBox2->isChecked());
-    {
-        // written as typed: the blanks around a name stay in the file
-        TIniFile ini(program_.IniPath);
-        ini.WriteString("Einstellungen", "Name", ui->Spielername->text().toStdString());
-        ini.WriteString("Multiplayer", "Name", ui->Multiname->text().toStdString());
-        ini.WriteString("Multiplayer", "Server", ui->Servername->text().toStdString());
-        ini.WriteString("Einstellungen", "Splash", splash);
-        ini.WriteString("Einstellungen", "Fade", fade);
-    }
+    emit PlayerNameChanged(ui->Spielername->text());
+    // written as typed: the blanks around a name stay in the file
+    settings_.StoreDialog(ui->Spielername->text().toStdString(), ui->Multiname->text().toStdString(),
+                          ui->Servername->text().toStdString(), ui->CheckBox1->isChecked(),
+                          ui->CheckBox2->isChecked());
     close();
 }
 
@@ -128,13 +118,22 @@ void TSetup::SpeedButton2Click()
 
 void TSetup::SpeedButton3Click()
 {
-    if (!program_.dialogs || !program_.dialogs->Confirm(QStringLiteral("restore defaults?")))
+    if (!dialogs_.Confirm(QStringLiteral("restore defaults?")))
         return;
-    ui->Spielername->setText(QStringLiteral("Mr. Victim"));
-    ui->Multiname->setText(QStringLiteral("Remote Victim"));
-    ui->Servername->setText(QStringLiteral("Server of sadism"));
-    ui->CheckBox1->setChecked(true);
-    ui->CheckBox2->setChecked(true);
+    const SettingsValues defaults = DefaultSettings();
+    ui->Spielername->setText(QString::fromStdString(defaults.PlayerName));
+    ui->Multiname->setText(QString::fromStdString(defaults.MultiplayerName));
+    ui->Servername->setText(QString::fromStdString(defaults.ServerName));
+    ui->CheckBox1->setChecked(IsOn(defaults.Splash));
+    ui->CheckBox2->setChecked(IsOn(defaults.Fade));
+}
+
+void TSetup::PressClose()
+{
+    ui->SpeedButton1->setDown(true);
+    Delay(100);
+    ui->SpeedButton1->setDown(false);
+    ui->SpeedButton1->click();
 }
 
 QString TSetup::PlayerName() const { return ui->Spielername->text(); }

@@ -9,13 +9,14 @@ class QLineEdit;
 
 namespace vexmoor {
 
-struct Program;
+class Dialogs;
+class Settings;
 
 class TSetup : public LazyWindow {
     Q_OBJECT
 
 public:
-    explicit TSetup(Program& program, QWidget* parent = nullptr);
+    TSetup(Settings& settings, Dialogs& dialogs);
     ~TSetup() override;
 
     // "close": checks the three names, shows the player name, stores all five settings, closes.
@@ -24,6 +25,9 @@ public:
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
+    // "close" as if pressed by hand: the button goes down, stays a moment, comes up, and its
+    // handler runs.
+    void PressClose();
 
     // The live names.
     QString PlayerName() const;
@@ -31,6 +35,10 @@ public:
     QString ServerName() const;
     void SetPlayerName(const QString& name);
     void SetServerName(const QString& name);
+
+signals:
+    // "close" has checked the names: the player line shows the new single-player name.
+    void PlayerNameChanged(const QString& name);
 
 protected:
     void Build() override;
@@ -43,7 +51,8 @@ private:
         bool splash = false, fade = false;
     } read_;
 
-    Program& program_;
+    Settings& settings_;
+    Dialogs& dialogs_;
     LazyForm<Ui::TSetup> ui;
 };
 

@@ -51,4 +51,14 @@ void QtDialogs::OpenUrl(const QString& address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
+Prompts DialogPrompts(Dialogs& dialogs)
+{
+    Prompts prompts;
+    prompts.Confirm = [&dialogs](const std::string& question) {
+        return dialogs.Confirm(QString::fromStdString(question));
+    };
+    prompts.Inform = [&dialogs](const std::string& text) { dialogs.Inform(QString::fromStdString(text)); };
+    return prompts;
+}
+
 } // namespace vexmoor

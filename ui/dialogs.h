@@ -1,6 +1,8 @@
 #pragma once
 // The one seam for message boxes, file dialogs and web addresses: windows ask it,
 // the program shows real boxes, tests answer from a script.
+#include "persistence/prompts.h"
+
 #include <QString>
 
 class QWidget;
@@ -47,5 +49,9 @@ public:
     QString FileName(const FileRequest& request) override;
     void OpenUrl(const QString& address) override;
 };
+
+// The questions and messages of the core's file routines, shown through the seam. A question
+// that nothing answers counts as "No".
+Prompts DialogPrompts(Dialogs& dialogs);
 
 } // namespace vexmoor

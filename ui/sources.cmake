@@ -1,4 +1,4 @@
-list(APPEND VEXMOOR_UI_SOURCES
+target_sources(vexmoor_ui PRIVATE
   ui/cellimage.cpp ui/cellimage.h
   ui/cp1252.cpp ui/cp1252.h
   ui/delay.cpp ui/delay.h
@@ -6,9 +6,8 @@ list(APPEND VEXMOOR_UI_SOURCES
   ui/lazywindow.cpp ui/lazywindow.h
   ui/look.cpp ui/look.h
   ui/panels.cpp ui/panels.h
-  ui/pictures.cpp ui/pictures.h
-  ui/program.cpp ui/program.h)
+  ui/pictures.cpp ui/pictures.h)
+
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
-foreach(_art ${_vexmoor_art})
-  list(APPEND VEXMOOR_UI_RESOURCES ui/${_art})
-endforeach()
+list(TRANSFORM _vexmoor_art PREPEND ui/)
+qt_add_resources(vexmoor_ui "art" PREFIX "/" BASE ui FILES ${_vexmoor_art})

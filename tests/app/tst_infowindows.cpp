@@ -40,7 +40,7 @@ void writeText(const QString& path, const QByteArray& content)
 
 std::string iniValue(TestProgram& t, const char* section, const char* key)
 {
-    TIniFile ini(t.program.IniPath);
+    TIniFile ini(t.session.IniPath());
     return ini.ReadString(section, key, "0");
 }
 
@@ -121,11 +121,11 @@ void TestInfoWindows::textFileOrFallback()
     }
     t.Create();
 
-    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(t.program.Help)
-                                                 : static_cast<QWidget*>(t.program.Disclaimer);
+    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
+                                                 : static_cast<QWidget*>(&t.shell->Disclaimer);
     QCOMPARE(child<QPlainTextEdit>(w, "Memo1")->toPlainText(), text);
     QVERIFY(child<QPlainTextEdit>(w, "Memo1")->isReadOnly());
-    if (w == t.program.Disclaimer) {
+    if (w == &t.shell->Disclaimer) {
         QCOMPARE(child<QPushButton>(w, "SpeedButton1")->isEnabled(), present);
         QCOMPARE(child<QPushButton>(w, "SpeedButton2")->text(),
                  present ? QStringLiteral("I don't agree. Close Vexmoor.") : QStringLiteral("Close Vexmoor"));
@@ -135,7 +135,7 @@ void TestInfoWindows::textFileOrFallback()
 void TestInfoWindows::disclaimerRefusesCloseBoxUntilAccepted()
 {
     TestProgram t;
-    TDisclaimer* d = t.program.Disclaimer;
+    TDisclaimer* d = &t.shell->Disclaimer;
     ShowModal(d);
 
     QVERIFY(!d->close());
@@ -157,39 +157,39 @@ void TestInfoWindows::iAgreeStoresAndRevealsOnce()
 {
     // opened from the menu over an opaque main window: "nein" again, nothing visible changes
     TestProgram t;
-    t.program.Haupt->show();
-    QCOMPARE(t.program.Haupt->Opacity(), 255);
-    ShowModal(t.program.Disclaimer);
+    t.shell->Haupt.show();
+    QCOMPARE(t.shell->Haupt.Opacity(), 255);
+    ShowModal(&t.shell->Disclaimer);
 
-    child<QPushButton>(t.program.Disclaimer, "SpeedButton1")->click();
+    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton1")->click();
 
     QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-    QVERIFY(!t.program.Disclaimer->isVisible());
-    QVERIFY(t.program.Haupt->isVisible());
-    QCOMPARE(t.program.Haupt->Opacity(), 255);
-    QVERIFY(!t.program.Haupt->Timer1.isActive());
+    QVERIFY(!t.shell->Disclaimer.isVisible());
+    QVERIFY(t.shell->Haupt.isVisible());
+    QCOMPARE(t.shell->Haupt.Opacity(), 255);
+    QVERIFY(!t.shell->Haupt.Timer1.isActive());
 }
 
 void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
 {
     TestProgram t;
-    t.program.Haupt->show();
-    QSignalSpy closed(t.program.Haupt, &THaupt::closed);
-    ShowModal(t.program.Disclaimer);
+    t.shell->Haupt.show();
+    QSignalSpy closed(&t.shell->Haupt, &THaupt::closed);
+    ShowModal(&t.shell->Disclaimer);
 
-    child<QPushButton>(t.program.Disclaimer, "SpeedButton2")->click();
+    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton2")->click();
 
     QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("ja"));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!t.program.Haupt->isVisible());
-    QVERIFY(!t.program.Disclaimer->DisclaimerAccepted);
+    QVERIFY(!t.shell->Haupt.isVisible());
+    QVERIFY(!t.shell->Disclaimer.DisclaimerAccepted);
 
     // the quit that follows closes every window: neither the main window nor
     // the still unaccepted disclaimer may refuse it
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
     QVERIFY(quit.isAccepted());
-    QVERIFY(!t.program.Disclaimer->isVisible());
+    QVERIFY(!t.shell->Disclaimer.isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(closed.count(), 1);
 }
@@ -216,7 +216,7 @@ void TestInfoWindows::startEffect()
     QFETCH(int, opacity);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = t.program.Haupt;
+    THaupt* h = &t.shell->Haupt;
     const struct { const char* name; QTimer* timer; } timers[] = {
         {"Timer1", &h->Timer1}, {"Timer3", &h->Timer3}, {"Timer4", &h->Timer4}};
     for (const auto& entry : timers)
@@ -240,8 +240,8 @@ void TestInfoWindows::splashHandsOver()
     QFETCH(bool, disclaimer);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = t.program.Haupt;
-    TSplashScr* s = t.program.SplashScr;
+    THaupt* h = &t.shell->Haupt;
+    TSplashScr* s = &t.shell->SplashScr;
     h->show(); // as the message loop does, still transparent
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
 
@@ -254,16 +254,16 @@ void TestInfoWindows::splashHandsOver()
     s->Timer1Timer();
     QVERIFY(!s->isVisible());
     QVERIFY(!s->Timer1.isActive());
-    QCOMPARE(t.program.Disclaimer->isVisible(), disclaimer);
+    QCOMPARE(t.shell->Disclaimer.isVisible(), disclaimer);
     QCOMPARE(h->isVisible(), !disclaimer);
     QCOMPARE(h->Timer1.isActive(), !disclaimer);
 
     if (disclaimer) {
         // shown without blocking, over nothing: the main window waits for "I agree"
-        QCOMPARE(t.program.Disclaimer->windowModality(), Qt::NonModal);
-        t.program.Disclaimer->BitBtn1Click();
+        QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::NonModal);
+        t.shell->Disclaimer.BitBtn1Click();
         QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-        QVERIFY(!t.program.Disclaimer->isVisible());
+        QVERIFY(!t.shell->Disclaimer.isVisible());
         QVERIFY(h->isVisible());
         QVERIFY(h->Timer1.isActive());
     }
@@ -277,33 +277,33 @@ void TestInfoWindows::splashHandsOver()
 
     // the next start shows no disclaimer and no splash change
     if (disclaimer) {
-        t.windows.reset();
+        t.shell.reset();
         t.Create();
-        QVERIFY(t.program.Haupt->Timer3.isActive());
-        QCOMPARE(t.program.DisclaimerSetting, std::string("nein"));
+        QVERIFY(t.shell->Haupt.Timer3.isActive());
+        QCOMPARE(t.session.DisclaimerSetting, std::string("nein"));
     }
 }
 
 void TestInfoWindows::disclaimerStartOverTransparentWindow()
 {
     TestProgram t("[Einstellungen]\nSplash=nein\nDisclaimer=ja\nFade=nein\n");
-    THaupt* h = t.program.Haupt;
+    THaupt* h = &t.shell->Haupt;
     h->show();
 
     h->Timer4Timer();
     QVERIFY(!h->Timer4.isActive());
-    QVERIFY(t.program.Disclaimer->isVisible());
-    QCOMPARE(t.program.Disclaimer->windowModality(), Qt::ApplicationModal);
+    QVERIFY(t.shell->Disclaimer.isVisible());
+    QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::ApplicationModal);
     QCOMPARE(h->Opacity(), 0);
 
-    t.program.Disclaimer->BitBtn1Click();
+    t.shell->Disclaimer.BitBtn1Click();
     QCOMPARE(h->Opacity(), 255); // no fading: opaque at once
 }
 
 void TestInfoWindows::aboutScrollsAndWraps()
 {
     TestProgram t;
-    TAboutBox* a = t.program.AboutBox;
+    TAboutBox* a = &t.shell->AboutBox;
     auto* s1 = child(a, "scroller1");
     auto* s2 = child(a, "scroller2");
     QCOMPARE(s1->geometry(), QRect(8, 220, 449, 365));
@@ -327,7 +327,7 @@ void TestInfoWindows::aboutScrollsAndWraps()
 void TestInfoWindows::aboutClicksPauseAndResume()
 {
     TestProgram t;
-    TAboutBox* a = t.program.AboutBox;
+    TAboutBox* a = &t.shell->AboutBox;
     a->Timer1.start();
     ShowModal(a);
 
@@ -351,10 +351,10 @@ void TestInfoWindows::aboutClicksPauseAndResume()
 void TestInfoWindows::aboutCloseResetsAndLinksOpen()
 {
     TestProgram t;
-    TAboutBox* a = t.program.AboutBox;
+    TAboutBox* a = &t.shell->AboutBox;
     auto* s1 = child(a, "scroller1");
     auto* s2 = child(a, "scroller2");
-    QAction* menuItem = t.program.Haupt->findChild<QAction*>(QStringLiteral("ber1"));
+    QAction* menuItem = t.shell->Haupt.findChild<QAction*>(QStringLiteral("ber1"));
     menuItem->trigger();
     QVERIFY(a->isVisible());
     QVERIFY(a->Timer1.isActive());
@@ -363,11 +363,11 @@ void TestInfoWindows::aboutCloseResetsAndLinksOpen()
     a->scroller1Click();
     QVERIFY(!a->Timer1.isActive()); // paused
 
-    QCOMPARE(child<QPushButton>(a, "SpeedButton2")->toolTip(), "Visit " + t.program.InspirationUrl);
-    QCOMPARE(child<QPushButton>(a, "SpeedButton1")->toolTip(), "Visit " + t.program.HomepageUrl);
+    QCOMPARE(child<QPushButton>(a, "SpeedButton2")->toolTip(), "Visit " + QString::fromStdString(t.session.InspirationUrl));
+    QCOMPARE(child<QPushButton>(a, "SpeedButton1")->toolTip(), "Visit " + QString::fromStdString(t.session.HomepageUrl));
     child<QPushButton>(a, "SpeedButton2")->click();
     child<QPushButton>(a, "SpeedButton1")->click();
-    QCOMPARE(t.dialogs.openedUrls, (QStringList{t.program.InspirationUrl, t.program.HomepageUrl}));
+    QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
 
     child<QPushButton>(a, "SpeedButton3")->click();
     QVERIFY(!a->isVisible());

@@ -41,7 +41,7 @@ private slots:
     void windowsAreCreatedOnceInOrder()
     {
         TestProgram t(TestProgram::QuietIni, false);
-        t.windows = std::make_unique<Windows>(t.program);
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
         const struct { const char* cls; const char* caption; int w; int h; } expected[] = {
             {"vexmoor::THaupt", "Vexmoor v2.0", 475, 0},
             {"vexmoor::TSetup", "personal sadism", 257, 225},
@@ -57,7 +57,7 @@ private slots:
             {"vexmoor::THelp", "Help", 456, 335},
             {"vexmoor::Tshowstat", "Show statistic", 378, 190},
         };
-        const auto& all = t.windows->All();
+        const auto& all = t.shell->All();
         QCOMPARE(all.size(), std::size(expected));
         // each window exists with caption and size from the start; the secondary ones build
         // their contents on first use, and building changes neither
@@ -76,7 +76,7 @@ private slots:
                 lazy->EnsureBuilt();
             }
         }
-        auto* haupt = t.program.Haupt;
+        auto* haupt = &t.shell->Haupt;
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QCOMPARE(haupt->width(), 475);
@@ -84,38 +84,14 @@ private slots:
         QCOMPARE(haupt->height(), haupt->menuBar()->height() + 250);
     }
 
-    void secondaryWindowsFollowTheMainWindowWhenDeferred()
+    void splashStartShowsTheSplash()
     {
-        TestProgram t(TestProgram::QuietIni, false);
-        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
-        QCOMPARE(t.windows->All().size(), std::size_t(1));
-        QVERIFY(!t.program.Setup);
-        // the first menu command that needs another window finds all of them in place
-        t.program.Haupt->findChild<QAction*>("Konfiguration1")->trigger();
-        QCOMPARE(t.windows->All().size(), std::size_t(13));
-        QCOMPARE(t.windows->All().at(1)->metaObject()->className(), "vexmoor::TSetup");
-        QVERIFY(t.windows->All().at(1)->isVisible());
-        t.windows->CreateRest(); // once only
-        QCOMPARE(t.windows->All().size(), std::size_t(13));
-    }
-
-    void secondaryWindowsFollowTheFirstPaint()
-    {
-        TestProgram t(TestProgram::QuietIni, false);
-        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
-        t.windows->CreateRestAfterFirstPaint();
-        t.program.Haupt->show();
-        QTRY_COMPARE(t.windows->All().size(), std::size_t(13));
-    }
-
-    void splashStartCreatesMissingWindows()
-    {
-        TestProgram t(TestProgram::QuietIni, false);
-        t.windows = std::make_unique<Windows>(t.program, Windows::Creation::Deferred);
-        t.program.Haupt->Timer3.start();
-        t.program.Haupt->Timer3Timer();
-        QCOMPARE(t.windows->All().size(), std::size_t(13));
-        QVERIFY(t.windows->All().at(3)->isVisible()); // the splash
+        TestProgram t;
+        t.shell->Haupt.Timer3.start();
+        t.shell->Haupt.Timer3Timer();
+        QVERIFY(!t.shell->Haupt.Timer3.isActive());
+        QVERIFY(t.shell->SplashScr.isVisible());
+        QVERIFY(t.shell->SplashScr.Timer1.isActive());
     }
 
     void firstStartWritesDefaultsAndStartsTheSplash()
@@ -124,7 +100,7 @@ private slots:
         QCOMPARE(t.ReadFile("setup.ini"),
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         QVERIFY(h->Timer3.isActive());
         QCOMPARE(h->Opacity(), 0);
         QCOMPARE(label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
@@ -160,7 +136,7 @@ private slots:
                                      disclaimer.isNull() ? nullptr : b.constData(),
                                      fade.isNull() ? nullptr : c.constData()));
         t.Create();
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         QCOMPARE(h->Timer1.isActive(), effect == "Timer1");
         QCOMPARE(h->Timer3.isActive(), effect == "Timer3");
         QCOMPARE(h->Timer4.isActive(), effect == "Timer4");
@@ -171,13 +147,13 @@ private slots:
     void missingNameShowsZero()
     {
         TestProgram t("[Einstellungen]\r\nSplash=nein\r\n");
-        QCOMPARE(label(t.program.Haupt, "Label3"), QStringLiteral("Player \"0\""));
+        QCOMPARE(label(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"0\""));
     }
 
     void fadeInRunsFiftyOneStepsThenStops()
     {
         TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         QVERIFY(h->Timer1.isActive());
         QList<int> seen;
         while (h->Timer1.isActive() && seen.size() < 100) {
@@ -194,7 +170,7 @@ private slots:
     void fadeOutCutsFadeInAndEndsAtZero()
     {
         TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         h->SetOpacity(100);
         h->Timer2.start();
         for (int i = 0; i < 20; ++i)
@@ -210,7 +186,7 @@ private slots:
     void closeWaitsForTheFadeOut()
     {
         TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         h->show();
         h->SetOpacity(50); // still fading in: the wait is 50 / 5 x 10 ms
         std::uint32_t ticks = 0;
@@ -227,7 +203,7 @@ private slots:
     void closeWithoutFadeDoesNotWait()
     {
         TestProgram t;
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         h->show();
         int asked = 0;
         SetTickSource([&] { return static_cast<std::uint32_t>(++asked); });
@@ -252,7 +228,7 @@ private slots:
     void menuHoldsEveryItem()
     {
         TestProgram t;
-        auto* bar = t.program.Haupt->menuBar();
+        auto* bar = t.shell->Haupt.menuBar();
         auto captions = [](QMenu* menu) {
             QStringList list;
             for (QAction* a : menu->actions())
@@ -277,32 +253,32 @@ private slots:
         for (QAction* a : bar->findChildren<QAction*>())
             if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
-        QVERIFY(!t.program.Haupt->findChild<QAction*>("Spielsichern1")->isEnabled());
+        QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
     }
 
     void webLinksGoThroughTheDesktop()
     {
         TestProgram t;
-        t.program.Haupt->findChild<QAction*>("Ashgrovecom1")->trigger();
-        t.program.Haupt->findChild<QAction*>("VexmoorHomepage1")->trigger();
-        QCOMPARE(t.dialogs.openedUrls, (QStringList{t.program.InspirationUrl, t.program.HomepageUrl}));
+        t.shell->Haupt.findChild<QAction*>("Ashgrovecom1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("VexmoorHomepage1")->trigger();
+        QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
         QVERIFY(t.dialogs.messages.isEmpty());
     }
 
     void multiplayerItemsCopyTheLiveNames()
     {
         TestProgram t;
-        auto* setup = reinterpret_cast<QWidget*>(t.program.Setup);
-        auto* host = reinterpret_cast<QWidget*>(t.program.vexmoor_host);
-        auto* client = reinterpret_cast<QWidget*>(t.program.vexmoor_client);
+        auto* setup = reinterpret_cast<QWidget*>(&t.shell->Setup);
+        auto* host = reinterpret_cast<QWidget*>(&t.shell->vexmoor_host);
+        auto* client = reinterpret_cast<QWidget*>(&t.shell->vexmoor_client);
         setup->findChild<QLineEdit*>("Multiname")->setText("Duelist");
         setup->findChild<QLineEdit*>("Servername")->setText("Arena");
-        t.program.Haupt->findChild<QAction*>("Spielbeitreten1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
         QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
         QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Arena"));
         QVERIFY(host->isVisible());
         host->hide();
-        t.program.Haupt->findChild<QAction*>("Joingame1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("Joingame1")->trigger();
         QCOMPARE(client->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
         client->hide();
     }
@@ -310,11 +286,11 @@ private slots:
     void secondaryWindowsAreBuiltWhenFirstNeeded()
     {
         TestProgram t(TestProgram::QuietIni, false);
-        t.windows = std::make_unique<Windows>(t.program);
-        auto* host = t.program.vexmoor_host;
-        auto* client = t.program.vexmoor_client;
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
+        auto* host = &t.shell->vexmoor_host;
+        auto* client = &t.shell->vexmoor_client;
         // the names come from the settings as read at start-up
-        t.program.Haupt->findChild<QAction*>("Spielbeitreten1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
         QVERIFY(host->IsBuilt());
         QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Remote Tester"));
         QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Test server"));
@@ -326,24 +302,24 @@ private slots:
         QVERIFY(client->findChild<QLineEdit*>("adresse"));
         client->close();
 
-        auto* about = t.program.AboutBox;
+        auto* about = &t.shell->AboutBox;
         QVERIFY(!about->IsBuilt());
-        t.program.Haupt->findChild<QAction*>("ber1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("ber1")->trigger();
         QVERIFY(about->IsBuilt());
         QVERIFY(about->Timer1.isActive());
         QCOMPARE(about->findChild<QWidget*>("scroller1")->y(), 220);
         about->close();
 
         // a timer started before the first showing finds the widgets it fills
-        auto* stat = t.program.stat;
+        auto* stat = &t.shell->stat;
         QVERIFY(!stat->IsBuilt());
         stat->Timer1Timer();
         QVERIFY(stat->IsBuilt());
         QVERIFY(stat->findChild<QLabel*>("DKillsL"));
 
-        auto* help = t.program.Help;
+        auto* help = &t.shell->Help;
         QVERIFY(!help->IsBuilt());
-        t.program.Haupt->findChild<QAction*>("Anleitung1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("Anleitung1")->trigger();
         QVERIFY(help->IsBuilt());
         QVERIFY(help->findChild<QPlainTextEdit*>("Memo1"));
         help->close();
@@ -352,7 +328,7 @@ private slots:
     void boardDesign()
     {
         TestProgram t;
-        auto* h = t.program.Haupt;
+        auto* h = &t.shell->Haupt;
         for (int n = 1; n <= 25; ++n) {
             auto* cell = h->findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
             QCOMPARE(cell->geometry(), QRect(8 + 24 * ((n - 1) % 5), 16 + 24 * ((n - 1) / 5), 25, 25));

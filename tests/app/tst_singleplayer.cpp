@@ -16,9 +16,10 @@ namespace {
 // Answers every box and notes what the window showed while the box was open.
 class WatchingDialogs final : public Dialogs {
 public:
-    explicit WatchingDialogs(QWidget* window) : window_(window) {}
     Answer Message(const MessageRequest& request) override
     {
+        if (!window)
+            return Answer::Ok;  // the start-up's own boxes
         requests.append(request);
         victimCountShown.append(label("VictimCount"));
         moneyShown.append(label("Money"));
@@ -30,10 +31,10 @@ public:
     QList<MessageRequest> requests;
     QStringList victimCountShown;
     QStringList moneyShown;
+    QWidget* window = nullptr;  // the main window whose labels are read while a box is open
 
 private:
-    QString label(const char* name) const { return window_->findChild<QLabel*>(QLatin1String(name))->text(); }
-    QWidget* window_;
+    QString label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
 };
 
 QString text(QWidget* window, const char* name)
@@ -95,7 +96,7 @@ void SinglePlayerTest::menuStartsGame()
     QFETCH(QString, gameType);
 
     TestProgram t;
-    THaupt* h = t.program.Haupt;
+    THaupt* h = &t.shell->Haupt;
     auto* startPanel = h->findChild<QWidget*>(QStringLiteral("StartPanel"));
     auto* saveItem = h->findChild<QAction*>(QStringLiteral("Spielsichern1"));
     QVERIFY(!startPanel->isHidden());
@@ -121,7 +122,7 @@ void SinglePlayerTest::menuStartsGame()
 void SinglePlayerTest::roundFromClickToRestart()
 {
     TestProgram t;
-    THaupt* h = t.program.Haupt;
+    THaupt* h = &t.shell->Haupt;
     h->show();
     QVERIFY(QTest::qWaitForWindowExposed(h));
     h->findChild<QAction*>(QStringLiteral("EndlosSpiel1"))->trigger();
@@ -131,7 +132,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     QVERIFY(button(h, "BombIt")->isEnabled());
     QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
 
-    const GameState& game = t.program.Game;
+    const GameState& game = t.session.Game;
     const int victims = game.LastVictimHits;
     const int dragons = game.LastDragonHits;
     const int hits = victims + dragons;
@@ -163,7 +164,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
     QCOMPARE(text(h, "StatusBar1"), status);
     QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("Save game [ $40 ]"));
-    QCOMPARE(t.program.Stats.Bombings, 1);
+    QCOMPARE(t.session.Stats.Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // a closed board ignores clicks
@@ -192,14 +193,15 @@ void SinglePlayerTest::roundFromClickToRestart()
 
 void SinglePlayerTest::wonGameShowsMessageThenCounters()
 {
-    TestProgram t;
-    THaupt* h = t.program.Haupt;
-    WatchingDialogs dialogs(h);
-    t.program.dialogs = &dialogs;
+    WatchingDialogs dialogs;
+    TestProgram t(TestProgram::QuietIni, false);
+    t.shell = std::make_unique<Shell>(t.session, dialogs);
+    THaupt* h = &t.shell->Haupt;
+    dialogs.window = h;
     h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
-    t.program.Random.Seed(3);
-    t.program.Game.DeadVictims = -1; // one Victim to go
-    t.program.View.VictimCount = "-1";
+    t.session.Random.Seed(3);
+    t.session.Game.DeadVictims = -1; // one Victim to go
+    t.session.View.VictimCount = "-1";
     h->ShowView();
 
     // rounds without a hit go on; the first hit wins
@@ -212,7 +214,7 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
         h->BombItClick();
     }
     QCOMPARE(dialogs.requests.size(), 1);
-    const GameState& game = t.program.Game;
+    const GameState& game = t.session.Game;
     const QString money = QString::number(game.PlayerMoney);
     QCOMPARE(dialogs.requests[0].text,
              QStringLiteral("Congratulation! You won! Your Money after killing 100 Victims is $%1!").arg(money));

@@ -175,7 +175,7 @@ void BombingTest::bombingAtNewGameRates()
     QVERIFY(!s.SaveIsFree);
     QCOMPARE(s.SavePrice, 40);
     QCOMPARE(v.SaveItemCaption, "Save game [ $40 ]");
-    QCOMPARE(v.SavePriceLine, "Price for saving: $40");
+    QCOMPARE(SavePriceLineOf(s), "Price for saving: $40");
     // an endless game goes on
     QVERIFY(outcome.WinMessage.empty());
     QVERIFY(v.RestartButEnabled);
@@ -453,7 +453,7 @@ void BombingTest::newGameAfterBombing()
     QVERIFY(g.state.SaveIsFree);
     QCOMPARE(g.state.SavePrice, 0);
     QCOMPARE(g.view.SaveItemCaption, "Save game");
-    QCOMPARE(g.view.SavePriceLine, "Price for saving: $0");
+    QCOMPARE(SavePriceLineOf(g.state), "Price for saving: $0");
     QVERIFY(g.view.Kill.empty());
     QVERIFY(g.view.KillBonus.empty());
     QCOMPARE(g.state.RoundDoubleKills, 0);

@@ -82,13 +82,13 @@ private slots:
         UpdateSavePrice(s, v);
         QCOMPARE(s.SavePrice, std::int64_t(0));
         QCOMPARE(v.SaveItemCaption, std::string("Save game"));
-        QCOMPARE(v.SavePriceLine, std::string("Price for saving: $0"));
+        QCOMPARE(SavePriceLineOf(s), std::string("Price for saving: $0"));
 
         s.SaveIsFree = false;
         UpdateSavePrice(s, v);
         QCOMPARE(s.SavePrice, std::int64_t(40));
         QCOMPARE(v.SaveItemCaption, std::string("Save game [ $40 ]"));
-        QCOMPARE(v.SavePriceLine, std::string("Price for saving: $40"));
+        QCOMPARE(SavePriceLineOf(s), std::string("Price for saving: $40"));
 
         s.PlayerMoney = 1050; // 42 exactly
         UpdateSavePrice(s, v);

@@ -128,8 +128,8 @@ private:
 void tst_duel::init()
 {
     program = std::make_unique<TestProgram>();
-    host = program->program.vexmoor_host;
-    client = program->program.vexmoor_client;
+    host = &program->shell->vexmoor_host;
+    client = &program->shell->vexmoor_client;
     edit(host, "nick")->setText(QStringLiteral("Hosty"));
     edit(host, "servername")->setText(QStringLiteral("  Test session  "));
     edit(client, "nick")->setText(QStringLiteral("Clienty"));
@@ -599,7 +599,7 @@ void tst_duel::savingLogAndChat()
 
 void tst_duel::closingHandsTheServerNameToTheSettings()
 {
-    QWidget* setup = reinterpret_cast<QWidget*>(program->program.Setup);
+    QWidget* setup = static_cast<QWidget*>(&program->shell->Setup);
     QVERIFY(host->close());  // tolerated without the settings dialog's button
     auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Servername"));
     QVERIFY(field);

@@ -33,21 +33,21 @@ QPushButton* button(QWidget* window, int n) { return part<QPushButton>(window, Q
 
 void setName(TestProgram& t, const QString& name)
 {
-    part<QLineEdit>(t.program.Setup, QStringLiteral("Spielername"))->setText(name);
+    part<QLineEdit>(&t.shell->Setup, QStringLiteral("Spielername"))->setText(name);
 }
 
 // A game in play: money, counts and type, and the save price after a bombing.
 void playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
 {
-    GameState& g = t.program.Game;
+    GameState& g = t.session.Game;
     g.PlayerMoney = money;
     g.DeadVictims = victims;
     g.DeadDragons = dragons;
     g.GameType = type;
     g.SaveIsFree = false;
-    UpdateSavePrice(g, t.program.View);
-    t.program.View.Money = Decimal(money);
-    t.program.Haupt->ShowView();
+    UpdateSavePrice(g, t.session.View);
+    t.session.View.Money = Decimal(money);
+    t.shell->Haupt.ShowView();
 }
 
 void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t money, std::int32_t victims,
@@ -59,7 +59,7 @@ void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t mone
     g.DeadDragons = 4;
     g.GameType = type;
     RandomSource random(n);
-    QVERIFY(SaveSlot(t.program.ExeDir, n, name, g, random, Prompts{}));
+    QVERIFY(SaveSlot(t.session.ExeDir(), n, name, g, random, Prompts{}));
 }
 } // namespace
 
@@ -78,12 +78,12 @@ private slots:
 void SlotWindowsTest::emptySlots()
 {
     TestProgram t;
-    QWidget* save = t.program.SpeicherMenu;
-    QWidget* load = t.program.LadenMenu;
-    QWidget* del = t.program.DelMenu;
-    t.program.SpeicherMenu->Timer1Timer();
-    t.program.LadenMenu->Timer1Timer();
-    t.program.DelMenu->Timer1Timer();
+    QWidget* save = &t.shell->SpeicherMenu;
+    QWidget* load = &t.shell->LadenMenu;
+    QWidget* del = &t.shell->DelMenu;
+    t.shell->SpeicherMenu.Timer1Timer();
+    t.shell->LadenMenu.Timer1Timer();
+    t.shell->DelMenu.Timer1Timer();
     for (QWidget* w : {save, load, del}) {
         for (int n = 1; n <= 3; ++n) {
             QCOMPARE(text(w, QStringLiteral("mode%1").arg(n)), QStringLiteral("No data present"));
@@ -109,17 +109,17 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     TestProgram t;
     setName(t, QStringLiteral("Jörg"));
     playing(t, 1000, -37, 3, 2);
-    QCOMPARE(t.program.Game.SavePrice, 40);
-    auto* save = t.program.SpeicherMenu;
+    QCOMPARE(t.session.Game.SavePrice, 40);
+    auto* save = &t.shell->SpeicherMenu;
     // the menu starts the one-shot timer and shows the window
     save->Timer1.start();
     save->show();
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
 
     save->BitBtn1Click();
-    QCOMPARE(t.program.Game.PlayerMoney, 960);
-    QCOMPARE(part<QLabel>(t.program.Haupt, "Money")->text(), QStringLiteral("960"));
-    QCOMPARE(t.program.Game.SavePrice, 0);
+    QCOMPARE(t.session.Game.PlayerMoney, 960);
+    QCOMPARE(part<QLabel>(&t.shell->Haupt, "Money")->text(), QStringLiteral("960"));
+    QCOMPARE(t.session.Game.SavePrice, 0);
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
     QTRY_COMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
     QCOMPARE(title(save, 1), QStringLiteral("\"Jörg\""));
@@ -128,16 +128,16 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     QCOMPARE(text(save, "mode1"), QStringLiteral("100 killed Victims"));
 
     save->BitBtn3Click(); // same visit: free
-    QCOMPARE(t.program.Game.PlayerMoney, 960);
+    QCOMPARE(t.session.Game.PlayerMoney, 960);
     QTRY_COMPARE(button(save, 3)->text(), QStringLiteral("overwrite"));
-    QCOMPARE(ReadSlotFile(t.program.ExeDir, 3).contents.PlayerMoney, 960);
-    QCOMPARE(ReadSlotFile(t.program.ExeDir, 1).contents.PlayerName, std::string("J\xF6rg"));
+    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 3).contents.PlayerMoney, 960);
+    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
     QVERIFY(t.dialogs.messages.isEmpty()); // saving asks nothing and reports nothing
 
-    QVERIFY(!t.program.Game.SaveIsFree);
-    t.program.Game.SaveIsFree = true;
+    QVERIFY(!t.session.Game.SaveIsFree);
+    t.session.Game.SaveIsFree = true;
     save->close();
-    QVERIFY(!t.program.Game.SaveIsFree);
+    QVERIFY(!t.session.Game.SaveIsFree);
 }
 
 void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
@@ -147,15 +147,15 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
     writeSlot(t, 1, "Old", 5, 1, 1);
     const std::string before = t.ReadFile(QStringLiteral("Slot1.save"));
     playing(t, 1000, 2, 3, 1);
-    auto* save = t.program.SpeicherMenu;
+    auto* save = &t.shell->SpeicherMenu;
     save->show();
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No};
     save->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
-    QCOMPARE(t.program.Game.PlayerMoney, 1000);
-    QCOMPARE(t.program.Game.SavePrice, 40);
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
+    QCOMPARE(t.session.Game.SavePrice, 40);
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), before);
 
@@ -165,12 +165,12 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
         save->BitBtn2Click();
     }
     QCOMPARE(t.dialogs.texts(), QStringList{"Could not save game to \"Slot2.save\"!"});
-    QCOMPARE(t.program.Game.PlayerMoney, 1000);
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
     QVERIFY(!QFile::exists(t.Path(QStringLiteral("Slot2.save"))));
 
     // A name of 32 characters never reaches the save window: the name field refuses it,
     // and the slot routine's own refusal is covered with the slot files.
-    QCOMPARE(t.program.Game.PlayerMoney, 1000);
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
 }
 
 void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
@@ -178,9 +178,9 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     TestProgram t;
     writeSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
     playing(t, 500, 9, 9, 1);
-    t.program.View.BombItEnabled = true; // five cells were marked
-    t.program.Haupt->ShowView();
-    auto* load = t.program.LadenMenu;
+    t.session.View.BombItEnabled = true; // five cells were marked
+    t.shell->Haupt.ShowView();
+    auto* load = &t.shell->LadenMenu;
     load->Timer1.start();
     load->show();
     QTRY_VERIFY(button(load, 1)->isEnabled());
@@ -188,26 +188,26 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
 
     load->BitBtn1Click();
     QVERIFY(!load->isVisible());
-    QCOMPARE(t.program.Game.PlayerMoney, 3000000000LL);
-    QCOMPARE(t.program.Game.DeadVictims, -37);
-    QCOMPARE(t.program.Game.DeadDragons, 4);
-    QCOMPARE(int(t.program.Game.GameType), 2);
-    QVERIFY(t.program.Game.SaveIsFree);
-    QWidget* haupt = t.program.Haupt;
+    QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
+    QCOMPARE(t.session.Game.DeadVictims, -37);
+    QCOMPARE(t.session.Game.DeadDragons, 4);
+    QCOMPARE(int(t.session.Game.GameType), 2);
+    QVERIFY(t.session.Game.SaveIsFree);
+    QWidget* haupt = &t.shell->Haupt;
     QCOMPARE(text(haupt, "Money"), QStringLiteral("3000000000"));
     QCOMPARE(text(haupt, "VictimCount"), QStringLiteral("-37"));
     QCOMPARE(text(haupt, "DragonCount"), QStringLiteral("4"));
     QCOMPARE(text(haupt, "Label15"), QStringLiteral("100 dead Victims"));
     QCOMPARE(text(haupt, "Label3"), QStringLiteral("Player \"Saved €\""));
-    QCOMPARE(part<QLineEdit>(t.program.Setup, "Spielername")->text(), QStringLiteral("Saved €"));
+    QCOMPARE(part<QLineEdit>(&t.shell->Setup, "Spielername")->text(), QStringLiteral("Saved €"));
     QVERIFY(!part<QPushButton>(haupt, "BombIt")->isEnabled());
     QVERIFY(part<QWidget>(haupt, "StartPanel")->isHidden());
     QVERIFY(part<QAction>(haupt, "Spielsichern1")->isEnabled());
 
     // the first save after a load is free
-    t.program.SpeicherMenu->BitBtn2Click();
-    QCOMPARE(t.program.Game.PlayerMoney, 3000000000LL);
-    QCOMPARE(ReadSlotFile(t.program.ExeDir, 2).contents.PlayerName, std::string("Saved \x80"));
+    t.shell->SpeicherMenu.BitBtn2Click();
+    QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
+    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
 }
 
 void SlotWindowsTest::deleteLeavesOtherWindowsStale()
@@ -215,9 +215,9 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
     TestProgram t;
     writeSlot(t, 1, "First", 700, 5, 1);
     writeSlot(t, 3, "Third", 800, 6, 3);
-    auto* save = t.program.SpeicherMenu;
-    auto* load = t.program.LadenMenu;
-    auto* del = t.program.DelMenu;
+    auto* save = &t.shell->SpeicherMenu;
+    auto* load = &t.shell->LadenMenu;
+    auto* del = &t.shell->DelMenu;
     save->Timer1Timer();
     load->Timer1Timer();
     del->Timer1Timer();
@@ -257,8 +257,8 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
     t.dialogs.clear();
     load->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{"Could not load from file \"Slot1.save\". File not found."});
-    QCOMPARE(t.program.Game.PlayerMoney, 1234);
-    QCOMPARE(t.program.Game.DeadVictims, 1);
+    QCOMPARE(t.session.Game.PlayerMoney, 1234);
+    QCOMPARE(t.session.Game.DeadVictims, 1);
 }
 
 void SlotWindowsTest::damagedSlot()
@@ -269,7 +269,7 @@ void SlotWindowsTest::damagedSlot()
     damaged.resize(damaged.size() / 2);
     t.WriteFile("Slot2.save", damaged);
     writeSlot(t, 3, "After", 300, 3, 1);
-    auto* load = t.program.LadenMenu;
+    auto* load = &t.shell->LadenMenu;
     load->Timer1Timer();
     QCOMPARE(text(load, "mode2"), QStringLiteral("Damaged savegame"));
     QCOMPARE(title(load, 2), QStringLiteral("Slot 2"));
@@ -281,7 +281,7 @@ void SlotWindowsTest::damagedSlot()
     load->BitBtn2Click();
     QCOMPARE(t.dialogs.texts(),
              QStringList{"Could not load from file \"Slot2.save\". The file is damaged; nothing was loaded."});
-    QCOMPARE(t.program.Game.PlayerMoney, 1234);
+    QCOMPARE(t.session.Game.PlayerMoney, 1234);
     QCOMPARE(t.ReadFile("Slot2.save"), damaged);
 }
 

@@ -25,7 +25,7 @@ QStringList shown(QWidget* window)
     return values;
 }
 
-QWidget* panel(TestProgram& t) { return t.program.stat->findChild<QWidget*>("Panel1"); }
+QWidget* panel(TestProgram& t) { return t.shell->stat.findChild<QWidget*>("Panel1"); }
 
 StatRecord played()
 {
@@ -53,25 +53,25 @@ void StatWindowsTest::firstStartAndClose()
 {
     TestProgram t;
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
-    t.program.stat->Timer1Timer();
-    QCOMPARE(shown(t.program.stat), QStringList(11, "0"));
+    t.shell->stat.Timer1Timer();
+    QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
 
-    t.program.Stats = played();
-    t.program.Haupt->close();
+    t.session.Stats = played();
+    t.shell->Haupt.close();
     QCOMPARE(SplitFileLines(t.ReadFile("Vexmoor.stat")).size(), std::size_t(52));
 
     TestProgram again(TestProgram::QuietIni, false);
     again.WriteFile("Vexmoor.stat", t.ReadFile("Vexmoor.stat"));
     again.Create();
     QVERIFY(again.startupMessages.isEmpty());
-    QCOMPARE(again.program.Stats.Counters(), played().Counters());
+    QCOMPARE(again.session.Stats.Counters(), played().Counters());
 }
 
 void StatWindowsTest::windowShowsCountersAfterThePanel()
 {
     TestProgram t;
-    t.program.Stats = played();
-    Tstat* stat = t.program.stat;
+    t.session.Stats = played();
+    Tstat* stat = &t.shell->stat;
     QCOMPARE(stat->size(), QSize(378, 184));
     QCOMPARE(panel(t)->y(), 3);
     QVERIFY(!panel(t)->isHidden());
@@ -89,14 +89,14 @@ void StatWindowsTest::windowShowsCountersAfterThePanel()
 void StatWindowsTest::exportAndView()
 {
     TestProgram t;
-    t.program.Stats = played();
+    t.session.Stats = played();
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath("friend.stat");
     t.dialogs.fileNames = {path, path};
-    t.program.stat->SpeedButton2Click();
+    t.shell->stat.SpeedButton2Click();
     QVERIFY(QFile::exists(path));
-    t.program.Stats = StatRecord();
-    t.program.stat->SpeedButton1Click();
+    t.session.Stats = StatRecord();
+    t.shell->stat.SpeedButton1Click();
 
     QCOMPARE(t.dialogs.fileRequests.size(), 2);
     const FileRequest& saved = t.dialogs.fileRequests[0];
@@ -109,18 +109,18 @@ void StatWindowsTest::exportAndView()
     QCOMPARE(opened.title, QStringLiteral("Open Vexmoor Statistic file"));
     QCOMPARE(opened.filter, QStringLiteral("Vexmoor Statistic file (*.stat)"));
 
-    Tshowstat* view = t.program.showstat;
+    Tshowstat* view = &t.shell->showstat;
     QVERIFY(view->isVisible());
     QCOMPARE(view->size(), QSize(378, 190));
     QCOMPARE(shown(view), PlayedTexts);
     QCOMPARE(view->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), path);
-    QCOMPARE(t.program.Stats.Counters(), StatRecord().Counters()); // viewing never loads
+    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters()); // viewing never loads
 
     // a file from elsewhere is shown as its texts are, never as rich text
     RandomSource random(1);
     std::vector<std::string> values(12, "<b>7</b>");
     t.WriteFile("odd.stat", JoinFileLines(WriteScrambledLines(values, 8, random)));
-    ShowStatisticFile(t.program, t.Path("odd.stat"));
+    t.shell->showstat.ShowFile(t.Path("odd.stat"));
     QCOMPARE(shown(view).first(), QStringLiteral("<b>7</b>"));
     QCOMPARE(view->findChild<QLabel*>("DKillsL")->textFormat(), Qt::PlainText);
 }
@@ -131,47 +131,47 @@ void StatWindowsTest::viewRefusesMissingAndUnreadableFiles()
     t.dialogs.clear();
     const QString missing = t.Path("none.stat");
     t.dialogs.fileNames = {missing};
-    t.program.stat->SpeedButton1Click();
+    t.shell->stat.SpeedButton1Click();
     t.WriteFile("short.stat", "0101\r\n0101\r\n");
-    ShowStatisticFile(t.program, t.Path("short.stat"));
+    t.shell->showstat.ShowFile(t.Path("short.stat"));
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + missing + "\"!",
                                              "Could not load \"" + t.Path("short.stat") +
                                                  "\"! It is not a readable Vexmoor statistic file."}));
-    QVERIFY(!t.program.showstat->isVisible());
+    QVERIFY(!t.shell->showstat.isVisible());
 }
 
 void StatWindowsTest::reload()
 {
     TestProgram t;
-    t.program.Stats = played();
-    t.program.stat->SpeedButton3Click();
-    QCOMPARE(shown(t.program.stat), PlayedTexts);
+    t.session.Stats = played();
+    t.shell->stat.SpeedButton3Click();
+    QCOMPARE(shown(&t.shell->stat), PlayedTexts);
     QVERIFY(panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
-    QCOMPARE(t.program.Stats.Counters(), played().Counters());
+    QCOMPARE(t.session.Stats.Counters(), played().Counters());
 }
 
 void StatWindowsTest::deleteStartsAfresh()
 {
     TestProgram t;
-    t.program.Stats = played();
-    t.program.stat->SpeedButton3Click();
+    t.session.Stats = played();
+    t.shell->stat.SpeedButton3Click();
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No};
-    t.program.stat->SpeedButton5Click();
+    t.shell->stat.SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.program.Stats.Counters(), played().Counters());
+    QCOMPARE(t.session.Stats.Counters(), played().Counters());
 
-    t.program.stat->SpeedButton5Click();
-    t.program.stat->SpeedButton5Click();
+    t.shell->stat.SpeedButton5Click();
+    t.shell->stat.SpeedButton5Click();
     QCOMPARE(t.dialogs.texts(), (QStringList{"Do you really want to delete your current statistic?",
                                              "Do you really want to delete your current statistic?",
                                              "\"Vexmoor.stat\" successfully deleted!",
                                              "Do you really want to delete your current statistic?",
                                              "Could not delete \"Vexmoor.stat\"! File not found or write protected."}));
     QVERIFY(!QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.program.Stats.Counters(), StatRecord().Counters());
-    QCOMPARE(shown(t.program.stat), QStringList(11, "0"));
+    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters());
+    QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
 }
 
 void StatWindowsTest::damagedFileAtStartUp()
@@ -185,8 +185,8 @@ void StatWindowsTest::damagedFileAtStartUp()
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
                                             "\"Vexmoor.stat.damaged\". Starting new statistic."});
-    QCOMPARE(t.program.Stats.Counters(), StatRecord().Counters());
-    t.program.Haupt->close();
+    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters());
+    t.shell->Haupt.close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
     QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
 }

@@ -17,23 +17,23 @@ namespace {
 
 QLineEdit* field(TestProgram& t, const char* name)
 {
-    return t.program.Setup->findChild<QLineEdit*>(QLatin1String(name));
+    return t.shell->Setup.findChild<QLineEdit*>(QLatin1String(name));
 }
 
 QCheckBox* box(TestProgram& t, const char* name)
 {
-    return t.program.Setup->findChild<QCheckBox*>(QLatin1String(name));
+    return t.shell->Setup.findChild<QCheckBox*>(QLatin1String(name));
 }
 
 QString label3(TestProgram& t)
 {
-    return t.program.Haupt->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    return t.shell->Haupt.findChild<QLabel*>(QStringLiteral("Label3"))->text();
 }
 
 // Starts the program again in the same folder, as the next start would.
 void restart(TestProgram& t)
 {
-    t.windows.reset();
+    t.shell.reset();
     t.Create();
 }
 
@@ -108,17 +108,17 @@ void TestSetup::closeRefusesBlankNames()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(t.program.Setup);
+    ShowModal(&t.shell->Setup);
     field(t, "Spielername")->setText(names[0]);
     field(t, "Multiname")->setText(names[1]);
     field(t, "Servername")->setText(names[2]);
     box(t, "CheckBox1")->setChecked(true);
 
-    t.program.Setup->findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
 
     QCOMPARE(t.dialogs.texts(), QStringList{message});
     QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Information);
-    QVERIFY(t.program.Setup->isVisible());
+    QVERIFY(t.shell->Setup.isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
 }
@@ -127,7 +127,7 @@ void TestSetup::closeWritesUntrimmedAndNextStartTrims()
 {
     // no Multiplayer section: "close" adds it with both keys
     TestProgram t("[Einstellungen]\r\nName=Old\r\nSplash=nein\r\nFade=ja\r\nDisclaimer=nein\r\n");
-    ShowModal(t.program.Setup);
+    ShowModal(&t.shell->Setup);
     QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("0"));
     field(t, "Spielername")->setText(QStringLiteral("  Ann  "));
     field(t, "Multiname")->setText(QStringLiteral("Bob "));
@@ -135,23 +135,23 @@ void TestSetup::closeWritesUntrimmedAndNextStartTrims()
     box(t, "CheckBox1")->setChecked(true);
     box(t, "CheckBox2")->setChecked(false);
 
-    t.program.Setup->SpeedButton1Click();
+    t.shell->Setup.SpeedButton1Click();
 
     QVERIFY(t.dialogs.messages.isEmpty());
-    QVERIFY(!t.program.Setup->isVisible());
+    QVERIFY(!t.shell->Setup.isVisible());
     QCOMPARE(label3(t), QStringLiteral("Player \"  Ann  \""));
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")),
              std::string("[Einstellungen]\r\nName=  Ann  \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
                          "[Multiplayer]\r\nName=Bob \r\nServer= Moor\r\n"));
     // the running program keeps fading; the file holds the choice for the next start
-    QCOMPARE(t.program.FadeSetting, std::string("ja"));
+    QCOMPARE(t.session.FadeSetting, std::string("ja"));
 
     restart(t);
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("Ann"));
     QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("Bob"));
     QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Moor"));
     QCOMPARE(label3(t), QStringLiteral("Player \"Ann\""));
-    QCOMPARE(t.program.FadeSetting, std::string("nein"));
+    QCOMPARE(t.session.FadeSetting, std::string("nein"));
 }
 
 void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing_data()
@@ -167,23 +167,23 @@ void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(t.program.Setup);
+    ShowModal(&t.shell->Setup);
     field(t, "Spielername")->setText(QStringLiteral("New Name"));
     field(t, "Multiname")->setText(QStringLiteral("New Nick"));
     box(t, "CheckBox2")->setChecked(true);
 
     if (closeBox)
-        t.program.Setup->close();
+        t.shell->Setup.close();
     else
-        t.program.Setup->SpeedButton2Click();
+        t.shell->Setup.SpeedButton2Click();
 
-    QVERIFY(!t.program.Setup->isVisible());
+    QVERIFY(!t.shell->Setup.isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
     // the fields are the live names and keep the edit for the next showing
-    QCOMPARE(t.program.Setup->PlayerName(), QStringLiteral("New Name"));
-    QCOMPARE(t.program.Setup->MultiplayerName(), QStringLiteral("New Nick"));
-    ShowModal(t.program.Setup);
+    QCOMPARE(t.shell->Setup.PlayerName(), QStringLiteral("New Name"));
+    QCOMPARE(t.shell->Setup.MultiplayerName(), QStringLiteral("New Nick"));
+    ShowModal(&t.shell->Setup);
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
     QVERIFY(box(t, "CheckBox2")->isChecked());
 }
@@ -201,11 +201,11 @@ void TestSetup::defaultRefillsWithoutWriting()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(t.program.Setup);
+    ShowModal(&t.shell->Setup);
     t.dialogs.answers = {yes ? Answer::Yes : Answer::No};
 
-    t.program.Setup->SpeedButton3Click();
-    t.program.Setup->SpeedButton2Click();
+    t.shell->Setup.SpeedButton3Click();
+    t.shell->Setup.SpeedButton2Click();
 
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("restore defaults?"));

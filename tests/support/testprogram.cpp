@@ -8,9 +8,8 @@
 namespace vexmoor {
 
 TestProgram::TestProgram(const char* setupIni, bool create)
+    : session(QFile::encodeName(dir.path()).toStdString())
 {
-    SetProgramPaths(program, dir.path());
-    program.dialogs = &dialogs;
     InstallFonts();
     if (setupIni)
         WriteFile(QStringLiteral("setup.ini"), setupIni);
@@ -20,14 +19,14 @@ TestProgram::TestProgram(const char* setupIni, bool create)
 
 TestProgram::~TestProgram()
 {
-    windows.reset();
+    shell.reset();
 }
 
 void TestProgram::Create()
 {
-    windows = std::make_unique<Windows>(program);
+    shell = std::make_unique<Shell>(session, dialogs);
     // the secondary windows build their contents when first shown; tests drive them at once
-    for (QWidget* window : windows->All()) {
+    for (QWidget* window : shell->All()) {
         if (auto* lazy = qobject_cast<LazyWindow*>(window))
             lazy->EnsureBuilt();
     }

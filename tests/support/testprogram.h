@@ -1,9 +1,9 @@
 #pragma once
 // A whole program for a test: a fresh folder as the program's folder, scripted
-// dialogs, and the thirteen windows, created as at start-up.
-#include "app/startup.h"
+// dialogs, the session and the thirteen windows, created as at start-up.
+#include "app/shell.h"
+#include "session/session.h"
 #include "support/scripteddialogs.h"
-#include "ui/program.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -31,10 +31,10 @@ public:
     void WriteFile(const QString& name, const std::string& content) const;
 
     QTemporaryDir dir;
-    Program program;
+    Session session;
     ScriptedDialogs dialogs;
     QStringList startupMessages;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<Shell> shell;
 };
 
 } // namespace vexmoor

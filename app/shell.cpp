@@ -1,0 +1,155 @@
+#include "app/shell.h"
+
+#include "session/session.h"
+#include "ui/cp1252.h"
+#include "ui/dialogs.h"
+#include "ui/look.h"
+
+namespace vexmoor {
+
+Shell::Shell(Session& session, Dialogs& dialogs)
+    : Haupt(session, dialogs)
+    , Setup(session.settings(), dialogs)
+    , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
+    , SplashScr()
+    , SpeicherMenu()
+    , LadenMenu()
+    , Disclaimer(session.settings(), dialogs)
+    , stat(session, dialogs)
+    , DelMenu()
+    , vexmoor_host(dialogs)
+    , vexmoor_client(dialogs)
+    , Help()
+    , showstat(dialogs)
+    , session_(session)
+    , dialogs_(dialogs)
+{
+    connectMainMenu();
+    connectStartEffects();
+    connectSlotWindows();
+    connect(&Setup, &TSetup::PlayerNameChanged, &Haupt, &THaupt::SetPlayerName);
+    connect(&stat, &Tstat::ShowFileRequested, &showstat, &Tshowstat::ShowFile);
+    connect(&vexmoor_host, &Tvexmoor_host::ServerNameToStore, this, &Shell::storeServerName);
+}
+
+Shell::~Shell() = default;
+
+std::vector<QWidget*> Shell::All()
+{
+    return {&Haupt,     &Setup,   &AboutBox,     &SplashScr,      &SpeicherMenu, &LadenMenu, &Disclaimer,
+            &stat,      &DelMenu, &vexmoor_host, &vexmoor_client, &Help,         &showstat};
+}
+
+void Shell::connectMainMenu()
+{
+    connect(&Haupt, &THaupt::StatisticWanted, this, [this] {
+        stat.Timer1.start();  // fills the window once it shows
+        ShowModal(&stat);
+    });
+    connect(&Haupt, &THaupt::SettingsWanted, this, [this] { ShowModal(&Setup); });
+    connect(&Haupt, &THaupt::LoadWanted, this, [this] {
+        LadenMenu.Timer1.start();
+        ShowModal(&LadenMenu);
+    });
+    connect(&Haupt, &THaupt::SaveWanted, this, [this] {
+        SpeicherMenu.Timer1.start();
+        ShowModal(&SpeicherMenu);
+    });
+    connect(&Haupt, &THaupt::ManageSavegamesWanted, this, [this] {
+        DelMenu.Timer1.start();
+        ShowModal(&DelMenu);
+    });
+    connect(&Haupt, &THaupt::HostWanted, this, [this] {
+        vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+        ShowModal(&vexmoor_host);
+    });
+    connect(&Haupt, &THaupt::JoinWanted, this, [this] {
+        vexmoor_client.SetNames(Setup.MultiplayerName(), QString());
+        ShowModal(&vexmoor_client);
+    });
+    connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
+    connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
+    connect(&Haupt, &THaupt::AboutWanted, this, [this] {
+        AboutBox.Timer1.start();  // the credits scroll
+        ShowModal(&AboutBox);
+    });
+}
+
+void Shell::connectStartEffects()
+{
+    connect(&Haupt, &THaupt::SplashStartWanted, this, [this] {
+        SplashScr.Timer1.start();
+        ShowModal(&SplashScr);
+    });
+    connect(&Haupt, &THaupt::DisclaimerStartWanted, this, [this] { ShowModal(&Disclaimer); });
+    connect(&SplashScr, &TSplashScr::Finished, this, [this] {
+        Haupt.hide();
+        if (session_.DisclaimerPending())
+            Disclaimer.show();  // not modal: its buttons run in the ordinary message loop
+        else
+            Haupt.RevealMainWindow();
+    });
+    connect(&Disclaimer, &TDisclaimer::Accepted, &Haupt, &THaupt::RevealMainWindow);
+    connect(&Disclaimer, &TDisclaimer::Declined, &Haupt, &QWidget::close);
+    // once the main window has closed, the program is ending and nothing may hold it up
+    connect(&Haupt, &THaupt::closed, &Disclaimer, &TDisclaimer::SetProgramEnding);
+}
+
+void Shell::connectSlotWindows()
+{
+    for (SlotWindow* window : {static_cast<SlotWindow*>(&SpeicherMenu), static_cast<SlotWindow*>(&LadenMenu),
+                               static_cast<SlotWindow*>(&DelMenu)})
+        connect(window, &SlotWindow::OverviewWanted, this, [this, window] { showOverviews(*window); });
+    connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::saveSlot);
+    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this,
+            [this] { SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine())); });
+    connect(&SpeicherMenu, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
+    connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::loadSlot);
+    connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::deleteSlot);
+}
+
+void Shell::showOverviews(SlotWindow& window)
+{
+    if (&window == &SpeicherMenu)
+        SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+    for (int n = 1; n <= 3; ++n)
+        window.ShowOverview(n, session_.ReadSlotOverview(n));
+}
+
+void Shell::saveSlot(int n)
+{
+    if (session_.SaveSlot(n, ToCp1252(Setup.PlayerName()), DialogPrompts(dialogs_))) {
+        SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+        Haupt.ShowView();
+    }
+    SpeicherMenu.Timer1.start();
+}
+
+void Shell::loadSlot(int n)
+{
+    const SlotLoad load = session_.LoadSlot(n, DialogPrompts(dialogs_));
+    if (!load.loaded)
+        return;
+    // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
+    const QString name = FromCp1252(load.PlayerName);
+    Setup.SetPlayerName(name);
+    Haupt.SetPlayerName(name);
+    Haupt.ShowView();
+}
+
+void Shell::deleteSlot(int n)
+{
+    if (!session_.DeleteSlot(n, DialogPrompts(dialogs_)))
+        return;
+    DelMenu.ShowDeleted(n);
+    DelMenu.ShowOverview(n, session_.ReadSlotOverview(n));
+}
+
+void Shell::storeServerName(const QString& name)
+{
+    // the session name is stored through the settings dialog's own "close"
+    Setup.SetServerName(name);
+    Setup.PressClose();
+}
+
+} // namespace vexmoor

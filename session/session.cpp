@@ -1,0 +1,159 @@
+#include "session/session.h"
+
+#include "game/bombing.h"
+#include "game/rounding.h"
+#include "persistence/statistics.h"
+
+#include <sys/stat.h>
+
+namespace vexmoor {
+
+namespace {
+
+std::string withSeparator(std::string dir)
+{
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string slotModeText(const std::string& typeText)
+{
+    if (typeText == "1")
+        return "Endless game";
+    if (typeText == "2")
+        return "100 killed Victims";
+    if (typeText == "3")
+        return "200 killed Victims";
+    return typeText;
+}
+
+} // namespace
+
+Session::Session(const std::string& exeDir)
+    : exeDir_(withSeparator(exeDir))
+    , settings_(exeDir_ + "setup.ini")
+{
+}
+
+StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
+{
+    Random.Seed(seed);
+    ClearStatRecord(Stats);
+    LoadStatistic(exeDir_, Stats, prompts);
+    ResetGameState(Game, View);
+    if (!settings_.Exists())
+        settings_.WriteDefaults();
+    const SettingsValues values = settings_.Read();
+    FadeSetting = values.Fade;
+    DisclaimerSetting = values.Disclaimer;
+    // no money yet: both rates read "$0"
+    UpdateRates(Game, View);
+    return {IsOn(values.Splash), values.PlayerName};
+}
+
+bool Session::SaveStatisticAtClose(const Prompts& prompts)
+{
+    return SaveStatistic(exeDir_, StatisticFileName, Stats, Random, prompts);
+}
+
+std::string Session::SavePriceLine() const
+{
+    return SavePriceLineOf(Game);
+}
+
+bool Session::SaveSlot(int n, const std::string& playerName, const Prompts& prompts)
+{
+    GameState paid = Game;
+    paid.PlayerMoney = AddMoney(Game.PlayerMoney, -Game.SavePrice);
+    if (!vexmoor::SaveSlot(exeDir_, n, playerName, paid, Random, prompts))
+        return false;
+    Game.PlayerMoney = paid.PlayerMoney;
+    View.Money = Decimal(Game.PlayerMoney);
+    Game.SavePrice = 0;
+    return true;
+}
+
+void Session::SaveWindowClosed()
+{
+    Game.SaveIsFree = false;
+}
+
+SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
+{
+    // read whole and checked first: a failed load leaves the running round as it was
+    GameState loaded = Game;
+    GameView view = View;
+    SlotLoad load = vexmoor::LoadSlot(exeDir_, n, loaded, view, prompts);
+    if (!load.loaded)
+        return load;
+    Game = loaded;
+    View = view;
+    View.SaveItemEnabled = true;
+    View.StartPanelVisible = false;
+    Game.SaveIsFree = true;
+    RestartButClick(Game, View);
+    // the fresh board has no marks: a bomb button left armed would bomb nothing
+    View.BombItEnabled = false;
+    return load;
+}
+
+bool Session::DeleteSlot(int n, const Prompts& prompts)
+{
+    return vexmoor::DeleteSlot(exeDir_, n, prompts);
+}
+
+SlotOverview Session::ReadSlotOverview(int n) const
+{
+    SlotOverview overview;
+    const SlotFile slot = ReadSlotFile(exeDir_, n);
+    overview.status = slot.status;
+    switch (slot.status) {
+    case DataFileStatus::Missing:
+        overview.Mode = "No data present";
+        break;
+    case DataFileStatus::Read:
+        overview.PlayerName = slot.contents.PlayerName;
+        overview.Money = slot.contents.MoneyText;
+        overview.DeadVictims = slot.contents.DeadVictimsText;
+        overview.DeadDragons = slot.contents.DeadDragonsText;
+        overview.Mode = slotModeText(slot.contents.GameTypeText);
+        break;
+    case DataFileStatus::Damaged:
+        // saving may replace it, loading says why it cannot, deleting removes it
+        overview.Mode = "Damaged savegame";
+        break;
+    }
+    return overview;
+}
+
+bool Session::ExportStatistic(const std::string& path, const Prompts& prompts)
+{
+    return SaveStatistic(exeDir_, path, Stats, Random, prompts);
+}
+
+void Session::SaveAndReloadStatistic(const Prompts& prompts)
+{
+    // reading back a file that could not be written would bring back older numbers
+    if (SaveStatistic(exeDir_, StatisticFileName, Stats, Random, prompts))
+        LoadStatistic(exeDir_, Stats, prompts);
+}
+
+Session::StatisticDeletion Session::DeleteStatistic()
+{
+    StatisticDeletion result;
+    result.deleted = DeleteStatisticFile(exeDir_);
+    // the player starts afresh once no file is left; counters kept in memory would write the old numbers back
+    result.fileGone = !exists(StatisticPath(exeDir_, StatisticFileName));
+    if (result.fileGone)
+        Stats.SetCounters({});
+    return result;
+}
+
+} // namespace vexmoor

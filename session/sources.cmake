@@ -1,0 +1,2 @@
+target_sources(vexmoor_core PRIVATE
+  session/session.cpp session/session.h)

@@ -1,0 +1,83 @@
+#include "settings/settings.h"
+
+#include "settings/tinifile.h"
+
+#include <sys/stat.h>
+
+namespace vexmoor {
+
+namespace {
+constexpr const char* Main = "Einstellungen";
+constexpr const char* Multi = "Multiplayer";
+constexpr const char* Missing = "0";
+} // namespace
+
+bool IsOn(const std::string& value)
+{
+    return value == "ja";
+}
+
+const char* OnOffText(bool on)
+{
+    return on ? "ja" : "nein";
+}
+
+SettingsValues DefaultSettings()
+{
+    return {"Mr. Victim", "ja", "ja", "ja", "Remote Victim", "Server of sadism"};
+}
+
+Settings::Settings(std::string iniPath)
+    : iniPath_(std::move(iniPath))
+{
+}
+
+bool Settings::Exists() const
+{
+    struct stat info {};
+    return ::stat(iniPath_.c_str(), &info) == 0;
+}
+
+void Settings::WriteDefaults()
+{
+    const SettingsValues d = DefaultSettings();
+    TIniFile ini(iniPath_);
+    ini.WriteString(Main, "Name", d.PlayerName);
+    ini.WriteString(Main, "Splash", d.Splash);
+    ini.WriteString(Main, "Fade", d.Fade);
+    ini.WriteString(Main, "Disclaimer", d.Disclaimer);
+    ini.WriteString(Multi, "Name", d.MultiplayerName);
+    ini.WriteString(Multi, "Server", d.ServerName);
+}
+
+SettingsValues Settings::Read() const
+{
+    TIniFile ini(iniPath_);
+    SettingsValues v;
+    v.PlayerName = ini.ReadString(Main, "Name", Missing);
+    v.Splash = ini.ReadString(Main, "Splash", Missing);
+    v.Fade = ini.ReadString(Main, "Fade", Missing);
+    v.Disclaimer = ini.ReadString(Main, "Disclaimer", Missing);
+    v.MultiplayerName = ini.ReadString(Multi, "Name", Missing);
+    v.ServerName = ini.ReadString(Multi, "Server", Missing);
+    return v;
+}
+
+void Settings::StoreDialog(const std::string& playerName, const std::string& multiplayerName,
+                           const std::string& serverName, bool splash, bool fade)
+{
+    TIniFile ini(iniPath_);
+    ini.WriteString(Main, "Name", playerName);
+    ini.WriteString(Multi, "Name", multiplayerName);
+    ini.WriteString(Multi, "Server", serverName);
+    ini.WriteString(Main, "Splash", OnOffText(splash));
+    ini.WriteString(Main, "Fade", OnOffText(fade));
+}
+
+void Settings::StoreDisclaimerAccepted(bool accepted)
+{
+    TIniFile ini(iniPath_);
+    ini.WriteString(Main, "Disclaimer", OnOffText(!accepted));
+}
+
+} // namespace vexmoor
