@@ -319,12 +319,11 @@ void THaupt::ImageClick(int n)
 
 void THaupt::BombItClick()
 {
-    const BombOutcome outcome =
-        BombRound(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
+    const BombResult result = Bomb(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
     ShowView();
     // the dead counters show only once the player has closed the win message
-    if (!outcome.WinMessage.empty())
-        dialogs_.Message({q(outcome.WinMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
+    if (!result.winMessage.empty())
+        dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
     ShowDeadCounts(session_.Game, session_.View);
     ShowView();
 }

@@ -23,7 +23,7 @@ int main()
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Rounds; ++i) {
         state.PlayerMoney = 1000;
-        BombItClick(state, view, stats, random);
+        Bomb(state, view, stats, DrawPieces(random));
         checksum += state.PlayerMoney;
     }
     const double bombSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -34,7 +34,7 @@ int main()
         state.PlayerMoney = 1000;
         for (int n : {1, 7, 13, 19, 25})
             ImageClick(state, view, n);
-        BombItClick(state, view, stats, random);
+        Bomb(state, view, stats, DrawPieces(random));
         RestartButClick(state, view);
         checksum += state.PlayerMoney;
     }

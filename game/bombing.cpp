@@ -124,87 +124,102 @@ void AddRoundToStats(const GameState& state, StatRecord& stats)
         stats.MoneyLost = AddCount(stats.MoneyLost, state.RoundBalance);
 }
 
-BombOutcome BombRound(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces)
+BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces)
 {
-    BombOutcome outcome;
-    // 1-3: the board is closed, the price follows the money held before this bombing
-    view.CellEnabled.fill(false);
+    BombResult result;
+    result.pieces = pieces;
+    // the price follows the money held before this bombing
     state.SaveIsFree = false;
-    UpdateSavePrice(state, view);
-    view.BombItEnabled = false;
+    ComputeSavePrice(state);
 
-    // 6-7: reveal the pieces and count what lies under the marks
+    // what lies under the marks
     state.LastVictimHits = 0;
     state.LastDragonHits = 0;
-    for (int cell : pieces.VictimCells) {
-        if (!validCell(cell))
-            continue;
-        const bool marked = state.MarkedCells[cell - 1];
-        view.Cells[cell - 1] = marked ? Picture::VictimHit : Picture::Victim;
-        state.LastVictimHits += marked;
-    }
-    for (int cell : pieces.DragonCells) {
-        if (!validCell(cell))
-            continue;
-        const bool marked = state.MarkedCells[cell - 1];
-        view.Cells[cell - 1] = marked ? Picture::DragonHit : Picture::Dragon;
-        state.LastDragonHits += marked;
-    }
-    const std::int64_t hits = std::int64_t{state.LastVictimHits} + state.LastDragonHits;
-    const std::int64_t misses = 5 - hits;
+    for (int cell : pieces.VictimCells)
+        state.LastVictimHits += validCell(cell) && state.MarkedCells[cell - 1];
+    for (int cell : pieces.DragonCells)
+        state.LastDragonHits += validCell(cell) && state.MarkedCells[cell - 1];
+    result.victimHits = state.LastVictimHits;
+    result.dragonHits = state.LastDragonHits;
 
-    // 8: the kill bonus goes into the money at once ...
+    // the kill bonus goes into the money at once ...
     state.RoundBonus = 0;
     if (state.LastVictimHits >= 2 && state.LastVictimHits <= 5) {
         const KillRow& row = killRows[state.LastVictimHits - 2];
-        view.Kill = row.text;
+        result.kill = state.LastVictimHits;
+        result.killText = row.text;
         const std::int64_t scaled = MulMoney(row.hundredths, state.PlayerMoney);
         state.RoundBonus = RoundDiv(AddMoney(scaled, row.hundredths * 100000), 100);
-        setText(view.KillBonus, {"+$", Decimal(state.RoundBonus)});
         state.PlayerMoney = AddMoney(state.PlayerMoney, state.RoundBonus);
         state.*row.counter += 1;
     }
 
-    // 9: with the rates of the round's start
+    // with the rates of the round's start
     state.RoundGain = MulMoney(state.GainPerVictim, state.LastVictimHits);
     state.RoundLoss = MulMoney(state.LossPerDragon, state.LastDragonHits);
     state.RoundBalance = AddMoney(subMoney(state.RoundGain, state.RoundLoss), state.RoundBonus);
+    result.bonus = state.RoundBonus;
+    result.gain = state.RoundGain;
+    result.loss = state.RoundLoss;
+    result.balance = state.RoundBalance;
 
-    // 10
     AddRoundToStats(state, stats);
 
-    // 11: ... and once more with the balance, which holds it as well. The players' money
+    // ... and once more with the balance, which holds it as well. The players' money
     // has always grown by twice the bonus while the balance shows it once; keep it so.
     state.PlayerMoney = AddMoney(state.PlayerMoney, state.RoundBalance);
-    view.Money = Decimal(state.PlayerMoney);
 
-    // 12-15
-    setText(view.Label1, {"Bombed Victims: ", Decimal(state.LastVictimHits)});
-    setText(view.Label2, {"Bombed Dragons: ", Decimal(state.LastDragonHits)});
-    const bool gained = state.RoundBalance > 0;
-    const std::string amount = magnitude(state.RoundBalance);
-    const std::string_view sign = gained ? "+$" : "-$";
-    view.BilanzColour = gained                  ? BalanceColour::Green
-                        : state.RoundBalance != 0 ? BalanceColour::Maroon
-                                                  : BalanceColour::WindowText;
-    setText(view.Bilanz, {sign, amount});
-    view.Treffer = Decimal(hits);
-    view.Verfehlt = Decimal(misses);
-    setText(view.Status, {"Victims Bombed! ", Decimal(hits), " hits, ", Decimal(misses), " miss -- ", sign, amount});
-
-    // 16: the end of the round by game type; an unknown type counts nothing and opens nothing
+    // the end of the round by game type; an unknown type counts nothing and opens nothing
     if (const GameTypeRow* type = gameTypeRow(state.GameType)) {
         state.DeadVictims = AddCount(state.DeadVictims, state.LastVictimHits);
         state.DeadDragons = AddCount(state.DeadDragons, state.LastDragonHits);
         if (!type->goal || state.DeadVictims < 0) {
-            view.RestartButEnabled = true;
+            result.roundOver = true;
         } else {
             state.DeadVictims = 0;
-            outcome.WinMessage = std::string("Congratulation! You won! Your Money after killing ") + type->goal +
-                                 " Victims is $" + Decimal(state.PlayerMoney) + "!";
+            result.winMessage = std::string("Congratulation! You won! Your Money after killing ") + type->goal +
+                                " Victims is $" + Decimal(state.PlayerMoney) + "!";
         }
     }
-    return outcome;
+    return result;
+}
+
+void ShowBombing(const GameState& state, const BombResult& result, GameView& view)
+{
+    view.CellEnabled.fill(false);
+    ShowSavePrice(state, view);
+    view.BombItEnabled = false;
+
+    for (int cell : result.pieces.VictimCells) {
+        if (validCell(cell))
+            view.Cells[cell - 1] = state.MarkedCells[cell - 1] ? Picture::VictimHit : Picture::Victim;
+    }
+    for (int cell : result.pieces.DragonCells) {
+        if (validCell(cell))
+            view.Cells[cell - 1] = state.MarkedCells[cell - 1] ? Picture::DragonHit : Picture::Dragon;
+    }
+    if (result.kill) {
+        view.Kill = result.killText;
+        setText(view.KillBonus, {"+$", Decimal(result.bonus)});
+    }
+    view.Money = Decimal(state.PlayerMoney);
+
+    const std::int64_t hits = result.Hits();
+    const std::int64_t misses = 5 - hits;
+    setText(view.Label1, {"Bombed Victims: ", Decimal(result.victimHits)});
+    setText(view.Label2, {"Bombed Dragons: ", Decimal(result.dragonHits)});
+    const bool gained = result.balance > 0;
+    const std::string amount = magnitude(result.balance);
+    const std::string_view sign = gained ? "+$" : "-$";
+    view.BilanzColour = gained ? BalanceColour::Green
+                        : result.balance != 0 ? BalanceColour::Maroon
+                                              : BalanceColour::WindowText;
+    setText(view.Bilanz, {sign, amount});
+    view.Treffer = Decimal(hits);
+    view.Verfehlt = Decimal(misses);
+    setText(view.Status, {"Victims Bombed! ", Decimal(hits), " hits, ", Decimal(misses), " miss -- ", sign, amount});
+    if (result.roundOver)
+        view.RestartButEnabled = true;
 }
 
 void ShowDeadCounts(const GameState& state, GameView& view)
@@ -213,16 +228,11 @@ void ShowDeadCounts(const GameState& state, GameView& view)
     view.DragonCount = Decimal(state.DeadDragons);
 }
 
-BombOutcome BombItClick(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces)
+BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces)
 {
-    BombOutcome outcome = BombRound(state, view, stats, pieces);
-    ShowDeadCounts(state, view);
-    return outcome;
-}
-
-BombOutcome BombItClick(GameState& state, GameView& view, StatRecord& stats, RandomSource& random)
-{
-    return BombItClick(state, view, stats, DrawPieces(random));
+    const BombResult result = BombRound(state, stats, pieces);
+    ShowBombing(state, result, view);
+    return result;
 }
 
 void StartNewGame(GameState& state, GameView& view, int type)

@@ -21,19 +21,34 @@ struct Pieces {
 // falls on a cell already taken.
 Pieces DrawPieces(RandomSource& random);
 
-// What the window still has to do after a bombing.
-struct BombOutcome {
-    std::string WinMessage; // the congratulation box's text; empty unless the game was just won
+// What one bombing did.
+struct BombResult {
+    Pieces pieces;
+    std::int32_t victimHits = 0;
+    std::int32_t dragonHits = 0;
+    int kill = 0;              // the Victims of a kill bonus: 2 to 5, or 0 for none
+    std::string killText;      // "Double kill", ...; empty for none
+    std::int64_t bonus = 0;
+    std::int64_t gain = 0;     // the Victims' money at the round's rates
+    std::int64_t loss = 0;     // the Dragons' money
+    std::int64_t balance = 0;  // gain - loss + bonus
+    bool roundOver = false;    // the next round may start (false once a game is won, and for unknown types)
+    std::string winMessage;    // the congratulation when the game was just won; empty otherwise
+    std::int32_t Hits() const { return victimHits + dragonHits; }
 };
 
-// The bombing of the marked cells with freshly drawn pieces (steps 1 to 17), or with given pieces.
-BombOutcome BombItClick(GameState& state, GameView& view, StatRecord& stats, RandomSource& random);
-BombOutcome BombItClick(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces);
+// The rule of one bombing of the marked cells: money, kill bonus, counters and the statistic
+// change; nothing is shown.
+BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces);
 
-// The same bombing in two halves, for a window that shows the win message in between:
-// BombRound does everything up to the end of the round, ShowDeadCounts then shows the counters.
-BombOutcome BombRound(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces);
+// What the main window shows of a bombing: the board closed with the pieces revealed, the kill,
+// the balance and its colour, hits and misses, the status line, the save price.
+void ShowBombing(const GameState& state, const BombResult& result, GameView& view);
+// The dead counters, which the window shows only once the win message is closed.
 void ShowDeadCounts(const GameState& state, GameView& view);
+
+// The bombing as the main window runs it, up to the win message: the rule, then what it shows.
+BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces);
 
 // Adds the last bombing (hits, kills, balance) to the lifetime statistic.
 void AddRoundToStats(const GameState& state, StatRecord& stats);

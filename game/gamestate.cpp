@@ -35,15 +35,20 @@ void UpdateRates(GameState& state, GameView& view)
     view.prodra = "$" + Decimal(state.LossPerDragon);
 }
 
+void ComputeSavePrice(GameState& state)
+{
+    state.SavePrice = state.SaveIsFree ? 0 : RoundDiv(state.PlayerMoney, 25);
+}
+
+void ShowSavePrice(const GameState& state, GameView& view)
+{
+    view.SaveItemCaption = state.SaveIsFree ? "Save game" : "Save game [ $" + Decimal(state.SavePrice) + " ]";
+}
+
 void UpdateSavePrice(GameState& state, GameView& view)
 {
-    state.SavePrice = RoundDiv(state.PlayerMoney, 25);
-    if (state.SaveIsFree) {
-        view.SaveItemCaption = "Save game";
-        state.SavePrice = 0;
-    } else {
-        view.SaveItemCaption = "Save game [ $" + Decimal(state.SavePrice) + " ]";
-    }
+    ComputeSavePrice(state);
+    ShowSavePrice(state, view);
 }
 
 std::string SavePriceLineOf(const GameState& state)

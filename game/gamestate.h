@@ -83,6 +83,8 @@ void ClearBoard(GameState& state, GameView& view);
 void UpdateRates(GameState& state, GameView& view);
 // The save price from the current money (free while SaveIsFree) and the save item's caption.
 void UpdateSavePrice(GameState& state, GameView& view);
+void ComputeSavePrice(GameState& state);
+void ShowSavePrice(const GameState& state, GameView& view);
 // The save window's line: "Price for saving: $<price>".
 std::string SavePriceLineOf(const GameState& state);
 // A click on cell n (1..25): marks or unmarks it; a disabled cell ignores the click.

@@ -35,7 +35,7 @@ struct Game {
         for (int n = 1; n <= 5; ++n)
             ImageClick(state, view, n);
     }
-    BombOutcome Bomb(int victimHits, int dragonHits);
+    BombResult Bomb(int victimHits, int dragonHits);
 };
 
 // Victims on the first victimHits marked cells, Dragons on the next dragonHits marked
@@ -52,9 +52,17 @@ Pieces Layout(int victimHits, int dragonHits)
     return pieces;
 }
 
-BombOutcome Game::Bomb(int victimHits, int dragonHits)
+// What the main window runs: the bombing, then (after any win message) the dead counters.
+BombResult BombLikeTheWindow(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces)
 {
-    return BombItClick(state, view, stats, Layout(victimHits, dragonHits));
+    BombResult result = vexmoor::Bomb(state, view, stats, pieces);
+    ShowDeadCounts(state, view);
+    return result;
+}
+
+BombResult Game::Bomb(int victimHits, int dragonHits)
+{
+    return BombLikeTheWindow(state, view, stats, Layout(victimHits, dragonHits));
 }
 
 int CountPictures(const GameView& view, Picture picture)
@@ -132,7 +140,7 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(g.state.GainPerVictim, 111);
     QCOMPARE(g.state.LossPerDragon, 100);
     QVERIFY(g.view.BombItEnabled);
-    const BombOutcome outcome = g.Bomb(victims, dragons);
+    const BombResult outcome = g.Bomb(victims, dragons);
     const GameState& s = g.state;
     const GameView& v = g.view;
 
@@ -142,6 +150,16 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(s.RoundGain, gain);
     QCOMPARE(s.RoundLoss, loss);
     QCOMPARE(s.RoundBalance, balance);
+    // what happened, as the rule returns it
+    QCOMPARE(outcome.victimHits, victims);
+    QCOMPARE(outcome.dragonHits, dragons);
+    QCOMPARE(outcome.kill, victims >= 2 ? victims : 0);
+    QCOMPARE(QString::fromStdString(outcome.killText), kill);
+    QCOMPARE(outcome.bonus, bonus);
+    QCOMPARE(outcome.gain, gain);
+    QCOMPARE(outcome.loss, loss);
+    QCOMPARE(outcome.balance, balance);
+    QVERIFY(outcome.roundOver);
     // the bonus goes into the money twice: once by itself and once in the balance
     QCOMPARE(s.PlayerMoney, moneyAfter);
     QCOMPARE(s.PlayerMoney, 1000 + gain - loss + 2 * bonus);
@@ -177,7 +195,7 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(v.SaveItemCaption, "Save game [ $40 ]");
     QCOMPARE(SavePriceLineOf(s), "Price for saving: $40");
     // an endless game goes on
-    QVERIFY(outcome.WinMessage.empty());
+    QVERIFY(outcome.winMessage.empty());
     QVERIFY(v.RestartButEnabled);
     QCOMPARE(s.DeadVictims, victims);
     QCOMPARE(s.DeadDragons, dragons);
@@ -291,8 +309,8 @@ void BombingTest::endOfRound()
     Game g(type);
     g.state.DeadVictims = deadBefore;
     g.state.DeadDragons = 7;
-    const BombOutcome outcome = g.Bomb(victims, 0);
-    QCOMPARE(QString::fromStdString(outcome.WinMessage), message);
+    const BombResult outcome = g.Bomb(victims, 0);
+    QCOMPARE(QString::fromStdString(outcome.winMessage), message);
     QCOMPARE(g.state.DeadVictims, deadAfter);
     QCOMPARE(g.view.VictimCount, std::to_string(deadAfter));
     QCOMPARE(g.state.DeadDragons, 7);
@@ -354,7 +372,7 @@ void BombingTest::drawsTenDifferentCellsUniformly()
     Game g;
     RandomSource seeded(7);
     for (int round = 0; round < 200; ++round) {
-        BombItClick(g.state, g.view, g.stats, seeded);
+        BombLikeTheWindow(g.state, g.view, g.stats, DrawPieces(seeded));
         QCOMPARE(CountPictures(g.view, Picture::Victim) + CountPictures(g.view, Picture::VictimHit), 5);
         QCOMPARE(CountPictures(g.view, Picture::Dragon) + CountPictures(g.view, Picture::DragonHit), 5);
         QCOMPARE(g.state.LastVictimHits, CountPictures(g.view, Picture::VictimHit));
