@@ -2,7 +2,6 @@ list(APPEND VEXMOOR_CORE_SOURCES
   multiplayer/protocol.cpp multiplayer/protocol.h
   multiplayer/duelboard.cpp multiplayer/duelboard.h)
 list(APPEND VEXMOOR_UI_SOURCES
-  multiplayer/tcpconnection.cpp multiplayer/tcpconnection.h
   multiplayer/transporterror.cpp multiplayer/transporterror.h
   multiplayer/tsimpletcpserver.cpp multiplayer/tsimpletcpserver.h
   multiplayer/tsimpletcpclient.cpp multiplayer/tsimpletcpclient.h
