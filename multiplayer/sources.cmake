@@ -2,7 +2,6 @@ target_sources(vexmoor_core PRIVATE
   multiplayer/protocol.cpp multiplayer/protocol.h
   multiplayer/duelboard.cpp multiplayer/duelboard.h)
 target_sources(vexmoor_ui PRIVATE
-  multiplayer/tcpconnection.cpp multiplayer/tcpconnection.h
   multiplayer/transporterror.cpp multiplayer/transporterror.h
   multiplayer/tsimpletcpserver.cpp multiplayer/tsimpletcpserver.h
   multiplayer/tsimpletcpclient.cpp multiplayer/tsimpletcpclient.h

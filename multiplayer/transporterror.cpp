@@ -1,51 +1,53 @@
 #include "multiplayer/transporterror.h"
 
-#include <cerrno>
-
 namespace vexmoor {
 
-QString TransportErrorText(int systemError)
+QString TransportErrorText(QAbstractSocket::SocketError error, const QString& description)
 {
-    switch (systemError) {
-    case ECONNREFUSED:
+    const auto says = [&description](const char* words) {
+        return description.contains(QLatin1String(words), Qt::CaseInsensitive);
+    };
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
         return QStringLiteral("Connection refused. No Vexmoor Server running.");
-    case ECONNRESET:
-    case EPIPE:
+    case QAbstractSocket::RemoteHostClosedError:
         return QStringLiteral("Connection reset by peer");
-    case EACCES:
-    case EPERM:
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral("Host not found");
+    case QAbstractSocket::SocketAccessError:
         return QStringLiteral("Permission denied");
-    case EMFILE:
-    case ENFILE:
+    case QAbstractSocket::SocketResourceError:
         return QStringLiteral("Too many open files");
-    case ETIMEDOUT:
+    case QAbstractSocket::SocketTimeoutError:
         return QStringLiteral("Connection timed out");
-    case EMSGSIZE:
+    case QAbstractSocket::DatagramTooLargeError:
         return QStringLiteral("Message too long");
-    case EADDRINUSE:
+    case QAbstractSocket::AddressInUseError:
         return QStringLiteral("Address already in use");
-    case EADDRNOTAVAIL:
+    case QAbstractSocket::SocketAddressNotAvailableError:
         return QStringLiteral("Can't assign requested address");
-    case EOPNOTSUPP:
+    case QAbstractSocket::UnsupportedSocketOperationError:
         return QStringLiteral("Operation not supported");
-    case EHOSTUNREACH:
-        return QStringLiteral("No route to host");
-    case EHOSTDOWN:
-        return QStringLiteral("Host is down");
-    case ECONNABORTED:
-        return QStringLiteral("Software caused connection abort");
-    case ENETUNREACH:
-    case ENETDOWN:
-        return QStringLiteral("Network is unreachable");
+    case QAbstractSocket::NetworkError:
+        // Qt folds several system errors into this one; its description (Qt's own words or the
+        // system's) tells them apart.
+        if (says("timed out"))
+            return QStringLiteral("Connection timed out");
+        if (says("host unreachable") || says("no route"))
+            return QStringLiteral("No route to host");
+        if (says("host is down"))
+            return QStringLiteral("Host is down");
+        if (says("abort"))
+            return QStringLiteral("Software caused connection abort");
+        if (says("reset"))
+            return QStringLiteral("Connection reset by peer");
+        if (says("unreachable") || says("network is down"))
+            return QStringLiteral("Network is unreachable");
+        break;
     default:
         break;
     }
     return QStringLiteral("Not a WinSock error ?");
-}
-
-QString HostNotFoundText()
-{
-    return QStringLiteral("Host not found");
 }
 
 } // namespace vexmoor

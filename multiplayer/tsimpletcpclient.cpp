@@ -2,7 +2,9 @@
 
 #include "multiplayer/transporterror.h"
 
-#include <cerrno>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QTcpSocket>
 
 namespace vexmoor {
 
@@ -10,13 +12,17 @@ TSimpleTCPClient::TSimpleTCPClient(quint16 port, QObject* parent)
     : QObject(parent)
     , port_(port)
 {
+    connectTimer_.setSingleShot(true);
+    connect(&connectTimer_, &QTimer::timeout, this, [this] { failed(QAbstractSocket::SocketTimeoutError, QString()); });
 }
 
 TSimpleTCPClient::~TSimpleTCPClient()
 {
-    lookup_.reset();
+    if (lookupId_ != -1)
+        QHostInfo::abortHostLookup(lookupId_);
     if (socket_) {
         socket_->disconnect(this);
+        socket_->abort();
         delete socket_;
     }
 }
@@ -31,7 +37,7 @@ QString TSimpleTCPClient::SetHost(const QString& host)
 
 bool TSimpleTCPClient::Open() const
 {
-    return socket_ != nullptr || lookup_ != nullptr;
+    return socket_ != nullptr || lookupId_ != -1;
 }
 
 QString TSimpleTCPClient::SetConnected(bool connected)
@@ -39,69 +45,101 @@ QString TSimpleTCPClient::SetConnected(bool connected)
     if (!connected) {
         if (!Open())
             return QString();
-        lookup_.reset();
+        if (lookupId_ != -1) {
+            QHostInfo::abortHostLookup(lookupId_);
+            lookupId_ = -1;
+        }
         closeSocket();
         emit OnDisconnected();
         return QString();
     }
     if (Open())
         return QString();
-    Ipv4 address = 0;
-    if (ParseIpv4(host_.toStdString(), address))
+    QHostAddress address;
+    if (address.setAddress(host_) && address.protocol() == QAbstractSocket::IPv4Protocol)
         return startAttempt(address);
-    lookup_ = std::make_unique<HostLookup>(host_.toStdString());
-    connect(lookup_.get(), &HostLookup::Resolved, this, &TSimpleTCPClient::resolved);
+    lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::resolved);
     return QString();
 }
 
-QString TSimpleTCPClient::startAttempt(Ipv4 address)
+QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
 {
-    int error = 0;
-    const int socket = StartConnecting(address, port_, error);
-    if (socket < 0) {
-        if (error != ECONNREFUSED)
-            return TransportErrorText(error);
-        // a refusal can come at once on this machine; it is told like one from afar
-        QMetaObject::invokeMethod(this, [this] {
-            emit OnDisconnected();
-            emit OnError(TransportErrorText(ECONNREFUSED));
-        }, Qt::QueuedConnection);
-        return QString();
-    }
-    socket_ = new TcpConnection(socket, true, this);
-    TcpConnection* connection = socket_;
-    connect(connection, &TcpConnection::Connected, this, [this] {
+    socket_ = new QTcpSocket(this);
+    QTcpSocket* socket = socket_;
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        connectTimer_.stop();
         connected_ = true;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         emit OnConnected();
     });
-    connect(connection, &TcpConnection::Read, this, [this](const std::string& bytes) { emit OnRead(bytes); });
-    connect(connection, &TcpConnection::Closed, this, [this, connection] {
-        if (socket_ != connection)
-            return;
+    socket->connectToHost(address, port_);
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        // The connect call failed at once (Qt has told it from inside connectToHost, before any
+        // handler of ours was listening): the attempt closes first, then its error is told.
+        const QAbstractSocket::SocketError error = socket->error();
+        const QString text = TransportErrorText(error, socket->errorString());
+        closeSocket();
+        if (error == QAbstractSocket::ConnectionRefusedError) {
+            // a refusal can come at once on this machine; it is told like one from afar
+            QMetaObject::invokeMethod(this, [this, text] {
+                emit OnDisconnected();
+                emit OnError(text);
+            }, Qt::QueuedConnection);
+            return QString();
+        }
+        emit OnDisconnected();
+        return text;
+    }
+    connect(socket, &QTcpSocket::readyRead, this, &TSimpleTCPClient::read);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        read();  // the last bytes come before the closing
+        if (socket_ != socket)
+            return;  // a handler of those bytes has closed the connection already
         closeSocket();
         emit OnDisconnected();
     });
-    connect(connection, &TcpConnection::Failed, this, &TSimpleTCPClient::failed);
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        // The host closing (or resetting) its end is no error: the disconnected event tells it.
+        if (error == QAbstractSocket::RemoteHostClosedError && connected_)
+            return;
+        failed(error, socket->errorString());
+    });
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        connectTimer_.start(connectTimeout_);
     return QString();
 }
 
-void TSimpleTCPClient::resolved(const std::vector<Ipv4>& addresses)
+void TSimpleTCPClient::resolved(const QHostInfo& info)
 {
-    lookup_.release()->deleteLater(); // this call comes from inside it
-    if (addresses.empty()) {
-        emit OnConnectFailed(HostNotFoundText());
+    if (info.lookupId() != lookupId_)
         return;
+    lookupId_ = -1;
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            const QString error = startAttempt(address);
+            if (!error.isEmpty())
+                emit OnConnectFailed(error);
+            return;
+        }
     }
-    const QString error = startAttempt(addresses.front());
-    if (!error.isEmpty())
-        emit OnConnectFailed(error);
+    emit OnConnectFailed(TransportErrorText(QAbstractSocket::HostNotFoundError));
 }
 
-void TSimpleTCPClient::failed(int error)
+void TSimpleTCPClient::read()
 {
     if (!socket_)
         return;
-    const QString text = TransportErrorText(error);
+    // Everything that has arrived, as one string: Qt has read all the system held.
+    const QByteArray data = socket_->readAll();
+    if (!data.isEmpty())
+        emit OnRead(std::string(data.constData(), static_cast<std::size_t>(data.size())));
+}
+
+void TSimpleTCPClient::failed(QAbstractSocket::SocketError error, const QString& description)
+{
+    if (!socket_)
+        return;
+    const QString text = TransportErrorText(error, description);
     closeSocket();
     emit OnDisconnected();
     QMetaObject::invokeMethod(this, [this, text] { emit OnError(text); }, Qt::QueuedConnection);
@@ -109,18 +147,22 @@ void TSimpleTCPClient::failed(int error)
 
 void TSimpleTCPClient::closeSocket()
 {
+    connectTimer_.stop();
     connected_ = false;
-    TcpConnection* connection = socket_;
+    QTcpSocket* socket = socket_;
     socket_ = nullptr;
-    if (!connection)
+    if (!socket)
         return;
-    connection->disconnect(this);
-    if (connection->IsOpen() && !connection->IsConnecting()) {
+    socket->disconnect(this);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
         // Bytes still queued (a last "[dis] Disconnect") go out before the connection closes.
-        connection->CloseWhenSent();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater();
     } else {
-        connection->Abort();
-        connection->deleteLater();
+        socket->abort();
+        socket->deleteLater();
     }
 }
 
@@ -128,10 +170,11 @@ QString TSimpleTCPClient::Send(const std::string& bytes)
 {
     if (!connected_ || !socket_)
         return QString();
-    const int error = socket_->Send(bytes);
-    if (error == 0)
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Qt queues what the system cannot take at once and sends it from the event loop.
+    if (socket_->write(data) == data.size())
         return QString();
-    const QString text = TransportErrorText(error);
+    const QString text = TransportErrorText(socket_->error(), socket_->errorString());
     closeSocket();
     emit OnDisconnected();
     return text;

@@ -1,12 +1,14 @@
 #pragma once
 // The client's socket component: one asynchronous connection to a host, one read event per arrival.
-#include "multiplayer/tcpconnection.h"
-
+#include <QAbstractSocket>
 #include <QObject>
 #include <QString>
-#include <memory>
+#include <QTimer>
 #include <string>
-#include <vector>
+
+class QHostAddress;
+class QHostInfo;
+class QTcpSocket;
 
 namespace vexmoor {
 
@@ -14,11 +16,17 @@ class TSimpleTCPClient : public QObject {
     Q_OBJECT
 
 public:
+    // An attempt that gets no answer gives up after this long with "Connection timed out".
+    static constexpr int DefaultConnectTimeout = 20000;  // milliseconds
+
     explicit TSimpleTCPClient(quint16 port, QObject* parent = nullptr);
     ~TSimpleTCPClient() override;
 
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next attempt
+
+    int ConnectTimeout() const { return connectTimeout_; }
+    void SetConnectTimeout(int milliseconds) { connectTimeout_ = milliseconds; }  // from the next attempt
 
     QString Host() const { return host_; }
     // The address of the next attempt: a dotted IPv4 address, or a name whose first IPv4 address
@@ -30,8 +38,10 @@ public:
     // An attempt or a connection is open.
     bool Open() const;
     // true starts an attempt and returns at once; OnConnected or an error follows. false closes the
-    // connection or the attempt and fires OnDisconnected; nothing happens when none is open.
-    // Returns the text of an error met at once (the attempt is then closed), empty otherwise.
+    // connection or the attempt and fires OnDisconnected; nothing happens when none is open, and
+    // nothing of a closed attempt is reported afterwards.
+    // Returns the text of an error met at once (the attempt is then closed and OnDisconnected has
+    // fired), empty otherwise.
     QString SetConnected(bool connected);
 
     // One send of the bytes to the host. On an error the connection is closed (OnDisconnected)
@@ -50,16 +60,19 @@ signals:
     void OnConnectFailed(const QString& text);
 
 private:
-    QString startAttempt(Ipv4 address);
-    void resolved(const std::vector<Ipv4>& addresses);
+    QString startAttempt(const QHostAddress& address);
+    void resolved(const QHostInfo& info);
     void closeSocket();
-    void failed(int error);
+    void failed(QAbstractSocket::SocketError error, const QString& description);
+    void read();
 
     quint16 port_;
     QString host_;
-    TcpConnection* socket_ = nullptr;     // the attempt or connection (a child of this)
-    std::unique_ptr<HostLookup> lookup_;  // a name lookup under way
+    QTcpSocket* socket_ = nullptr;  // the attempt or connection (a child of this)
+    int lookupId_ = -1;             // a name lookup under way
     bool connected_ = false;
+    int connectTimeout_ = DefaultConnectTimeout;
+    QTimer connectTimer_;
 };
 
 } // namespace vexmoor

@@ -1,133 +1,158 @@
 #include "multiplayer/tsimpletcpserver.h"
 
-#include "multiplayer/tcpconnection.h"
 #include "multiplayer/transporterror.h"
 
-#include <QSocketNotifier>
+#include <QHostInfo>
+#include <QTcpSocket>
 #include <algorithm>
-#include <cerrno>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace vexmoor {
 
 namespace {
 constexpr int Backlog = 5;
 
-void removeFrom(std::vector<TcpConnection*>& list, TcpConnection* connection)
+void removeFrom(std::vector<QTcpSocket*>& list, QTcpSocket* socket)
 {
-    list.erase(std::remove(list.begin(), list.end(), connection), list.end());
+    list.erase(std::remove(list.begin(), list.end(), socket), list.end());
 }
+
+quintptr idOf(QTcpSocket* socket) { return reinterpret_cast<quintptr>(socket); }
 } // namespace
 
 TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
     : QObject(parent)
     , port_(port)
 {
+    server_.setListenBacklogSize(Backlog);
+    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::accept);
+    connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::NetworkError) {
+            // a caller that gave up while waiting in the queue: no fault of the server
+            server_.resumeAccepting();
+            return;
+        }
+        SetListen(false);
+        reportLater(TransportErrorText(error, server_.errorString()));
+    });
 }
 
 TSimpleTCPServer::~TSimpleTCPServer()
 {
+    if (localLookupId_ != -1)
+        QHostInfo::abortHostLookup(localLookupId_);
     // The connections must not call back into a half-destroyed owner while they close.
-    for (TcpConnection* connection : connections_) {
-        connection->disconnect(this);
-        delete connection;
+    for (QTcpSocket* socket : connections_) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
     }
     connections_.clear();
     sendList_.clear();
-    SetListen(false);
-}
-
-quint16 TSimpleTCPServer::ListeningPort() const
-{
-    return LocalPort(listener_);
 }
 
 QString TSimpleTCPServer::SetListen(bool listen)
 {
-    if (listen == Listen())
+    if (listen == server_.isListening())
         return QString();
     if (!listen) {
-        incoming_.reset();
-        ::close(listener_);
-        listener_ = -1;
+        server_.close();  // the connections already taken stay open
         sendList_.clear();
         return QString();
     }
-    int error = 0;
-    listener_ = ListenOnAllIpv4(port_, Backlog, error);
-    if (listener_ < 0)
-        return TransportErrorText(error);
-    incoming_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
-    connect(incoming_.get(), &QSocketNotifier::activated, this, &TSimpleTCPServer::accept);
+    if (!server_.listen(QHostAddress::AnyIPv4, port_))
+        return TransportErrorText(server_.serverError(), server_.errorString());
     return QString();
 }
 
-QString TSimpleTCPServer::LocalIP()
+void TSimpleTCPServer::LookUpLocalIP()
 {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0)
-        return QString();
-    const std::vector<Ipv4> addresses = ResolveIpv4(name);
-    return addresses.empty() ? QString() : QString::fromStdString(FormatIpv4(addresses.front()));
+    if (localLookupId_ != -1)
+        return;  // the answer under way will do
+    localLookupId_ = QHostInfo::lookupHost(QHostInfo::localHostName(), this, &TSimpleTCPServer::localHostFound);
+}
+
+void TSimpleTCPServer::localHostFound(const QHostInfo& info)
+{
+    if (info.lookupId() != localLookupId_)
+        return;
+    localLookupId_ = -1;
+    QString found;
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            found = address.toString();
+            break;
+        }
+    }
+    emit OnLocalIP(found);
 }
 
 QString TSimpleTCPServer::SendToAll(const std::string& bytes)
 {
-    const std::vector<TcpConnection*> receivers = sendList_;
-    for (TcpConnection* connection : receivers) {
-        if (const int error = connection->Send(bytes))
-            return TransportErrorText(error);
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const std::vector<QTcpSocket*> receivers = sendList_;
+    for (QTcpSocket* socket : receivers) {
+        // Qt queues what the system cannot take at once and sends it from the event loop.
+        if (socket->write(data) != data.size())
+            return TransportErrorText(socket->error(), socket->errorString());
     }
     return QString();
 }
 
 void TSimpleTCPServer::accept()
 {
-    while (Listen()) {
-        const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;  // a caller that gave up while waiting in the queue
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                failed(errno);
-            return;
-        }
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
         if (ConnectionCount() >= MaxConnections) {
-            ::close(socket);
+            socket->abort();
+            socket->deleteLater();
             continue;
         }
-        auto* connection = new TcpConnection(socket, false, this);
-        connect(connection, &TcpConnection::Read, this, [this, connection](const std::string& bytes) {
-            emit OnClientRead(bytes, reinterpret_cast<quintptr>(connection));
-        });
-        connect(connection, &TcpConnection::Closed, this, [this, connection] { closed(connection); });
-        connect(connection, &TcpConnection::Failed, this, [this, connection](int error) {
-            closed(connection);
-            failed(error);
-        });
-        connections_.push_back(connection);
-        sendList_.push_back(connection);
+        // Owned here, not by the QTcpServer member, so that the destructor decides when they go.
+        socket->setParent(this);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { closed(socket); });
+        connect(socket, &QTcpSocket::errorOccurred, this,
+                [this, socket](QAbstractSocket::SocketError error) { failed(socket, error); });
+        connections_.push_back(socket);
+        sendList_.push_back(socket);
         emit OnClientConnected();
-        // a handler that stopped the server drops the rest of the queue with it
+        if (!server_.isListening())
+            break;  // a handler stopped the server: the rest of the queue went with it
     }
 }
 
-void TSimpleTCPServer::closed(TcpConnection* connection)
+void TSimpleTCPServer::read(QTcpSocket* socket)
 {
-    if (std::find(connections_.begin(), connections_.end(), connection) == connections_.end())
+    // Everything that has arrived, as one string: Qt has read all the system held.
+    const QByteArray data = socket->readAll();
+    if (data.isEmpty())
         return;
-    removeFrom(connections_, connection);
-    removeFrom(sendList_, connection);
-    connection->disconnect(this);
-    connection->deleteLater();
-    emit OnClientDisconnected(reinterpret_cast<quintptr>(connection), ConnectionCount());
+    emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
 }
 
-void TSimpleTCPServer::failed(int error)
+void TSimpleTCPServer::closed(QTcpSocket* socket)
 {
+    if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
+        return;
+    if (socket->bytesAvailable() > 0)
+        read(socket);  // the last bytes come before the closing
+    removeFrom(connections_, socket);
+    removeFrom(sendList_, socket);
+    socket->disconnect(this);
+    socket->deleteLater();
+    emit OnClientDisconnected(idOf(socket), ConnectionCount());
+}
+
+void TSimpleTCPServer::failed(QTcpSocket* socket, QAbstractSocket::SocketError error)
+{
+    // A peer that closes or resets its end ends that connection only (Qt tells a reset as a
+    // close): the disconnected event follows. A stranger must not be able to stop the server.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    const QString text = TransportErrorText(error, socket->errorString());
+    closed(socket);
     SetListen(false);
-    reportLater(TransportErrorText(error));
+    reportLater(text);
 }
 
 void TSimpleTCPServer::reportLater(const QString& text)

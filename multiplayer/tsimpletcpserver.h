@@ -3,15 +3,14 @@
 // each arrival of bytes from any client to one read event.
 #include <QObject>
 #include <QString>
-#include <memory>
+#include <QTcpServer>
 #include <string>
 #include <vector>
 
-class QSocketNotifier;
+class QHostInfo;
+class QTcpSocket;
 
 namespace vexmoor {
-
-class TcpConnection;
 
 class TSimpleTCPServer : public QObject {
     Q_OBJECT
@@ -27,16 +26,17 @@ public:
 
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
-    quint16 ListeningPort() const;
+    quint16 ListeningPort() const { return server_.serverPort(); }
 
-    bool Listen() const { return listener_ >= 0; }
+    bool Listen() const { return server_.isListening(); }
     // true: listen on all IPv4 addresses with a queue of 5. false: stop accepting and drop the
     // clients from the send list without closing them; their bytes and closing still arrive.
     // Returns the error text, empty on success.
     QString SetListen(bool listen);
 
-    // The first IPv4 address of the local host name, dotted; empty when it does not resolve.
-    static QString LocalIP();
+    // Starts looking up the first IPv4 address of the local host name and returns at once;
+    // OnLocalIP brings the answer. A slow name server never holds up the window.
+    void LookUpLocalIP();
 
     // One send of the bytes to every client on the send list. On an error the clients after the
     // failing one get nothing and the error text comes back; empty on success.
@@ -49,23 +49,28 @@ signals:
     void OnClientConnected();
     // Every byte read from one client at this moment; client tells the connections apart.
     void OnClientRead(const std::string& bytes, quintptr client);
-    // A client's connection has closed; connectionsLeft counts the ones still open.
+    // A client's connection has closed (or was reset by the peer, which is told the same way and
+    // leaves the server listening); connectionsLeft counts the ones still open.
     void OnClientDisconnected(quintptr client, int connectionsLeft);
     // A transport error met while accepting or on a client connection. The server has already
     // stopped listening; the event comes from the event loop, never from inside a socket's signal.
     void OnError(const QString& text);
+    // The answer of LookUpLocalIP: dotted IPv4 text, empty when the local name does not resolve.
+    void OnLocalIP(const QString& address);
 
 private:
     void accept();
-    void closed(TcpConnection* connection);
-    void failed(int error);
+    void read(QTcpSocket* socket);
+    void closed(QTcpSocket* socket);
+    void failed(QTcpSocket* socket, QAbstractSocket::SocketError error);
+    void localHostFound(const QHostInfo& info);
     void reportLater(const QString& text);
 
     quint16 port_;
-    int listener_ = -1;
-    std::unique_ptr<QSocketNotifier> incoming_;
-    std::vector<TcpConnection*> connections_;  // every open accepted connection (children of this)
-    std::vector<TcpConnection*> sendList_;     // the ones accepted while listening
+    QTcpServer server_;
+    std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
+    std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
+    int localLookupId_ = -1;
 };
 
 } // namespace vexmoor

@@ -161,6 +161,9 @@ void Tvexmoor_client::closeEvent(QCloseEvent* event)
         inform(QStringLiteral("Can not close while client is active!"));
         return;
     }
+    // A pending attempt ends when the window closes: none of its errors turns up afterwards.
+    if (client_->Open())
+        ui->serverbox->setChecked(false);
     event->accept();
 }
 

@@ -42,7 +42,8 @@ void Tvexmoor_host::Build()
     connect(ui->Closeserver1, &QAction::triggered, this, [this] { ui->serverbox->setChecked(false); });
 
     ResetDuel();
-    ui->ip->setText(TSimpleTCPServer::LocalIP());
+    connect(server_.get(), &TSimpleTCPServer::OnLocalIP, ui->ip, &QLabel::setText);
+    server_->LookUpLocalIP();
     ui->serverbox->setEnabled(!IsBlank(ui->nick->text()) && !IsBlank(ui->servername->text()));
 }
 

@@ -4,6 +4,7 @@
 #include "multiplayer/tsimpletcpserver.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
+#include "support/silenthost.h"
 #include "support/testprogram.h"
 #include "ui/cellimage.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,7 +105,9 @@ private slots:
     void deniedPrivilegeLeavesRestartToTheHost();
     void clientLeavesAndWindowsRefuseToCloseWhileActive();
     void refusedConnection();
+    void attemptsFailingAtOnceOrWithoutAnswer();
     void addressAlreadyInUse();
+    void hostShowsItsAddressOnceLookedUp();
     void hostBytesOnTheWire();
     void clientBytesOnTheWire();
     void secondClientAndLostClient();
@@ -342,6 +346,52 @@ void tst_duel::refusedConnection()
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Could not connect to server! «]"));
     QVERIFY(!box(client, "serverbox")->isChecked());
     QCOMPARE(program->dialogs.messages.size(), 1);
+}
+
+void tst_duel::attemptsFailingAtOnceOrWithoutAnswer()
+{
+    // a connect call that fails at once: the attempt is closed first, then it could not connect
+    client->SetPort(freePort());
+    edit(client, "adresse")->setText(QStringLiteral("224.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QCOMPARE(logOf(client), (QStringList{"[» Disconnected from server!", "[» Could not connect to server! «]"}));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QVERIFY(program->dialogs.messages.isEmpty());
+
+    // an address that never answers: the attempt gives up with the timeout error; the box stays checked
+    constexpr int timeout = 300;
+    SilentHost silent;
+    client->SetPort(silent.Port());
+    client->client().SetConnectTimeout(timeout);
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(program->dialogs.texts(), QStringList{"Connection timed out"});
+    QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QVERIFY(box(client, "serverbox")->isChecked());
+    box(client, "serverbox")->setChecked(false);
+
+    // closing the window ends a pending attempt: no box turns up after the window has gone
+    box(client, "serverbox")->setChecked(true);
+    QVERIFY(client->client().Open());
+    QVERIFY(client->close());
+    QVERIFY(!client->client().Open());
+    QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QTest::qWait(4 * timeout);
+    QCOMPARE(program->dialogs.messages.size(), 1);
+}
+
+void tst_duel::hostShowsItsAddressOnceLookedUp()
+{
+    // the lookup runs in the background from the window's first showing; the label follows its answer
+    QString expected;
+    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            expected = address.toString();
+            break;
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected, 20000);
 }
 
 void tst_duel::addressAlreadyInUse()

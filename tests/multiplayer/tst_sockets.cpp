@@ -1,13 +1,20 @@
 // The two socket components over real loopback connections on free ports.
+#include "multiplayer/transporterror.h"
 #include "multiplayer/tsimpletcpclient.h"
 #include "multiplayer/tsimpletcpserver.h"
+#include "support/silenthost.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 using namespace vexmoor;
 
@@ -37,6 +44,29 @@ struct ClientEvents {
     std::string received;
 };
 
+// Waits, without running the event loop (so nobody on this side reads), until every byte the
+// socket has written sits in the peer's system buffer: nothing is left unsent or unacknowledged.
+void waitUntilDelivered(QTcpSocket& socket)
+{
+    socket.flush();
+    const QDeadlineTimer deadline(10000);
+    int unacknowledged = 0;
+    while (::ioctl(static_cast<int>(socket.socketDescriptor()), TIOCOUTQ, &unacknowledged) == 0 &&
+           unacknowledged > 0 && !deadline.hasExpired())
+        QThread::usleep(200);
+}
+
+// Closes the socket with a reset instead of an orderly close.
+void resetConnection(QTcpSocket& socket)
+{
+    const linger abortive{1, 0};
+    ::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    socket.abort();
+}
+
+// An IPv4 address to which the system refuses a connect call at once (a multicast group).
+const QString UnusableAddress = QStringLiteral("224.0.0.1");
+
 } // namespace
 
 class tst_sockets : public QObject {
@@ -52,6 +82,14 @@ private slots:
     void unresolvableAddressFailsTheAttempt();
     void tooManyConnectionsAreClosed();
     void sendsLargerThanTheSystemTakesArriveWhole();
+    void attemptFailingAtOnceClosesBeforeTheError();
+    void attemptWithoutAnswer_data();
+    void attemptWithoutAnswer();
+    void oneArrivalIsOneString();
+    void resetByAPeerEndsOnlyThatConnection();
+    void localIPIsLookedUpInTheBackground();
+    void transportErrorTexts_data();
+    void transportErrorTexts();
 };
 
 void tst_sockets::messagesTravelBothWays()
@@ -235,6 +273,176 @@ void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()
     QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 20000);
     QCOMPARE(heard.size(), big.size());
     QVERIFY(heard == big);
+}
+
+void tst_sockets::attemptFailingAtOnceClosesBeforeTheError()
+{
+    TSimpleTCPClient client(freePort());
+    ClientEvents events(client);
+    client.SetHost(UnusableAddress);
+    QCOMPARE(client.SetConnected(true), QStringLiteral("Network is unreachable"));
+    QCOMPARE(events.events, QStringList{"disconnected"});  // told before the caller sees the error
+    QVERIFY(!client.Open());
+    QVERIFY(!client.Connected());
+}
+
+void tst_sockets::attemptWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("gives up") << "wait" << QStringList{"disconnected", "error: Connection timed out"};
+    QTest::newRow("closed by the caller") << "close" << QStringList{"disconnected"};
+    QTest::newRow("client destroyed") << "destroy" << QStringList{};
+}
+
+void tst_sockets::attemptWithoutAnswer()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, expected);
+    constexpr int timeout = 300;
+    QVERIFY(TSimpleTCPClient::DefaultConnectTimeout <= 30000);
+
+    SilentHost silent;
+    auto client = std::make_unique<TSimpleTCPClient>(silent.Port());
+    ClientEvents events(*client);
+    client->SetConnectTimeout(timeout);
+    client->SetHost(QStringLiteral("127.0.0.1"));
+    QVERIFY(client->SetConnected(true).isEmpty());
+    QVERIFY(client->Open());
+    if (ending == "close")
+        QVERIFY(client->SetConnected(false).isEmpty());
+    else if (ending == "destroy")
+        client.reset();
+    if (ending == "wait")
+        QTRY_COMPARE(events.events.size(), 2);
+    else
+        QTest::qWait(4 * timeout);  // long past the timeout: nothing of the closed attempt comes
+    QCOMPARE(events.events, expected);
+    if (client)
+        QVERIFY(!client->Open());
+}
+
+void tst_sockets::oneArrivalIsOneString()
+{
+    // Two writes that have both arrived before anyone reads are handed over as one string.
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    QSignalSpy hostReads(&server, &TSimpleTCPServer::OnClientRead);
+    QTcpSocket peer;
+    peer.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    peer.write("[pos] 2627282930");
+    peer.flush();
+    peer.write("3132333435");
+    waitUntilDelivered(peer);
+    QTRY_VERIFY(!hostReads.isEmpty());
+    QCOMPARE(hostReads.count(), 1);
+    QCOMPARE(hostReads.at(0).at(0).value<std::string>(), std::string("[pos] 26272829303132333435"));
+
+    QTcpServer fakeHost;
+    QVERIFY(fakeHost.listen(QHostAddress::LocalHost, 0));
+    TSimpleTCPClient client(fakeHost.serverPort());
+    QSignalSpy clientReads(&client, &TSimpleTCPClient::OnRead);
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QTRY_VERIFY(fakeHost.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> hostSide(fakeHost.nextPendingConnection());
+    hostSide->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    hostSide->write("[nic] Host ");
+    hostSide->flush();
+    hostSide->write("[aer] Session");
+    waitUntilDelivered(*hostSide);
+    QTRY_VERIFY(!clientReads.isEmpty());
+    QCOMPARE(clientReads.count(), 1);
+    QCOMPARE(clientReads.at(0).at(0).value<std::string>(), std::string("[nic] Host [aer] Session"));
+}
+
+void tst_sockets::resetByAPeerEndsOnlyThatConnection()
+{
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    QSignalSpy errors(&server, &TSimpleTCPServer::OnError);
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    QTcpSocket player;
+    player.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    QTcpSocket stranger;
+    stranger.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 2);
+
+    resetConnection(stranger);
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(gone.at(0).at(1).toInt(), 1);
+    QVERIFY(server.Listen());
+
+    // still accepting, still talking to the others, and no error was ever reported
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 2);
+    QVERIFY(server.SendToAll("[nic] Host [aer] Game").isEmpty());
+    QTRY_COMPARE(player.bytesAvailable(), qint64(21));
+    QTRY_COMPARE(late.bytesAvailable(), qint64(21));
+    QCOMPARE(errors.count(), 0);
+}
+
+void tst_sockets::localIPIsLookedUpInTheBackground()
+{
+    TSimpleTCPServer server(0);
+    QSignalSpy answers(&server, &TSimpleTCPServer::OnLocalIP);
+    server.LookUpLocalIP();
+    QCOMPARE(answers.count(), 0);  // the call returned before the answer
+    QVERIFY(answers.wait(20000));
+    QCOMPARE(answers.count(), 1);
+
+    QString expected;
+    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            expected = address.toString();
+            break;
+        }
+    }
+    QCOMPARE(answers.at(0).at(0).toString(), expected);
+}
+
+void tst_sockets::transportErrorTexts_data()
+{
+    QTest::addColumn<QAbstractSocket::SocketError>("error");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    using E = QAbstractSocket;
+    const auto row = [](const char* name, E::SocketError error, const char* description, const char* text) {
+        QTest::newRow(name) << error << QString::fromLatin1(description) << QString::fromLatin1(text);
+    };
+    row("refused", E::ConnectionRefusedError, "Connection refused", "Connection refused. No Vexmoor Server running.");
+    row("closed", E::RemoteHostClosedError, "The remote host closed the connection", "Connection reset by peer");
+    row("not found", E::HostNotFoundError, "", "Host not found");
+    row("access", E::SocketAccessError, "Permission denied", "Permission denied");
+    row("resources", E::SocketResourceError, "Out of resources", "Too many open files");
+    row("timer", E::SocketTimeoutError, "", "Connection timed out");
+    row("in use", E::AddressInUseError, "The bound address is already in use", "Address already in use");
+    row("not available", E::SocketAddressNotAvailableError, "The address is not available",
+        "Can't assign requested address");
+    row("unsupported", E::UnsupportedSocketOperationError, "Unsupported socket operation", "Operation not supported");
+    row("connect timed out", E::NetworkError, "Connection timed out", "Connection timed out");
+    row("host unreachable", E::NetworkError, "Host unreachable", "No route to host");
+    row("no route", E::NetworkError, "No route to host", "No route to host");
+    row("network unreachable", E::NetworkError, "Network unreachable", "Network is unreachable");
+    row("system network unreachable", E::NetworkError, "Network is unreachable", "Network is unreachable");
+    row("host down", E::NetworkError, "Host is down", "Host is down");
+    row("aborted", E::NetworkError, "Software caused connection abort", "Software caused connection abort");
+    row("reset", E::NetworkError, "Connection reset by peer", "Connection reset by peer");
+    row("other network error", E::NetworkError, "Unable to read from socket", "Not a WinSock error ?");
+    row("unknown", E::UnknownSocketError, "Unknown error", "Not a WinSock error ?");
+}
+
+void tst_sockets::transportErrorTexts()
+{
+    QFETCH(QAbstractSocket::SocketError, error);
+    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QCOMPARE(TransportErrorText(error, description), text);
 }
 
 QTEST_GUILESS_MAIN(tst_sockets)
