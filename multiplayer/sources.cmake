@@ -1,6 +1,7 @@
 list(APPEND VEXMOOR_CORE_SOURCES
   multiplayer/protocol.cpp multiplayer/protocol.h
-  multiplayer/duelboard.cpp multiplayer/duelboard.h)
+  multiplayer/duelboard.cpp multiplayer/duelboard.h
+  multiplayer/duelsession.cpp multiplayer/duelsession.h)
 list(APPEND VEXMOOR_UI_SOURCES
   multiplayer/tcpconnection.cpp multiplayer/tcpconnection.h
   multiplayer/transporterror.cpp multiplayer/transporterror.h
