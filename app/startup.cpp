@@ -89,6 +89,13 @@ void Windows::CreateRest()
     program.vexmoor_client = create<Tvexmoor_client>(program, order_);
     program.Help = create<THelp>(program, order_);
     program.showstat = create<Tshowstat>(program, order_);
+
+    // The host's session name becomes the stored server name through the settings dialog's "close".
+    TSetup* setup = program.Setup;
+    QObject::connect(program.vexmoor_host, &Tvexmoor_host::StoreServerName, setup, [setup](const QString& name) {
+        setup->SetServerName(name);
+        setup->PressClose();
+    });
 }
 
 Windows::~Windows()

@@ -28,7 +28,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 
@@ -37,13 +36,6 @@ namespace vexmoor {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// Puts a text into a window's line edit, found by name.
-void setField(QWidget* window, const char* name, const QString& text)
-{
-    if (auto* field = window ? window->findChild<QLineEdit*>(QLatin1String(name)) : nullptr)
-        field->setText(text);
-}
 
 QColor balanceColour(BalanceColour colour)
 {
@@ -213,15 +205,12 @@ void THaupt::connectMenu()
             [this] { showModalWindow(program_.DelMenu, "Timer1"); });
     connect(ui->Spielbeitreten1, &QAction::triggered, this, [this] {
         auto* host = program_.vexmoor_host;
-        host->EnsureBuilt();
-        setField(host, "nick", program_.Setup->MultiplayerName());
-        setField(host, "servername", program_.Setup->ServerName());
+        host->SetNames(program_.Setup->MultiplayerName(), program_.Setup->ServerName());
         showModalWindow(host);
     });
     connect(ui->Joingame1, &QAction::triggered, this, [this] {
         auto* client = program_.vexmoor_client;
-        client->EnsureBuilt();
-        setField(client, "nick", program_.Setup->MultiplayerName());
+        client->SetNames(program_.Setup->MultiplayerName());
         showModalWindow(client);
     });
     connect(ui->Anleitung1, &QAction::triggered, this,

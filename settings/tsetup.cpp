@@ -4,6 +4,7 @@
 #include "app/thaupt.h"
 #include "settings/tinifile.h"
 #include "ui/cp1252.h"
+#include "ui/delay.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -119,6 +120,15 @@ void TSetup::SpeedButton1Click()
         ini.WriteString("Einstellungen", "Fade", fade);
     }
     close();
+}
+
+void TSetup::PressClose()
+{
+    QPushButton* close = ui->SpeedButton1;
+    close->setDown(true);
+    Delay(100);
+    close->setDown(false);
+    close->click();
 }
 
 void TSetup::SpeedButton2Click()

@@ -24,6 +24,9 @@ public:
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
+    // Presses "close" as a player does: the button goes down, 100 ms pass with events going on,
+    // the button comes up and its handler runs.
+    void PressClose();
 
     // The live names.
     QString PlayerName() const;
