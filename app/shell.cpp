@@ -29,7 +29,7 @@ Shell::Shell(Session& session, Dialogs& dialogs)
     connectSlotWindows();
     connect(&Setup, &TSetup::PlayerNameChanged, &Haupt, &THaupt::SetPlayerName);
     connect(&stat, &Tstat::ShowFileRequested, &showstat, &Tshowstat::ShowFile);
-    connect(&vexmoor_host, &Tvexmoor_host::ServerNameToStore, this, &Shell::storeServerName);
+    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
 }
 
 Shell::~Shell() = default;
@@ -64,7 +64,7 @@ void Shell::connectMainMenu()
         ShowModal(&vexmoor_host);
     });
     connect(&Haupt, &THaupt::JoinWanted, this, [this] {
-        vexmoor_client.SetNames(Setup.MultiplayerName(), QString());
+        vexmoor_client.SetNames(Setup.MultiplayerName());
         ShowModal(&vexmoor_client);
     });
     connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });

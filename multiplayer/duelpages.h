@@ -29,6 +29,9 @@ public:
     explicit DuelPages(QWidget* parent = nullptr);
     ~DuelPages() override;
 
+    // The designed contents, for the duel window that holds the pages.
+    Ui::DuelPages& Form() { return *ui; }
+
 private:
     Ui::DuelPages* ui;
 };

@@ -1,5 +1,7 @@
 #include "multiplayer/duelwindow.h"
+#include "ui_duelpages.h"
 
+#include "multiplayer/duelpages.h"
 #include "persistence/atomicfile.h"
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
@@ -8,6 +10,7 @@
 #include "ui/pictures.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -16,7 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QSignalBlocker>
 #include <QValidator>
 
 namespace vexmoor {
@@ -32,112 +35,99 @@ public:
     State validate(QString& input, int&) const override { return FitsCp1252(input) ? Acceptable : Invalid; }
 };
 
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
 } // namespace
 
-DuelWindow::DuelWindow(Dialogs& dialogs)
+DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
     : LazyWindow(nullptr, ToolWindowFlags)
     , dialogs_(dialogs)
+    , session_(role)
 {
 }
 
-template <typename T>
-T* DuelWindow::element(const char* name)
+void DuelWindow::bindBoard(const Form& form)
 {
-    return findChild<T*>(QLatin1String(name));
-}
-
-void DuelWindow::bindBoard()
-{
+    form_ = form;
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    // The cells are numbered: found by their names rather than listed fifty times.
     for (int i = 0; i < CellCount; ++i) {
         const int enemy = i + 1;
         const int own = FirstOwnCell + i;
-        enemyCells_[static_cast<std::size_t>(i)] = findChild<CellImage*>(QStringLiteral("Image%1").arg(enemy));
-        ownCells_[static_cast<std::size_t>(i)] = findChild<CellImage*>(QStringLiteral("Image%1").arg(own));
-        connect(enemyCells_[static_cast<std::size_t>(i)], &CellImage::clicked, this, [this, enemy](Qt::MouseButton b) {
+        CellImage* enemyCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(enemy));
+        CellImage* ownCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(own));
+        enemyCells_[static_cast<std::size_t>(i)] = enemyCell;
+        ownCells_[static_cast<std::size_t>(i)] = ownCell;
+        connect(enemyCell, &CellImage::clicked, this, [this, enemy](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
                 EnemyCellClick(enemy);
         });
-        CellImage* ownCell = ownCells_[static_cast<std::size_t>(i)];
         connect(ownCell, &CellImage::clicked, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
         // The own cells have an empty context menu: a right click there places a Dragon, nothing else.
         ownCell->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-    const std::pair<const char*, Picture> hidden[] = {
-        {"SmileImage", Picture::Smile},   {"VictimImage", Picture::Victim},       {"DragonImage", Picture::Dragon},
-        {"MarkImage", Picture::Mark},     {"VictimHitImage", Picture::VictimHit}, {"DragonHitImage", Picture::DragonHit},
+    const std::pair<CellImage*, Picture> hidden[] = {
+        {pages.SmileImage, Picture::Smile},   {pages.VictimImage, Picture::Victim},
+        {pages.DragonImage, Picture::Dragon}, {pages.MarkImage, Picture::Mark},
+        {pages.VictimHitImage, Picture::VictimHit}, {pages.DragonHitImage, Picture::DragonHit},
     };
-    for (const auto& [name, picture] : hidden) {
-        if (auto* image = element<CellImage>(name))
-            image->setPicture(picture);
-    }
+    for (const auto& [image, picture] : hidden)
+        image->setPicture(picture);
 
-    nickField_ = element<QLineEdit>("nick");
-    sendtextField_ = element<QLineEdit>("sendtext");
-    senditButton_ = element<QPushButton>("sendit");
-    bombItButton_ = element<QPushButton>("BombIt");
-    restartButton_ = element<QPushButton>("RestartBut");
-    vLeftLabel_ = element<QLabel>("vLeft");
-    dLeftLabel_ = element<QLabel>("dLeft");
-    label3_ = element<QLabel>("Label3");
-    label4_ = element<QLabel>("Label4");
-    label10_ = element<QLabel>("Label10");
-    label11_ = element<QLabel>("Label11");
-    label12_ = element<QLabel>("Label12");
-    logbox_ = element<QListWidget>("logbox");
-    memo_ = element<QPlainTextEdit>("Memo1");
-    pages_ = element<QTabWidget>("PageControl1");
-
-    memo_->setMaximumBlockCount(MaxChatLines);
+    form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
-    logbox_->setUniformItemSizes(true);
-    RestrictToWireText(nickField_);
-    RestrictToWireText(sendtextField_);
-    senditButton_->setIcon(ArtIcon(QStringLiteral("ok")));
-    bombItButton_->setIcon(ArtIcon(QStringLiteral("bomb")));
+    form_.logbox->setUniformItemSizes(true);
+    RestrictToWireText(form_.nick);
+    RestrictToWireText(form_.sendtext);
+    pages.sendit->setIcon(ArtIcon(QStringLiteral("ok")));
+    pages.BombIt->setIcon(ArtIcon(QStringLiteral("bomb")));
     // a small circular arrow: the wide Reload face of the main board shrinks to a line at icon size
-    restartButton_->setIcon(ArtIcon(QStringLiteral("defaults")));
+    form_.RestartBut->setIcon(ArtIcon(QStringLiteral("defaults")));
 
-    connect(senditButton_, &QPushButton::clicked, this, &DuelWindow::senditClick);
-    connect(bombItButton_, &QPushButton::clicked, this, &DuelWindow::BombItClick);
-    connect(restartButton_, &QPushButton::clicked, this, &DuelWindow::RestartButClick);
-    connect(sendtextField_, &QLineEdit::returnPressed, this, &DuelWindow::sendtextEnter);
-}
+    connect(pages.sendit, &QPushButton::clicked, this, &DuelWindow::senditClick);
+    connect(pages.BombIt, &QPushButton::clicked, this, &DuelWindow::BombItClick);
+    connect(form_.RestartBut, &QPushButton::clicked, this, &DuelWindow::RestartButClick);
+    connect(form_.sendtext, &QLineEdit::returnPressed, this, &DuelWindow::sendtextEnter);
+    connect(form_.nick, &QLineEdit::textChanged, this, [this] { NamesChange(true); });
+    connect(form_.server, &QLineEdit::textChanged, this, [this] { NamesChange(false); });
+    connect(form_.start, &QAction::triggered, this, [this] {
+        if (form_.serverbox->isEnabled())
+            form_.serverbox->setChecked(true);
+    });
+    connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
 
-void DuelWindow::buildMenu(QAction* header, QAction* start, QAction* stop)
-{
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    auto* your = element<QAction>("Yourbattlefield1");
-    auto* enemy = element<QAction>("Enemybattlefield1");
-    auto* eraseLog = element<QAction>("Eraselog1");
-    auto* saveLog = element<QAction>("Savelogtofile1");
-    auto* eraseChat = element<QAction>("Erasechat1");
-    auto* saveChat = element<QAction>("Savechattofile1");
-    popupMenu_->addAction(header);
+    popupMenu_->addAction(form_.header);
     popupMenu_->addSeparator();
-    popupMenu_->addAction(start);
-    popupMenu_->addAction(stop);
+    popupMenu_->addAction(form_.start);
+    popupMenu_->addAction(form_.stop);
     popupMenu_->addSeparator();
-    popupMenu_->addAction(your);
-    popupMenu_->addAction(enemy);
+    popupMenu_->addAction(form_.Yourbattlefield1);
+    popupMenu_->addAction(form_.Enemybattlefield1);
     popupMenu_->addSeparator();
-    popupMenu_->addAction(eraseLog);
-    popupMenu_->addAction(saveLog);
+    popupMenu_->addAction(form_.Eraselog1);
+    popupMenu_->addAction(form_.Savelogtofile1);
     popupMenu_->addSeparator();
-    popupMenu_->addAction(eraseChat);
-    popupMenu_->addAction(saveChat);
+    popupMenu_->addAction(form_.Erasechat1);
+    popupMenu_->addAction(form_.Savechattofile1);
 
-    saveLog->setIcon(ArtIcon(QStringLiteral("save")));
-    saveChat->setIcon(ArtIcon(QStringLiteral("save")));
-    eraseLog->setIcon(ArtIcon(QStringLiteral("delete")));
-    eraseChat->setIcon(ArtIcon(QStringLiteral("delete")));
+    form_.Savelogtofile1->setIcon(ArtIcon(QStringLiteral("save")));
+    form_.Savechattofile1->setIcon(ArtIcon(QStringLiteral("save")));
+    form_.Eraselog1->setIcon(ArtIcon(QStringLiteral("delete")));
+    form_.Erasechat1->setIcon(ArtIcon(QStringLiteral("delete")));
 
-    connect(your, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
-    connect(enemy, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
-    connect(eraseLog, &QAction::triggered, this, &DuelWindow::EraseLog);
-    connect(saveLog, &QAction::triggered, this, &DuelWindow::SaveLogToFile);
-    connect(eraseChat, &QAction::triggered, this, &DuelWindow::EraseChat);
-    connect(saveChat, &QAction::triggered, this, &DuelWindow::SaveChatToFile);
+    connect(form_.Yourbattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(0); });
+    connect(form_.Enemybattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(1); });
+    connect(form_.Eraselog1, &QAction::triggered, this, &DuelWindow::EraseLog);
+    connect(form_.Savelogtofile1, &QAction::triggered, this, &DuelWindow::SaveLogToFile);
+    connect(form_.Erasechat1, &QAction::triggered, this, &DuelWindow::EraseChat);
+    connect(form_.Savechattofile1, &QAction::triggered, this, &DuelWindow::SaveChatToFile);
 }
 
 void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -147,24 +137,129 @@ void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void DuelWindow::ResetDuel()
+void DuelWindow::apply(DuelEffects effects)
 {
-    ResetBoard(board_);
-    for (CellImage* cell : ownCells_) {
-        cell->setPicture(Picture::Smile);
-        cell->setEnabled(true);
+    EnsureBuilt();
+    ++applying_;
+    for (;;) {
+        // An operation ends its list; what follows it depends on its outcome.
+        for (const DuelEffect& effect : effects) {
+            if (!IsTransportOperation(effect))
+                carryOut(effect);
+        }
+        if (effects.empty() || !IsTransportOperation(effects.back()))
+            break;
+        // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.
+        const QString error = perform(effects.back());
+        effects = session_.OperationDone(Wire(error));
     }
-    for (CellImage* cell : enemyCells_) {
-        cell->setPicture(Picture::Smile);
-        cell->setEnabled(false);
+    if (--applying_ > 0)
+        return;
+    // Only now, with every handler done, the boxes open, each over this window without waiting for it.
+    const QStringList errors = std::exchange(deferredErrors_, {});
+    for (const QString& text : errors) {
+        dialogs_.Open({text, QString(), MessageKind::Error}, this);
     }
-    resetWindowOnly();
-    senditButton_->setEnabled(false);
-    label10_->setText(QStringLiteral("5 fields left"));
-    vLeftLabel_->setText(QStringLiteral("5"));
-    dLeftLabel_->setText(QStringLiteral("5"));
-    // A new game never leaves the bomb armed over a board without marks.
-    bombItButton_->setEnabled(false);
+}
+
+void DuelWindow::carryOut(const DuelEffect& effect)
+{
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    std::visit(Overloaded{
+                   [this](const effect::Log& e) { AddLogLine(q(e.text)); },
+                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(q(e.text)); },
+                   [this](const effect::Chat& e) { AddChatLine(q(e.text)); },
+                   [this, &pages](const effect::SetText& e) {
+                       QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
+                                           pages.Label10, pages.Label11, pages.Label12};
+                       if (e.element == DuelText::RestartBut)
+                           form_.RestartBut->setText(q(e.text));
+                       else
+                           labels[static_cast<int>(e.element)]->setText(q(e.text));
+                   },
+                   [this](const effect::Enable& e) {
+                       if (QAction* action = actionOf(e.element))
+                           action->setEnabled(e.enabled);
+                       else if (QWidget* widget = widgetOf(e.element))
+                           widget->setEnabled(e.enabled);
+                   },
+                   [this](const effect::Check& e) {
+                       // the session has already run the box's handler for this change
+                       const QSignalBlocker quiet(form_.serverbox);
+                       form_.serverbox->setChecked(e.checked);
+                   },
+                   [this](const effect::ClearField& e) {
+                       QLineEdit* field = fieldOf(e.field);
+                       if (field->text().isEmpty())
+                           return;
+                       const QSignalBlocker quiet(field);  // the session has applied the names rule
+                       field->clear();
+                   },
+                   [this](const effect::Cell& e) {
+                       const bool own = e.cell >= FirstOwnCell;
+                       cellsOf(own ? DuelSide::Own : DuelSide::Enemy)[static_cast<std::size_t>(
+                           e.cell - (own ? FirstOwnCell : 1))]
+                           ->setPicture(e.picture);
+                   },
+                   [this](const effect::ResetCells& e) {
+                       for (CellImage* cell : cellsOf(e.side)) {
+                           cell->setPicture(Picture::Smile);
+                           cell->setEnabled(e.enabled);
+                       }
+                   },
+                   [this](const effect::EnableCells& e) {
+                       for (CellImage* cell : cellsOf(e.side))
+                           cell->setEnabled(e.enabled);
+                   },
+                   [this](const effect::ErrorBox& e) { deferredErrors_.append(q(e.text)); },
+                   [this](const effect::InfoBox& e) {
+                       dialogs_.Inform(q(e.text));
+                   },
+                   [](const auto&) {},  // transport operations go through perform
+               },
+               effect);
+}
+
+QWidget* DuelWindow::widgetOf(DuelElement element) const
+{
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    switch (element) {
+    case DuelElement::sendtext: return form_.sendtext;
+    case DuelElement::PageControl1: return form_.PageControl1;
+    case DuelElement::sendit: return pages.sendit;
+    case DuelElement::BombIt: return pages.BombIt;
+    case DuelElement::RestartBut: return form_.RestartBut;
+    case DuelElement::serverbox: return form_.serverbox;
+    case DuelElement::servername: return form_.servername;
+    case DuelElement::allowbox: return form_.allowbox;
+    case DuelElement::StartItem:
+    case DuelElement::StopItem: break;
+    }
+    return nullptr;
+}
+
+QAction* DuelWindow::actionOf(DuelElement element) const
+{
+    if (element == DuelElement::StartItem)
+        return form_.start;
+    if (element == DuelElement::StopItem)
+        return form_.stop;
+    return nullptr;
+}
+
+QLineEdit* DuelWindow::fieldOf(DuelField field) const
+{
+    switch (field) {
+    case DuelField::nick: return form_.nick;
+    case DuelField::server: return form_.server;
+    case DuelField::sendtext: break;
+    }
+    return form_.sendtext;
+}
+
+std::array<CellImage*, CellCount>& DuelWindow::cellsOf(DuelSide side)
+{
+    return side == DuelSide::Own ? ownCells_ : enemyCells_;
 }
 
 void DuelWindow::AddLogLine(const QString& text)
@@ -172,166 +267,82 @@ void DuelWindow::AddLogLine(const QString& text)
     // One line per entry, so that a saved log has as many lines as the list.
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    logbox_->addItem(line);
-    while (logbox_->count() > MaxLogLines)
-        delete logbox_->takeItem(0);
-    logbox_->setCurrentRow(logbox_->count() - 1);
+    form_.logbox->addItem(line);
+    while (form_.logbox->count() > MaxLogLines)
+        delete form_.logbox->takeItem(0);
+    form_.logbox->setCurrentRow(form_.logbox->count() - 1);
 }
 
 void DuelWindow::ReplaceLastLogLine(const QString& text)
 {
-    if (logbox_->count() == 0) {
+    if (form_.logbox->count() == 0) {
         AddLogLine(text);
         return;
     }
-    logbox_->item(logbox_->count() - 1)->setText(text);
-    logbox_->setCurrentRow(logbox_->count() - 1);
+    form_.logbox->item(form_.logbox->count() - 1)->setText(text);
+    form_.logbox->setCurrentRow(form_.logbox->count() - 1);
 }
 
 void DuelWindow::AddChatLine(const QString& text)
 {
-    memo_->appendPlainText(text);
+    form_.Memo1->appendPlainText(text);
 }
 
 void DuelWindow::HandleMessage(const std::string& message)
 {
-    const MessageTag tag = TagOf(message);
-    switch (tag) {
-    case MessageTag::Empty:
-        return;
-    case MessageTag::Nic:
-        nicReceived(message);
-        return;
-    case MessageTag::Pos:
-        positionsReceived(message);
-        return;
-    case MessageTag::Res:
-        newGame(false);
-        return;
-    case MessageTag::Dis:
-        disReceived();
-        return;
-    case MessageTag::Lost700:
-    case MessageTag::Won701:
-    case MessageTag::Draw702:
-        if (const auto result = ReceivedResultOf(tag, board_.PeerNick)) {
-            label11_->setText(Shown(result->label));
-            AddLogLine(Shown(result->logLine));
-        }
-        return;
-    case MessageTag::Chat:
-        AddChatLine(Shown(message));
-        return;
-    }
+    apply(session_.Received(message));
 }
 
-void DuelWindow::positionsReceived(const std::string& message)
+void DuelWindow::NamesChange(bool nickChanged)
 {
-    const PositionsParse parsed = ParsePositions(message);
-    if (!parsed.positions) {
-        AddLogLine(Shown(RefusedPositionsLine(message, parsed.error)));
-        return;
-    }
-    board_.EnemyVictimCells = parsed.positions->victims;
-    board_.EnemyDragonCells = parsed.positions->dragons;
-    for (CellImage* cell : enemyCells_)
-        cell->setEnabled(true);
-    AddLogLine(QStringLiteral("Positions received! Bombfield enabled!"));
+    QLineEdit* changed = nickChanged ? form_.nick : form_.server;
+    QLineEdit* other = nickChanged ? form_.server : form_.nick;
+    apply(session_.NameChanged(nickChanged ? DuelField::nick : DuelField::server, IsBlank(changed->text()),
+                               IsBlank(other->text())));
 }
 
 void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
 {
-    if (cell < FirstOwnCell || cell >= FirstOwnCell + CellCount)
-        return;
-    if (button != Qt::LeftButton && button != Qt::RightButton)
-        return;
-    if (!ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)]->isEnabled())
-        return;
-    const Picture picture = PlaceOnOwnCell(board_, cell, button == Qt::RightButton);
-    ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)]->setPicture(picture);
-    vLeftLabel_->setText(q(Decimal(board_.VictimsLeft)));
-    dLeftLabel_->setText(q(Decimal(board_.DragonsLeft)));
-    senditButton_->setEnabled(ReadyToSend(board_));
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        apply(session_.OwnCellClicked(cell, button == Qt::RightButton));
 }
 
 void DuelWindow::senditClick()
 {
-    if (!ReadyToSend(board_))
-        return;
-    AddLogLine(QStringLiteral("Sending positions..."));
-    if (!SendText(PositionsOf(board_)))
-        return;
-    ReplaceLastLogLine(QStringLiteral("Sending positions... ...OK!"));
-    senditButton_->setEnabled(false);
-    for (CellImage* cell : ownCells_)
-        cell->setEnabled(false);
+    apply(session_.SendBattlefield());
 }
 
 void DuelWindow::EnemyCellClick(int cell)
 {
-    if (cell < 1 || cell > CellCount || !enemyCells_[static_cast<std::size_t>(cell - 1)]->isEnabled())
-        return;
-    const MarkChange change = ToggleMark(board_, cell);
-    enemyCells_[static_cast<std::size_t>(cell - 1)]->setPicture(change.picture);
-    label10_->setText(q(change.fieldsLeft));
-    bombItButton_->setEnabled(change.bombEnabled);
+    apply(session_.EnemyCellClicked(cell));
 }
 
 void DuelWindow::BombItClick()
 {
-    for (CellImage* cell : enemyCells_)
-        cell->setEnabled(false);
-    const BombReport report = Bomb(board_);
-    for (const auto& [cell, picture] : report.reveal)
-        enemyCells_[static_cast<std::size_t>(cell - 1)]->setPicture(picture);
-    label3_->setText(QStringLiteral("Bombed Victims: %1").arg(report.victims));
-    label4_->setText(QStringLiteral("Bombed Dragons: %1").arg(report.dragons));
-    label12_->setText(q(OutcomeLabel(report.outcome)));
-    AddLogLine(Shown(OutcomeLogLine(report.outcome, board_.PeerNick)));
-    if (!SendText(OutcomeMessage(report.outcome)))
-        return;
-    bombItButton_->setEnabled(false);
-    restartButton_->setEnabled(mayRestart());
+    apply(session_.BombIt());
 }
 
 void DuelWindow::RestartButClick()
 {
-    newGame(true);
-}
-
-void DuelWindow::newGame(bool send)
-{
-    if (send && !SendText(std::string(RestartMessage)))
-        return;
-    ResetDuel();
-    restartButton_->setEnabled(false);
-    label11_->setText(QStringLiteral("[ result ]"));
-    label12_->setText(QStringLiteral("[ result ]"));
-    AddLogLine(QStringLiteral("[game] New game started!"));
+    apply(session_.PlayAgain());
 }
 
 void DuelWindow::sendtextEnter()
 {
-    if (!sendtextField_->isEnabled())
-        return;
-    const std::string line = ChatMessage(Wire(nickField_->text()), Wire(sendtextField_->text()));
-    AddChatLine(q(line));
-    if (!SendText(line))
-        return;
-    sendtextField_->clear();
+    apply(session_.ChatEntered(Wire(form_.nick->text()), Wire(form_.sendtext->text())));
 }
 
 void DuelWindow::SaveLogToFile()
 {
     QStringList lines;
-    for (int i = 0; i < logbox_->count(); ++i)
-        lines.append(logbox_->item(i)->text());
+    for (int i = 0; i < form_.logbox->count(); ++i)
+        lines.append(form_.logbox->item(i)->text());
     saveLines(lines, QStringLiteral("Save log to file"));
 }
 
 void DuelWindow::SaveChatToFile()
 {
-    const QString text = memo_->toPlainText();
+    const QString text = form_.Memo1->toPlainText();
     saveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), QStringLiteral("Save chat to file"));
 }
 
@@ -357,12 +368,12 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
 
 void DuelWindow::EraseLog()
 {
-    logbox_->clear();
+    form_.logbox->clear();
 }
 
 void DuelWindow::EraseChat()
 {
-    memo_->clear();
+    form_.Memo1->clear();
 }
 
 void DuelWindow::reportError(const QString& text)
@@ -370,19 +381,9 @@ void DuelWindow::reportError(const QString& text)
     dialogs_.Error(text);
 }
 
-void DuelWindow::inform(const QString& text)
-{
-    dialogs_.Inform(text);
-}
-
 std::string DuelWindow::Wire(const QString& text)
 {
     return ToCp1252(text);
-}
-
-QString DuelWindow::Shown(const std::string& bytes)
-{
-    return FromCp1252(ClipForDisplay(bytes));
 }
 
 void DuelWindow::RestrictToWireText(QLineEdit* field)
@@ -393,17 +394,6 @@ void DuelWindow::RestrictToWireText(QLineEdit* field)
 bool DuelWindow::IsBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
-}
-
-void DuelWindow::ApplyNamesRule(QLineEdit* changed, QLineEdit* other, QWidget* gated)
-{
-    if (IsBlank(changed->text())) {
-        gated->setEnabled(false);
-        if (!changed->text().isEmpty())
-            changed->clear();
-    } else if (!IsBlank(other->text())) {
-        gated->setEnabled(true);
-    }
 }
 
 } // namespace vexmoor

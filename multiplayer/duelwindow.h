@@ -1,7 +1,7 @@
 #pragma once
-// What the host and the client window share: the duel board with its two pages, placing,
-// sending positions, marking, bombing, new game, chat, log and the handling of received messages.
-#include "multiplayer/duelboard.h"
+// What the host and the client window share: the two battlefield pages, chat and log, and the
+// carrying out of what the duel session decides (its effects) on the window's widgets and sockets.
+#include "multiplayer/duelsession.h"
 #include "ui/lazywindow.h"
 
 #include <QString>
@@ -10,18 +10,19 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace vexmoor {
 
 class Dialogs;
 class CellImage;
+class DuelPages;
 
 class DuelWindow : public LazyWindow {
     Q_OBJECT
@@ -31,18 +32,16 @@ public:
     static constexpr int MaxLogLines = 1000;
     static constexpr int MaxChatLines = 1000;
 
-    const DuelBoard& Board() const { return board_; }
+    const DuelBoard& Board() const { return session_.Board(); }
 
-    // New game on this board: own cells cleared and open, enemy cells cleared and shut, counters
-    // back to 5, "Send battlefield" and the bomb button disabled.
-    void ResetDuel();
     void AddLogLine(const QString& text);
     void ReplaceLastLogLine(const QString& text);
     void AddChatLine(const QString& text);
     // One received message, its bytes as they came (Windows-1252).
     void HandleMessage(const std::string& message);
 
-    // Handlers of the board, named as in the window design.
+    // Handlers, named as in the window design.
+    void NamesChange(bool nickChanged);  // the names rule after a change of nick or the second name
     void OwnCellClick(int cell, Qt::MouseButton button);  // cell 26..50
     void senditClick();
     void EnemyCellClick(int cell);                        // cell 1..25
@@ -54,68 +53,75 @@ public:
     void EraseLog();
     void EraseChat();
 
-    // The names the menu hands over before the window shows: the nickname, and for the host the
-    // session name (the client has no such field and ignores it).
-    virtual void SetNames(const QString& nick, const QString& serverName) = 0;
-
 protected:
-    explicit DuelWindow(Dialogs& dialogs);
+    DuelWindow(Dialogs& dialogs, DuelRole role);
 
-    // Finds the shared elements by name and wires them; the window's setupUi has run.
-    void bindBoard();
-    // Builds the context menu: header, the two connection items, the board's items.
-    void buildMenu(QAction* header, QAction* start, QAction* stop);
+    // The designed widgets both windows have under the same names.
+    struct Form {
+        QLineEdit* nick;
+        QLineEdit* server;  // servername at the host, adresse at the client
+        QLineEdit* sendtext;
+        QCheckBox* serverbox;
+        QPushButton* RestartBut;
+        QListWidget* logbox;
+        QPlainTextEdit* Memo1;
+        DuelPages* PageControl1;
+        QAction* header;
+        QAction* start;  // "Start server" / "Connect to server"
+        QAction* stop;   // "Close server" / "Disconnect from server"
+        QAction* Yourbattlefield1;
+        QAction* Enemybattlefield1;
+        QAction* Eraselog1;
+        QAction* Savelogtofile1;
+        QAction* Erasechat1;
+        QAction* Savechattofile1;
+        QLineEdit* servername = nullptr;  // host only
+        QCheckBox* allowbox = nullptr;    // host only
+    };
+    template <typename Ui>
+    static Form FormOf(Ui* ui, QLineEdit* server, QAction* start, QAction* stop)
+    {
+        return {ui->nick,           server,           ui->sendtext,       ui->serverbox,
+                ui->RestartBut,     ui->logbox,       ui->Memo1,          ui->PageControl1,
+                ui->VexmoorMPBeta21, start,           stop,               ui->Yourbattlefield1,
+                ui->Enemybattlefield1, ui->Eraselog1, ui->Savelogtofile1, ui->Erasechat1,
+                ui->Savechattofile1};
+    }
 
-    // Sends one message; on a transport error the error box has been shown and false comes back,
-    // so the handler stops there.
-    virtual bool SendText(const std::string& bytes) = 0;
-    virtual void nicReceived(const std::string& message) = 0;
-    virtual void disReceived() = 0;
-    virtual void resetWindowOnly() {}
-    // Whether "Play again" is offered after this player's bombing.
-    virtual bool mayRestart() const { return true; }
+    // Wires the shared widgets, the cells and the context menu; the window's setupUi has run.
+    void bindBoard(const Form& form);
+
+    // Carries out the session's effects in order. An operation on the transport goes to perform,
+    // and the session goes on with its outcome; error boxes open once all of it has run.
+    void apply(DuelEffects effects);
+    // Carries out one transport operation; the error text, empty on success.
+    virtual QString perform(const DuelEffect& operation) = 0;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     void reportError(const QString& text);
-    void inform(const QString& text);
     static std::string Wire(const QString& text);  // Windows-1252 bytes of a field's text
-    static QString Shown(const std::string& bytes); // a peer's bytes as plain text for the screen
     static bool IsBlank(const QString& text);
-    // The names rule: a field of blanks only is emptied and closes the gate (start/connect, or
-    // the chat line once connected); with both fields filled the gate opens again.
-    static void ApplyNamesRule(QLineEdit* changed, QLineEdit* other, QWidget* gated);
     // The field takes only characters that can travel on the wire (Windows-1252).
     static void RestrictToWireText(QLineEdit* field);
 
     Dialogs& dialogs_;
-    DuelBoard board_;
+    DuelSession session_;
+    Form form_{};
+
+private:
+    void carryOut(const DuelEffect& effect);
+    QWidget* widgetOf(DuelElement element) const;
+    QAction* actionOf(DuelElement element) const;
+    QLineEdit* fieldOf(DuelField field) const;
+    std::array<CellImage*, CellCount>& cellsOf(DuelSide side);
+    void saveLines(const QStringList& lines, const QString& title);
 
     std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25
     std::array<CellImage*, CellCount> ownCells_{};    // Image26..Image50
-    QLineEdit* nickField_ = nullptr;
-    QLineEdit* sendtextField_ = nullptr;
-    QPushButton* senditButton_ = nullptr;
-    QPushButton* bombItButton_ = nullptr;
-    QPushButton* restartButton_ = nullptr;
-    QLabel* vLeftLabel_ = nullptr;
-    QLabel* dLeftLabel_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QListWidget* logbox_ = nullptr;
-    QPlainTextEdit* memo_ = nullptr;
-    QTabWidget* pages_ = nullptr;
     QMenu* popupMenu_ = nullptr;
-
-private:
-    void positionsReceived(const std::string& message);
-    void newGame(bool send);
-    void saveLines(const QStringList& lines, const QString& title);
-    template <typename T>
-    T* element(const char* name);
+    int applying_ = 0;              // depth of apply: a transport operation may bring events along
+    QStringList deferredErrors_;    // error boxes waiting for the handlers to finish
 };
 
 } // namespace vexmoor

@@ -174,15 +174,35 @@ std::string OutcomeMessage(DuelOutcome outcome)
     return "[702] Draw";
 }
 
-std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick)
+std::string ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick)
 {
     const std::string nick(peerNick);
+    switch (receiverOutcome) {
+    case DuelOutcome::Lost: return "[game] " + nick + " won!";
+    case DuelOutcome::Won: return "[game] " + nick + " lost!";
+    case DuelOutcome::Draw: break;
+    }
+    return "[game] " + nick + " bombed a draw!";
+}
+
+namespace {
+std::optional<DuelOutcome> receiverOutcomeOf(MessageTag tag)
+{
     switch (tag) {
-    case MessageTag::Lost700: return ReceivedResult{"[ You lost ]", "[game] " + nick + " won!"};
-    case MessageTag::Won701: return ReceivedResult{"[ You won ]", "[game] " + nick + " lost!"};
-    case MessageTag::Draw702: return ReceivedResult{"[ Draw ]", "[game] " + nick + " bombed a draw!"};
+    case MessageTag::Lost700: return DuelOutcome::Lost;
+    case MessageTag::Won701: return DuelOutcome::Won;
+    case MessageTag::Draw702: return DuelOutcome::Draw;
     default: return std::nullopt;
     }
+}
+} // namespace
+
+std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick)
+{
+    const auto outcome = receiverOutcomeOf(tag);
+    if (!outcome)
+        return std::nullopt;
+    return ReceivedResult{OutcomeLabel(*outcome), ReceivedOutcomeLogLine(*outcome, peerNick)};
 }
 
 std::string ConnectedWithLine(std::string_view peerNick)
@@ -193,8 +213,39 @@ std::string ConnectedWithLine(std::string_view peerNick)
 std::string RefusedPositionsLine(std::string_view message, std::string_view reason)
 {
     return "[" + std::string(Guillemet) + " Refused positions (" + std::string(reason) + "): \"" +
-           ClipForDisplay(message.substr(0, std::min<std::size_t>(message.size(), 60))) +
-           (message.size() > 60 ? "...\"" : "\"");
+           std::string(message.substr(0, std::min(message.size(), RefusedHeadLength))) +
+           (message.size() > RefusedHeadLength ? "...\"" : "\"");
+}
+
+std::optional<PeerMessage> ParsePeerMessage(std::string_view bytes, DuelRole receiver)
+{
+    const MessageTag tag = TagOf(bytes);
+    switch (tag) {
+    case MessageTag::Empty:
+        return std::nullopt;
+    case MessageTag::Nic:
+        if (receiver == DuelRole::Host)
+            return peer::Nick{ClientNickOf(bytes)};
+        return ParseHandshake(bytes);
+    case MessageTag::Pos: {
+        PositionsParse parsed = ParsePositions(bytes);
+        if (parsed.positions)
+            return peer::Positions{*parsed.positions};
+        // one character more than the log line names tells it that the message goes on
+        return peer::RefusedPositions{std::move(parsed.error), std::string(bytes.substr(0, RefusedHeadLength + 1))};
+    }
+    case MessageTag::Res:
+        return peer::Restart{};
+    case MessageTag::Dis:
+        return peer::Leave{};
+    case MessageTag::Lost700:
+    case MessageTag::Won701:
+    case MessageTag::Draw702:
+        return peer::Result{*receiverOutcomeOf(tag)};
+    case MessageTag::Chat:
+        break;
+    }
+    return peer::Chat{std::string(bytes)};
 }
 
 std::string ClipForDisplay(std::string_view line)

@@ -3,9 +3,11 @@
 // texts a window shows for it. All texts are Windows-1252 bytes; no peer input is trusted.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vexmoor {
@@ -66,6 +68,10 @@ std::string OutcomeLabel(DuelOutcome outcome);                                 /
 std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick);    // "[game] You won against <nick>!"
 std::string OutcomeMessage(DuelOutcome outcome);                               // what the bombed side is told
 
+// The log line of the bombed side: "[game] <nick> won!" when it lost, "... lost!" when it won,
+// "... bombed a draw!".
+std::string ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick);
+
 // A received "[700]", "[701]" or "[702]", from the receiver's side.
 struct ReceivedResult {
     std::string label;
@@ -75,11 +81,45 @@ std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view 
 
 // "[» Connected with \"<nick>\"!"
 std::string ConnectedWithLine(std::string_view peerNick);
-// The log line of a refused "[pos]", naming the message (clipped).
+// The log line of a refused "[pos]", naming the message by its first RefusedHeadLength characters.
+inline constexpr std::size_t RefusedHeadLength = 60;
 std::string RefusedPositionsLine(std::string_view message, std::string_view reason);
 
 // A peer may send a megabyte in one read: lines longer than this are shown cut, with a marker.
 inline constexpr std::size_t MaxShownLineLength = 1000;
 std::string ClipForDisplay(std::string_view line);
+
+// Which end of a duel a window or program plays: the host's "[nic]" is a handshake, the client's
+// a bare nickname.
+enum class DuelRole : std::uint8_t { Host, Client };
+
+// What the other side sent, read whole once it has arrived.
+namespace peer {
+struct Nick {  // "[nic]" at the host: the client's nickname
+    std::string nick;
+};
+// "[nic]" at the client is the host's handshake (vexmoor::Handshake).
+struct Positions {
+    EnemyPositions cells;
+};
+struct RefusedPositions {  // a "[pos]" that was not ten distinct cells 26 to 50
+    std::string reason;
+    std::string head;      // the message's first characters, enough to name it in the log
+};
+struct Restart {};
+struct Leave {};
+struct Result {  // "[700]", "[701]", "[702]": how the bombing of the receiver's own field ended for it
+    DuelOutcome outcome;
+};
+struct Chat {  // anything without a tag, shown as it came
+    std::string line;
+};
+} // namespace peer
+
+using PeerMessage = std::variant<peer::Nick, Handshake, peer::Positions, peer::RefusedPositions, peer::Restart,
+                                 peer::Leave, peer::Result, peer::Chat>;
+
+// The message in one arrival of bytes; nothing for an empty arrival. Time linear in its length.
+std::optional<PeerMessage> ParsePeerMessage(std::string_view bytes, DuelRole receiver);
 
 } // namespace vexmoor

@@ -1,6 +1,7 @@
 target_sources(vexmoor_core PRIVATE
   multiplayer/protocol.cpp multiplayer/protocol.h
-  multiplayer/duelboard.cpp multiplayer/duelboard.h)
+  multiplayer/duelboard.cpp multiplayer/duelboard.h
+  multiplayer/duelsession.cpp multiplayer/duelsession.h)
 target_sources(vexmoor_ui PRIVATE
   multiplayer/transporterror.cpp multiplayer/transporterror.h
   multiplayer/tsimpletcpserver.cpp multiplayer/tsimpletcpserver.h

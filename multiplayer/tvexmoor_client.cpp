@@ -9,7 +9,7 @@
 namespace vexmoor {
 
 Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
-    : DuelWindow(dialogs)
+    : DuelWindow(dialogs, DuelRole::Client)
     , ui(new Ui::Tvexmoor_client)
     , client_(std::make_unique<TSimpleTCPClient>(DefaultPort))
 {
@@ -20,29 +20,18 @@ Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
     connect(client_.get(), &TSimpleTCPClient::OnConnected, this, &Tvexmoor_client::clientConnected);
     connect(client_.get(), &TSimpleTCPClient::OnDisconnected, this, &Tvexmoor_client::clientDisconnected);
     connect(client_.get(), &TSimpleTCPClient::OnRead, this, &Tvexmoor_client::clientRead);
-    connect(client_.get(), &TSimpleTCPClient::OnError, this, &Tvexmoor_client::reportError);
-    connect(client_.get(), &TSimpleTCPClient::OnConnectFailed, this, &Tvexmoor_client::connectionFailed);
+    connect(client_.get(), &TSimpleTCPClient::OnError, this, &Tvexmoor_client::clientError);
+    connect(client_.get(), &TSimpleTCPClient::OnConnectFailed, this, &Tvexmoor_client::connectFailed);
 }
 
 void Tvexmoor_client::Build()
 {
     ui->setupUi(this);
     MakeToolWindow(this, 575, 340);
-    bindBoard();
-    buildMenu(ui->VexmoorMPBeta21, ui->Connecttoserver1, ui->Disconnectfromserver1);
-
-    connect(ui->nick, &QLineEdit::textChanged, this, [this] { NamesChange(true); });
-    connect(ui->adresse, &QLineEdit::textChanged, this, [this] { NamesChange(false); });
+    bindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
     connect(ui->serverbox, &QCheckBox::toggled, this, &Tvexmoor_client::serverboxClick);
-    connect(ui->Connecttoserver1, &QAction::triggered, this, [this] {
-        if (ui->serverbox->isEnabled())
-            ui->serverbox->setChecked(true);
-    });
-    connect(ui->Disconnectfromserver1, &QAction::triggered, this, [this] { ui->serverbox->setChecked(false); });
 
-    ResetDuel();
-    restartPrivilege_ = false;
-    ui->serverbox->setEnabled(!IsBlank(ui->nick->text()) && !IsBlank(ui->adresse->text()));
+    apply(session_.Start(!IsBlank(ui->nick->text()) && !IsBlank(ui->adresse->text())));
 }
 
 Tvexmoor_client::~Tvexmoor_client()
@@ -56,57 +45,25 @@ void Tvexmoor_client::SetPort(quint16 port)
     client_->SetPort(port);
 }
 
-void Tvexmoor_client::NamesChange(bool nickChanged)
+void Tvexmoor_client::SetNames(const QString& nick)
 {
-    QLineEdit* changed = nickChanged ? ui->nick : ui->adresse;
-    QLineEdit* other = nickChanged ? ui->adresse : ui->nick;
-    ApplyNamesRule(changed, other, client_->Connected() ? static_cast<QWidget*>(ui->sendtext) : ui->serverbox);
+    EnsureBuilt();
+    ui->nick->setText(nick);
 }
 
 void Tvexmoor_client::serverboxClick()
 {
-    // Outside the trap: a refused change of address is shown and ends the handler.
-    const QString hostError = client_->SetHost(ui->adresse->text());
-    if (!hostError.isEmpty()) {
-        reportError(hostError);
-        return;
-    }
-    const bool on = ui->serverbox->isChecked();
-    QString error;
-    if (!on && client_->Connected())
-        error = client_->Send(std::string(DisconnectMessage));
-    if (error.isEmpty())
-        error = client_->SetConnected(on);
-    if (!error.isEmpty())
-        connectionFailed();  // the error's own text is not shown
-}
-
-void Tvexmoor_client::connectionFailed()
-{
-    const bool on = ui->serverbox->isChecked();
-    if (on == client_->Connected()) {
-        AddLogLine(on ? QStringLiteral("[» Connected to server! «]") : QStringLiteral("[» Disconnected from server! «]"));
-        ui->Connecttoserver1->setEnabled(!on);
-        ui->Disconnectfromserver1->setEnabled(on);
-        return;
-    }
-    AddLogLine(on ? QStringLiteral("[» Could not connect to server! «]")
-                  : QStringLiteral("[» Could not disconnect from server! «]"));
-    ui->serverbox->setChecked(client_->Connected());
+    apply(session_.ServerBoxClicked(ui->serverbox->isChecked()));
 }
 
 void Tvexmoor_client::clientConnected()
 {
-    ui->sendtext->setEnabled(true);
-    ui->PageControl1->setEnabled(true);
-    AddLogLine(QStringLiteral("Connected to server! Sending & getting informations..."));
-    SendText(ClientNickMessage(Wire(ui->nick->text())));
+    apply(session_.Connected(Wire(ui->nick->text())));
 }
 
 void Tvexmoor_client::clientDisconnected()
 {
-    AddLogLine(QStringLiteral("[» Disconnected from server!"));
-    ui->sendtext->setEnabled(false);
+    apply(session_.Disconnected());
 }
 
 void Tvexmoor_client::clientRead(const std::string& bytes)
@@ -114,40 +71,25 @@ void Tvexmoor_client::clientRead(const std::string& bytes)
     HandleMessage(bytes);
 }
 
-bool Tvexmoor_client::SendText(const std::string& bytes)
+void Tvexmoor_client::clientError(const QString& text)
 {
-    const QString error = client_->Send(bytes);
-    if (error.isEmpty())
-        return true;
-    reportError(error);
-    return false;
+    apply(session_.NetworkError(Wire(text), client_->Connected()));
 }
 
-void Tvexmoor_client::nicReceived(const std::string& message)
+void Tvexmoor_client::connectFailed()
 {
-    const Handshake handshake = ParseHandshake(message);
-    for (const bool granted : handshake.privileges) {
-        restartPrivilege_ = granted;
-        AddLogLine(granted ? QStringLiteral("[» Restart-privilege granted") : QStringLiteral("[» Restart-privilege denied"));
-        ui->RestartBut->setText(granted ? QStringLiteral("Play again") : QStringLiteral("[ denied ]"));
-    }
-    board_.PeerNick = handshake.peerNick;
-    const QString line = Shown(ConnectedWithLine(board_.PeerNick));
-    AddLogLine(line);
-    AddChatLine(line);
-    if (handshake.sessionName)
-        AddLogLine(QStringLiteral("[» ") + Shown(*handshake.sessionName));
-    else
-        AddLogLine(QStringLiteral("[» Could not receive server-informations!"));
+    apply(session_.ConnectFailed());  // the error's own text is not shown
 }
 
-void Tvexmoor_client::disReceived()
+QString Tvexmoor_client::perform(const DuelEffect& operation)
 {
-    AddLogLine(QStringLiteral("[» Server closed!"));
-    AddChatLine(QStringLiteral("[» Server closed!"));
-    ui->sendtext->setEnabled(false);
-    ui->serverbox->setChecked(false);  // answers "[dis] Disconnect" and disconnects
-    ui->PageControl1->setEnabled(false);
+    if (std::holds_alternative<effect::SetHost>(operation))
+        return client_->SetHost(ui->adresse->text());
+    if (const auto* send = std::get_if<effect::Send>(&operation))
+        return client_->Send(send->bytes);
+    if (const auto* connect = std::get_if<effect::Connect>(&operation))
+        return client_->SetConnected(connect->on);
+    return QString();
 }
 
 void Tvexmoor_client::closeEvent(QCloseEvent* event)
@@ -156,21 +98,16 @@ void Tvexmoor_client::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (client_->Connected()) {
+    DuelSession::CloseAnswer answer = session_.CloseRequested();
+    if (!answer.allowed) {
         event->ignore();
-        inform(QStringLiteral("Can not close while client is active!"));
+        apply(std::move(answer.effects));
         return;
     }
     // A pending attempt ends when the window closes: none of its errors turns up afterwards.
     if (client_->Open())
         ui->serverbox->setChecked(false);
     event->accept();
-}
-
-void Tvexmoor_client::SetNames(const QString& nick, const QString&)
-{
-    EnsureBuilt();
-    ui->nick->setText(nick);
 }
 
 } // namespace vexmoor

@@ -24,11 +24,12 @@ public:
     TSimpleTCPClient& client() { return *client_; }
     // The host's port for the next attempt (tests use the port their host listens on).
     void SetPort(quint16 port);
-    void SetNames(const QString& nick, const QString& serverName) override;
-    bool RestartPrivilege() const { return restartPrivilege_; }
+    bool RestartPrivilege() const { return session_.RestartPrivilege(); }
+
+    // The name the window starts with: the nickname (the address is the player's to type).
+    void SetNames(const QString& nick);
 
     // Handlers, named as in the window design.
-    void NamesChange(bool nickChanged);
     void serverboxClick();
     void clientConnected();
     void clientDisconnected();
@@ -37,18 +38,14 @@ public:
 protected:
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
-    bool SendText(const std::string& bytes) override;
-    void nicReceived(const std::string& message) override;
-    void disReceived() override;
-    bool mayRestart() const override { return restartPrivilege_; }
+    QString perform(const DuelEffect& operation) override;
 
 private:
-    // The error trap of a connect or disconnect: what to log and where to set the box.
-    void connectionFailed();
+    void clientError(const QString& text);
+    void connectFailed();
 
     Ui::Tvexmoor_client* ui;
     std::unique_ptr<TSimpleTCPClient> client_;
-    bool restartPrivilege_ = false;
 };
 
 } // namespace vexmoor

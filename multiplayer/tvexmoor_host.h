@@ -3,7 +3,6 @@
 #include "multiplayer/duelwindow.h"
 
 #include <memory>
-#include <set>
 
 namespace Ui {
 class Tvexmoor_host;
@@ -25,38 +24,32 @@ public:
     TSimpleTCPServer& server() { return *server_; }
     // The port of the next start (tests use 0: a free port chosen by the system).
     void SetPort(quint16 port);
-    void SetNames(const QString& nick, const QString& serverName) override;
-    bool AllowClientRestart() const { return allowClientRestart_; }
+    bool AllowClientRestart() const { return session_.AllowClientRestart(); }
 
-signals:
-    // The window closes with a session name: it becomes the stored server name.
-    void ServerNameToStore(const QString& name);
-
-public:
+    // The names the window starts with: the nickname and the session name.
+    void SetNames(const QString& nick, const QString& server);
 
     // Handlers, named as in the window design.
-    void NamesChange(bool nickChanged);
     void serverboxClick();
     void allowboxClick();
     void serverClientConnected();
     void serverClientRead(const std::string& bytes, quintptr client);
     void serverClientDisconnected(quintptr client, int connectionsLeft);
 
+signals:
+    // The window closes with a session name that is not blank: it is to become the stored server name.
+    void StoreServerName(const QString& name);
+
 protected:
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
-    bool SendText(const std::string& bytes) override;
-    void nicReceived(const std::string& message) override;
-    void disReceived() override;
-    void resetWindowOnly() override;
+    QString perform(const DuelEffect& operation) override;
 
 private:
-    void handServerNameToSettings();
+    void serverError(const QString& text);
 
     Ui::Tvexmoor_host* ui;
     std::unique_ptr<TSimpleTCPServer> server_;
-    bool allowClientRestart_ = false;
-    std::set<quintptr> saidGoodbye_;  // clients whose "[dis]" has arrived
     bool closing_ = false;
 };
 

@@ -111,6 +111,7 @@ void TSetup::SpeedButton1Click()
     close();
 }
 
+
 void TSetup::SpeedButton2Click()
 {
     close();

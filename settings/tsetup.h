@@ -25,8 +25,8 @@ public:
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
-    // "close" as if pressed by hand: the button goes down, stays a moment, comes up, and its
-    // handler runs.
+    // Presses "close" as a player does: the button goes down, 100 ms pass with events going on,
+    // the button comes up and its handler runs.
     void PressClose();
 
     // The live names.

@@ -8,11 +8,11 @@
 
 namespace vexmoor {
 
-Answer QtDialogs::Message(const MessageRequest& request)
+namespace {
+
+void prepare(QMessageBox& box, const MessageRequest& request)
 {
-    const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
+    box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
     box.setTextFormat(Qt::PlainText); // texts may carry a peer's or a file's words
     box.setText(request.text);
     switch (request.kind) {
@@ -29,6 +29,14 @@ Answer QtDialogs::Message(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+}
+
+} // namespace
+
+Answer QtDialogs::Message(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, request);
     const int result = box.exec();
     if (request.kind != MessageKind::Confirmation)
         return Answer::Ok;
@@ -44,6 +52,15 @@ QString QtDialogs::FileName(const FileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::Open(const MessageRequest& request, QWidget* over)
+{
+    auto* box = new QMessageBox(over);
+    prepare(*box, request);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
 }
 
 void QtDialogs::OpenUrl(const QString& address)

@@ -35,6 +35,15 @@ public:
     virtual QString FileName(const FileRequest& request) = 0;
     // Asks the desktop to open a web address; a failure is not reported.
     virtual void OpenUrl(const QString& address) = 0;
+    // Opens an information or error box window-modal over the given window and returns at once,
+    // without an event loop of its own: a box raised by a socket event never holds its handler,
+    // and two such boxes never run one inside the other. A seam whose Message never waits may
+    // leave this as it is.
+    virtual void Open(const MessageRequest& request, QWidget* over)
+    {
+        (void)over;
+        Message(request);
+    }
 
     // Shortcuts for the common boxes.
     void Inform(const QString& text) { Message({text, QString(), MessageKind::Information}); }
@@ -48,6 +57,7 @@ public:
     Answer Message(const MessageRequest& request) override;
     QString FileName(const FileRequest& request) override;
     void OpenUrl(const QString& address) override;
+    void Open(const MessageRequest& request, QWidget* over) override;
 };
 
 // The questions and messages of the core's file routines, shown through the seam. A question

@@ -17,12 +17,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace vexmoor;
 
@@ -117,6 +119,8 @@ private slots:
     void contextMenus();
     void savingLogAndChat();
     void closingHandsTheServerNameToTheSettings();
+    void errorBoxOpensOnceItsHandlerHasFinished();
+    void twoErrorsInARowOpenTwoBoxesWithoutWaiting();
 
 private:
     // The host starts on a free port; the client joins it at the given address.
@@ -667,6 +671,74 @@ void tst_duel::closingHandsTheServerNameToTheSettings()
     QVERIFY(host->close());
     QCOMPARE(field->text(), QStringLiteral("New name"));
     QCOMPARE(presses, 1);
+}
+
+void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()
+{
+    // what the window shows at the moment each box opens
+    QStringList seen;
+    program->dialogs.onOpen = [this, &seen](const MessageRequest& request) {
+        seen << request.text + " | " + logOf(client).join(" / ") + " | pages " +
+                    (get<QTabWidget>(client, "PageControl1")->isEnabled() ? "on" : "off");
+    };
+
+    // a refused attempt: the handler that closed the attempt has logged before the box opens
+    client->SetPort(freePort());
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(seen.size(), 1);
+    box(client, "serverbox")->setChecked(false);
+
+    // the host leaves while the client's address has been changed: "[dis]" clears the box, the new
+    // address is refused, and the box opens only after the handler has shut the pages
+    connectBoth(true);
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.2"));
+    box(host, "serverbox")->setChecked(false);
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, (QStringList{
+                       "Connection refused. No Vexmoor Server running. | [» Disconnected from server! | pages off",
+                       "Can not change Host while connected | [» Disconnected from server! / Connected to server! "
+                       "Sending & getting informations... / [» Restart-privilege granted / [» Connected with "
+                       "\"Hosty\"! / [» Test session / [» Server closed! | pages off"}));
+    QCOMPARE(program->dialogs.opened.size(), 2);  // both opened without waiting
+    QCOMPARE(program->dialogs.messages.size(), 2);
+    QVERIFY(program->dialogs.openedOver.first() == client && program->dialogs.openedOver.last() == client);
+    // the connection stays while the box shows clear
+    QVERIFY(client->client().Connected());
+    QVERIFY(!box(client, "serverbox")->isChecked());
+}
+
+void tst_duel::twoErrorsInARowOpenTwoBoxesWithoutWaiting()
+{
+    startHost(true);
+    QtDialogs real;
+    program->dialogs.realBoxesOpen = &real;
+    // a box that waited would hold the test here; this closes it, and the checks below fail
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(5000);
+
+    emit host->server().OnError(QStringLiteral("Connection reset by peer"));
+    emit host->server().OnError(QStringLiteral("Software caused connection abort"));
+
+    closer.stop();
+    program->dialogs.realBoxesOpen = nullptr;
+    const QList<QMessageBox*> boxes = host->findChildren<QMessageBox*>();
+    QCOMPARE(boxes.size(), 2);
+    QStringList texts;
+    for (QMessageBox* messageBox : boxes) {
+        QVERIFY(messageBox->isVisible());
+        QCOMPARE(messageBox->windowModality(), Qt::WindowModal);
+        QCOMPARE(messageBox->textFormat(), Qt::PlainText);
+        texts << messageBox->text();
+        messageBox->close();
+    }
+    QCOMPARE(texts, (QStringList{"Connection reset by peer", "Software caused connection abort"}));
+    QCOMPARE(logOf(host), QStringList{"[» Server active"});  // the window's box, menu and log stay as they were
 }
 
 QTEST_MAIN(tst_duel)

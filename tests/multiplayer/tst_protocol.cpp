@@ -7,6 +7,7 @@
 using namespace vexmoor;
 
 Q_DECLARE_METATYPE(MessageTag)
+Q_DECLARE_METATYPE(DuelRole)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
@@ -26,6 +27,8 @@ class tst_protocol : public QObject {
 private slots:
     void dispatchesOnTheFirstFiveCharacters_data();
     void dispatchesOnTheFirstFiveCharacters();
+    void parsesOneMessagePerArrival_data();
+    void parsesOneMessagePerArrival();
     void buildsEveryMessageByteForByte_data();
     void buildsEveryMessageByteForByte();
     void hostReadsTheClientNick();
@@ -68,6 +71,76 @@ void tst_protocol::dispatchesOnTheFirstFiveCharacters()
     QFETCH(std::string, message);
     QFETCH(MessageTag, tag);
     QCOMPARE(TagOf(message), tag);
+}
+
+void tst_protocol::parsesOneMessagePerArrival_data()
+{
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<DuelRole>("receiver");
+    QTest::addColumn<QString>("parsed");
+    QTest::newRow("empty") << bytes("") << DuelRole::Host << "nothing";
+    QTest::newRow("nick at the host") << bytes("[nic] Bob [aer] x") << DuelRole::Host << "nick 'Bob [aer] x'";
+    QTest::newRow("handshake at the client") << bytes("[nic] Bob [ser] [aer] x") << DuelRole::Client
+                                             << "handshake SA 'Bob [ser]' 'x'";
+    QTest::newRow("handshake without a tag") << bytes("[nic] Bob") << DuelRole::Client << "handshake  '' none";
+    QTest::newRow("positions") << bytes("[pos] 50494847463132333435") << DuelRole::Host
+                               << "positions 25 24 23 22 21 / 6 7 8 9 10";
+    QTest::newRow("short positions") << bytes("[pos] 2627") << DuelRole::Client
+                                     << "refused 'expected 20 digits, got 4 characters' '[pos] 2627'";
+    QTest::newRow("long refused positions") << "[pos] " + std::string(100, '9') << DuelRole::Client
+                                            << "refused 'expected 20 digits, got 100 characters' '[pos] " +
+                                                   QString(55, '9') + "'";
+    QTest::newRow("restart") << bytes("[res]") << DuelRole::Client << "restart";
+    QTest::newRow("chat line starting with a tag") << bytes("[res]Bob> hi") << DuelRole::Host << "restart";
+    QTest::newRow("leave") << bytes("[dis] Disconnect") << DuelRole::Client << "leave";
+    QTest::newRow("700: the receiver lost") << bytes("[700] You lost") << DuelRole::Host << "result lost";
+    QTest::newRow("701: the receiver won") << bytes("[701]") << DuelRole::Client << "result won";
+    QTest::newRow("702") << bytes("[702] Draw[res]") << DuelRole::Host << "result draw";
+    QTest::newRow("chat") << bytes("Bob> [res] <b>x</b>") << DuelRole::Host << "chat 'Bob> [res] <b>x</b>'";
+}
+
+void tst_protocol::parsesOneMessagePerArrival()
+{
+    QFETCH(std::string, message);
+    QFETCH(DuelRole, receiver);
+    QFETCH(QString, parsed);
+    const auto q = [](const std::string& text) { return "'" + QString::fromLatin1(text.c_str()) + "'"; };
+    const auto cells = [](const std::array<int, 5>& list) {
+        QStringList numbers;
+        for (const int cell : list)
+            numbers << QString::number(cell);
+        return numbers.join(' ');
+    };
+    const auto outcome = [](DuelOutcome o) {
+        return o == DuelOutcome::Won ? "won" : o == DuelOutcome::Lost ? "lost" : "draw";
+    };
+    const std::optional<PeerMessage> read = ParsePeerMessage(message, receiver);
+    QString text = "nothing";
+    if (read) {
+        text = std::visit(
+            [&](const auto& m) -> QString {
+                using M = std::decay_t<decltype(m)>;
+                if constexpr (std::is_same_v<M, peer::Nick>)
+                    return "nick " + q(m.nick);
+                else if constexpr (std::is_same_v<M, Handshake>)
+                    return "handshake " + privilegesText(m.privileges) + " " + q(m.peerNick) + " " +
+                           (m.sessionName ? q(*m.sessionName) : QString("none"));
+                else if constexpr (std::is_same_v<M, peer::Positions>)
+                    return "positions " + cells(m.cells.victims) + " / " + cells(m.cells.dragons);
+                else if constexpr (std::is_same_v<M, peer::RefusedPositions>)
+                    return "refused " + q(m.reason) + " " + q(m.head);
+                else if constexpr (std::is_same_v<M, peer::Restart>)
+                    return "restart";
+                else if constexpr (std::is_same_v<M, peer::Leave>)
+                    return "leave";
+                else if constexpr (std::is_same_v<M, peer::Result>)
+                    return QString("result ") + outcome(m.outcome);
+                else
+                    return "chat " + q(m.line);
+            },
+            *read);
+    }
+    QCOMPARE(text, parsed);
 }
 
 void tst_protocol::buildsEveryMessageByteForByte_data()

@@ -55,6 +55,7 @@ private slots:
     void nameFieldsRefuseWhatCannotBeStored_data();
     void nameFieldsRefuseWhatCannotBeStored();
     void keyboardOrder();
+    void pressCloseHoldsTheButtonDownWhileEventsRun();
 };
 
 void TestSetup::creationReadsTheFile_data()
@@ -264,6 +265,26 @@ void TestSetup::keyboardOrder()
         names.append(widget->objectName());
     QCOMPARE(names, expected);
     QCOMPARE(w->objectName(), QStringLiteral("Spielername"));
+}
+
+void TestSetup::pressCloseHoldsTheButtonDownWhileEventsRun()
+{
+    TestProgram t;
+    ShowModal(&t.shell->Setup);
+    auto* close = t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
+    int clicks = 0;
+    connect(close, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    bool downInThePause = false;
+    QTimer::singleShot(0, close, [&] { downInThePause = close->isDown() && clicks == 0; });
+    t.shell->Setup.SetServerName(QStringLiteral("Arena"));
+
+    t.shell->Setup.PressClose();
+
+    QVERIFY(downInThePause);
+    QVERIFY(!close->isDown());
+    QCOMPARE(clicks, 1);
+    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Server=Arena\r\n") != std::string::npos);
 }
 
 QTEST_MAIN(TestSetup)

@@ -16,6 +16,17 @@ QString ScriptedDialogs::FileName(const FileRequest& request)
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
+void ScriptedDialogs::Open(const MessageRequest& request, QWidget* over)
+{
+    messages.append(request);
+    opened.append(request);
+    openedOver.append(over);
+    if (onOpen)
+        onOpen(request);
+    if (realBoxesOpen)
+        realBoxesOpen->Open(request, over);
+}
+
 void ScriptedDialogs::OpenUrl(const QString& address)
 {
     openedUrls.append(address);
@@ -34,6 +45,8 @@ void ScriptedDialogs::clear()
     messages.clear();
     fileRequests.clear();
     openedUrls.clear();
+    opened.clear();
+    openedOver.clear();
     answers.clear();
     fileNames.clear();
 }

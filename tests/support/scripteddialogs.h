@@ -3,8 +3,11 @@
 #include "ui/dialogs.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vexmoor {
 
@@ -13,10 +16,15 @@ public:
     Answer Message(const MessageRequest& request) override;
     QString FileName(const FileRequest& request) override;
     void OpenUrl(const QString& address) override;
+    void Open(const MessageRequest& request, QWidget* over) override;
 
     QList<MessageRequest> messages;   // every box shown, in order
     QList<FileRequest> fileRequests;  // every file dialog shown
     QStringList openedUrls;
+    QList<MessageRequest> opened;     // the boxes opened without waiting, also in messages
+    QList<QPointer<QWidget>> openedOver;  // the window each of them was opened over
+    std::function<void(const MessageRequest&)> onOpen;  // sees the program as the box opens
+    Dialogs* realBoxesOpen = nullptr;  // when set, boxes opened without waiting are also really opened here
     QList<Answer> answers;            // answers to confirmations, first first; Yes when none is left
     QStringList fileNames;            // answers to file dialogs; empty (cancel) when none is left
 
