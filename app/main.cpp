@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/program.h"
+#include "ui/qtstorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     vexmoor::InstallFonts();
     vexmoor::QtDialogs dialogs;
     program.dialogs = &dialogs;
+    vexmoor::QtStorage storage;
+    program.storage = &storage;
 
     vexmoor::Windows windows(program, vexmoor::Windows::Creation::Deferred);
     QObject::connect(program.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -61,7 +61,7 @@ void TDisclaimer::ShowTerms()
 void TDisclaimer::BitBtn1Click()
 {
     {
-        TIniFile ini(program_.IniPath);
+        TIniFile ini(*program_.storage, program_.IniPath);
         ini.WriteString("Einstellungen", "Disclaimer", "nein");
     }
     DisclaimerAccepted = true;
@@ -73,7 +73,7 @@ void TDisclaimer::BitBtn1Click()
 void TDisclaimer::BitBtn2Click()
 {
     {
-        TIniFile ini(program_.IniPath);
+        TIniFile ini(*program_.storage, program_.IniPath);
         ini.WriteString("Einstellungen", "Disclaimer", "ja");
     }
     if (program_.Haupt)

@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
@@ -265,8 +264,8 @@ void THaupt::FormCreate()
     ResetGameState(program_.Game, program_.View);
     CentreOnScreen(this);
     // 5. a first start writes the default settings
-    if (!QFile::exists(q(program_.IniPath))) {
-        TIniFile ini(program_.IniPath);
+    if (!program_.storage->Exists(program_.IniPath)) {
+        TIniFile ini(*program_.storage, program_.IniPath);
         ini.WriteString("Einstellungen", "Name", "Mr. Victim");
         ini.WriteString("Einstellungen", "Splash", "ja");
         ini.WriteString("Einstellungen", "Fade", "ja");
@@ -277,7 +276,7 @@ void THaupt::FormCreate()
     // 6. the settings that shape this start
     std::string splash;
     {
-        TIniFile ini(program_.IniPath);
+        TIniFile ini(*program_.storage, program_.IniPath);
         splash = ini.ReadString("Einstellungen", "Splash", "0");
         program_.DisclaimerSetting = ini.ReadString("Einstellungen", "Disclaimer", "0");
         program_.FadeSetting = ini.ReadString("Einstellungen", "Fade", "0");
@@ -399,12 +398,12 @@ void THaupt::FormClose()
 
 void THaupt::LoadStartupStatistic()
 {
-    LoadStatistic(program_.ExeDir, program_.Stats, DialogPrompts(program_.dialogs));
+    LoadStatistic(*program_.storage, program_.ExeDir, program_.Stats, DialogPrompts(program_.dialogs));
 }
 
 void THaupt::SaveClosingStatistic()
 {
-    SaveStatistic(program_.ExeDir, StatisticFileName, program_.Stats, program_.Random,
+    SaveStatistic(*program_.storage, program_.ExeDir, StatisticFileName, program_.Stats, program_.Random,
                   DialogPrompts(program_.dialogs));
 }
 

@@ -1,6 +1,6 @@
 #include "multiplayer/duelwindow.h"
 
-#include "persistence/atomicfile.h"
+#include "persistence/storage.h"
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
@@ -354,7 +354,7 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
         content += line.toStdString();
         content += '\n';
     }
-    if (!WriteFileAtomically(QFile::encodeName(fileName).toStdString(), content))
+    if (program_.storage->Write(QFile::encodeName(fileName).toStdString(), content) != WriteStatus::Written)
         reportError(QStringLiteral("Could not save to file \"%1\"").arg(fileName));
 }
 

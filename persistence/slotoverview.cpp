@@ -7,7 +7,6 @@
 #include "persistence/tspeichermenu.h"
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
-#include "ui/dialogs.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 
@@ -16,19 +15,6 @@
 #include <QPushButton>
 
 namespace vexmoor {
-
-Prompts DialogPrompts(Dialogs* dialogs)
-{
-    Prompts prompts;
-    prompts.Confirm = [dialogs](const std::string& question) {
-        return !dialogs || dialogs->Confirm(QString::fromStdString(question));
-    };
-    prompts.Inform = [dialogs](const std::string& text) {
-        if (dialogs)
-            dialogs->Inform(QString::fromStdString(text));
-    };
-    return prompts;
-}
 
 void ShowSlotOverview(Program& program, const QString& window, int n)
 {
@@ -52,7 +38,7 @@ void ShowSlotOverview(Program& program, const QString& window, int n)
     if (!group || !geld || !vc || !dc || !mode || !button)
         return;
 
-    const SlotFile slot = ReadSlotFile(program.ExeDir, n);
+    const SlotFile slot = ReadSlotFile(*program.storage, program.ExeDir, n);
     if (slot.status == DataFileStatus::Missing) {
         mode->setText(QStringLiteral("No data present"));
         return;

@@ -1,8 +1,6 @@
 #pragma once
 // What the three slot windows share: the slot overview, readying the main window for a
-// loaded game, the common look of the windows, and the data-file prompts through the dialogs seam.
-#include "persistence/prompts.h"
-
+// loaded game and the common look of the windows.
 #include <QString>
 
 class QWidget;
@@ -10,10 +8,6 @@ class QWidget;
 namespace vexmoor {
 
 struct Program;
-class Dialogs;
-
-// Questions and messages of the data-file routines, shown through the dialogs seam.
-Prompts DialogPrompts(Dialogs* dialogs);
 
 // Fills group n (1..3) of the save ("save"), load ("load") or delete ("del") window from slot
 // file n, finding its parts by name. It never clears a group, never disables a button and never

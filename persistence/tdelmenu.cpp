@@ -3,6 +3,7 @@
 
 #include "persistence/slotoverview.h"
 #include "persistence/slots.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/program.h"
 
@@ -54,7 +55,7 @@ void TDelMenu::Timer1Timer()
 
 void TDelMenu::DeleteButtonClick(int n)
 {
-    if (!DeleteSlot(program_.ExeDir, n, DialogPrompts(program_.dialogs)))
+    if (!DeleteSlot(*program_.storage, program_.ExeDir, n, DialogPrompts(program_.dialogs)))
         return;
     const QString number = QString::number(n);
     if (auto* group = findChild<QGroupBox*>(QStringLiteral("GroupBox") + number))

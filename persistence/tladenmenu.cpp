@@ -6,6 +6,7 @@
 #include "persistence/slots.h"
 #include "settings/tsetup.h"
 #include "ui/cp1252.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/program.h"
 
@@ -56,7 +57,8 @@ void TLadenMenu::Timer1Timer()
 void TLadenMenu::LoadButtonClick(int n)
 {
     RefreshGameView(program_);
-    const SlotLoad load = LoadSlot(program_.ExeDir, n, program_.Game, program_.View, DialogPrompts(program_.dialogs));
+    const SlotLoad load = LoadSlot(*program_.storage, program_.ExeDir, n, program_.Game, program_.View,
+                                   DialogPrompts(program_.dialogs));
     if (load.loaded) {
         // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
         const QString name = FromCp1252(load.PlayerName);

@@ -50,7 +50,7 @@ void Tshowstat::SpeedButton4Click()
 void ShowStatisticFile(Program& program, const QString& path)
 {
     Tshowstat* window = program.showstat;
-    const DataFileValues file = ReadStatisticFile(QFile::encodeName(path).toStdString());
+    const DataFileValues file = ReadStatisticFile(*program.storage, QFile::encodeName(path).toStdString());
     if (file.status != DataFileStatus::Read) {
         if (program.dialogs) {
             program.dialogs->Inform(file.status == DataFileStatus::Missing

@@ -7,6 +7,7 @@
 #include "persistence/slots.h"
 #include "settings/tsetup.h"
 #include "ui/cp1252.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/program.h"
 
@@ -76,7 +77,7 @@ void TSpeicherMenu::SaveButtonClick(int n)
     // the file holds the money after payment, but the player pays only for a file written
     GameState paid = game;
     paid.PlayerMoney = AddMoney(game.PlayerMoney, -game.SavePrice);
-    const bool written = SaveSlot(program_.ExeDir, n, ToCp1252(name), paid, program_.Random,
+    const bool written = SaveSlot(*program_.storage, program_.ExeDir, n, ToCp1252(name), paid, program_.Random,
                                   DialogPrompts(program_.dialogs));
     if (written) {
         game.PlayerMoney = paid.PlayerMoney;

@@ -107,8 +107,8 @@ void Tstat::SpeedButton2Click()
     request.defaultSuffix = QStringLiteral("stat");
     const QString name = program_.dialogs->FileName(request);
     if (!name.isEmpty())
-        SaveStatistic(program_.ExeDir, QFile::encodeName(name).toStdString(), program_.Stats, program_.Random,
-                      DialogPrompts(program_.dialogs));
+        SaveStatistic(*program_.storage, program_.ExeDir, QFile::encodeName(name).toStdString(), program_.Stats,
+                      program_.Random, DialogPrompts(program_.dialogs));
 }
 
 void Tstat::SpeedButton3Click()
@@ -116,8 +116,9 @@ void Tstat::SpeedButton3Click()
     ui->Panel1->setVisible(false);
     const Prompts prompts = DialogPrompts(program_.dialogs);
     // reading back a file that could not be written would bring back older numbers
-    if (SaveStatistic(program_.ExeDir, StatisticFileName, program_.Stats, program_.Random, prompts))
-        LoadStatistic(program_.ExeDir, program_.Stats, prompts);
+    if (SaveStatistic(*program_.storage, program_.ExeDir, StatisticFileName, program_.Stats, program_.Random,
+                      prompts))
+        LoadStatistic(*program_.storage, program_.ExeDir, program_.Stats, prompts);
     Timer1Timer();
 }
 
@@ -131,13 +132,13 @@ void Tstat::SpeedButton5Click()
     if (!program_.dialogs ||
         !program_.dialogs->Confirm(QStringLiteral("Do you really want to delete your current statistic?")))
         return;
-    if (DeleteStatisticFile(program_.ExeDir))
+    if (DeleteStatisticFile(*program_.storage, program_.ExeDir))
         program_.dialogs->Inform(QStringLiteral("\"Vexmoor.stat\" successfully deleted!"));
     else
         program_.dialogs->Inform(
             QStringLiteral("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
     // the player starts afresh once no file is left; counters kept in memory would write the old numbers back
-    if (!QFile::exists(QString::fromStdString(StatisticPath(program_.ExeDir, StatisticFileName)))) {
+    if (!program_.storage->Exists(StatisticPath(program_.ExeDir, StatisticFileName))) {
         program_.Stats.SetCounters({});
         Timer1Timer();
     }

@@ -82,7 +82,7 @@ void TSetup::FormCreate()
 {
     CentreOnScreen(this);
     // the settings as they are at start-up; the fields show them once the window is built
-    TIniFile ini(program_.IniPath);
+    TIniFile ini(*program_.storage, program_.IniPath);
     read_.name = QString::fromStdString(ini.ReadString("Einstellungen", "Name", "0"));
     read_.multiname = QString::fromStdString(ini.ReadString("Multiplayer", "Name", "0"));
     read_.server = QString::fromStdString(ini.ReadString("Multiplayer", "Server", "0"));
@@ -111,7 +111,7 @@ void TSetup::SpeedButton1Click()
     const char* fade = yesNo(ui->CheckBox2->isChecked());
     {
         // written as typed: the blanks around a name stay in the file
-        TIniFile ini(program_.IniPath);
+        TIniFile ini(*program_.storage, program_.IniPath);
         ini.WriteString("Einstellungen", "Name", ui->Spielername->text().toStdString());
         ini.WriteString("Multiplayer", "Name", ui->Multiname->text().toStdString());
         ini.WriteString("Multiplayer", "Server", ui->Servername->text().toStdString());

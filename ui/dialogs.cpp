@@ -8,6 +8,19 @@
 
 namespace vexmoor {
 
+Prompts DialogPrompts(Dialogs* dialogs)
+{
+    Prompts prompts;
+    prompts.Confirm = [dialogs](const std::string& question) {
+        return dialogs && dialogs->Confirm(QString::fromStdString(question));
+    };
+    prompts.Inform = [dialogs](const std::string& text) {
+        if (dialogs)
+            dialogs->Inform(QString::fromStdString(text));
+    };
+    return prompts;
+}
+
 Answer QtDialogs::Message(const MessageRequest& request)
 {
     const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;

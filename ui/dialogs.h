@@ -1,6 +1,8 @@
 #pragma once
 // The one seam for message boxes, file dialogs and web addresses: windows ask it,
 // the program shows real boxes, tests answer from a script.
+#include "persistence/prompts.h"
+
 #include <QString>
 
 class QWidget;
@@ -39,6 +41,10 @@ public:
     void Error(const QString& text) { Message({text, QString(), MessageKind::Error}); }
     bool Confirm(const QString& text) { return Message({text, QString(), MessageKind::Confirmation}) == Answer::Yes; }
 };
+
+// Questions and messages of the data-file routines, shown through the dialogs seam (texts in
+// UTF-8). Without a seam every question is answered No and messages go nowhere.
+Prompts DialogPrompts(Dialogs* dialogs);
 
 // The real boxes and dialogs of the desktop.
 class QtDialogs final : public Dialogs {

@@ -13,6 +13,7 @@
 namespace vexmoor {
 
 class Dialogs;
+class Storage;
 class THaupt;
 class TSetup;
 class TAboutBox;
@@ -42,6 +43,7 @@ struct Program {
     StatRecord Stats;
     RandomSource Random;
     Dialogs* dialogs = nullptr;
+    Storage* storage = nullptr; // every data file is read and written through it
 
     // Creates the secondary windows if they do not exist yet (they follow the main window at start-up).
     std::function<void()> EnsureWindows;

@@ -7,7 +7,8 @@ list(APPEND VEXMOOR_UI_SOURCES
   ui/look.cpp ui/look.h
   ui/panels.cpp ui/panels.h
   ui/pictures.cpp ui/pictures.h
-  ui/program.cpp ui/program.h)
+  ui/program.cpp ui/program.h
+  ui/qtstorage.cpp ui/qtstorage.h)
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
 foreach(_art ${_vexmoor_art})
   list(APPEND VEXMOOR_UI_RESOURCES ui/${_art})

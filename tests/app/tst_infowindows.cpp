@@ -40,7 +40,7 @@ void writeText(const QString& path, const QByteArray& content)
 
 std::string iniValue(TestProgram& t, const char* section, const char* key)
 {
-    TIniFile ini(t.program.IniPath);
+    TIniFile ini(t.storage, t.program.IniPath);
     return ini.ReadString(section, key, "0");
 }
 

@@ -147,7 +147,7 @@ void StatWindowsTest::reload()
     t.program.stat->SpeedButton3Click();
     QCOMPARE(shown(t.program.stat), PlayedTexts);
     QVERIFY(panel(t)->isHidden());
-    QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
+    QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
     QCOMPARE(t.program.Stats.Counters(), played().Counters());
 }
 
@@ -157,7 +157,7 @@ void StatWindowsTest::deleteStartsAfresh()
     t.program.Stats = played();
     t.program.stat->SpeedButton3Click();
     t.dialogs.clear();
-    t.dialogs.answers = {Answer::No};
+    t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     t.program.stat->SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
     QCOMPARE(t.program.Stats.Counters(), played().Counters());
@@ -188,7 +188,7 @@ void StatWindowsTest::damagedFileAtStartUp()
     QCOMPARE(t.program.Stats.Counters(), StatRecord().Counters());
     t.program.Haupt->close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
-    QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
+    QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
 }
 
 QTEST_MAIN(StatWindowsTest)

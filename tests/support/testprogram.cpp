@@ -11,6 +11,7 @@ TestProgram::TestProgram(const char* setupIni, bool create)
 {
     SetProgramPaths(program, dir.path());
     program.dialogs = &dialogs;
+    program.storage = &storage;
     InstallFonts();
     if (setupIni)
         WriteFile(QStringLiteral("setup.ini"), setupIni);

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "support/scripteddialogs.h"
 #include "ui/program.h"
+#include "ui/qtstorage.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ public:
     void WriteFile(const QString& name, const std::string& content) const;
 
     QTemporaryDir dir;
+    QtStorage storage;
     Program program;
     ScriptedDialogs dialogs;
     QStringList startupMessages;
