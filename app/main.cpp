@@ -3,6 +3,7 @@
 #include "session/session.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/qtstorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -43,7 +44,8 @@ int main(int argc, char* argv[])
 #endif
     QApplication::setApplicationName(QString::fromLatin1(vexmoor::ProgramTitle)); // the task-bar text
     vexmoor::InstallFonts();
-    vexmoor::Session session(QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath())).toStdString());
+    vexmoor::QtStorage storage;
+    vexmoor::Session session(storage, QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath())).toStdString());
     vexmoor::QtDialogs dialogs;
     vexmoor::Shell shell(session, dialogs);
     QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -5,6 +5,8 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 
+#include <QFile>
+
 namespace vexmoor {
 
 Shell::Shell(Session& session, Dialogs& dialogs)
@@ -28,7 +30,9 @@ Shell::Shell(Session& session, Dialogs& dialogs)
     connectStartEffects();
     connectSlotWindows();
     connect(&Setup, &TSetup::PlayerNameChanged, &Haupt, &THaupt::SetPlayerName);
-    connect(&stat, &Tstat::ShowFileRequested, &showstat, &Tshowstat::ShowFile);
+    connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
+        showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
+    });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
 }
 

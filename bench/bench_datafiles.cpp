@@ -1,10 +1,11 @@
 // Writing and reading back one statistics file and one savegame file through real files,
-// encode + atomic write + read + decode, per file. Prints microseconds per round.
+// encode + atomic write + read + decode, per file, through the program's own storage. Prints microseconds per round.
 #include "game/gamestate.h"
 #include "game/statrecord.h"
 #include "persistence/codec.h"
 #include "persistence/slots.h"
 #include "persistence/statistics.h"
+#include "ui/qtstorage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,14 +41,15 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 2000;
 
     RandomSource random(1);
+    QtStorage storage;
     const Prompts quiet;
     StatRecord stats;
     stats.SetCounters({12, 5, 2, 1, 4711, 2345, 1500, 7056, 443, 1500, 2147483647, -98765});
     StatRecord back;
     bool ok = true;
     const double stat = microsecondsPerRound(rounds, [&] {
-        ok = SaveStatistic(exeDir, StatisticFileName, stats, random, quiet) && ok;
-        ok = LoadStatistic(exeDir, back, quiet) && ok;
+        ok = SaveStatistic(storage, exeDir, StatisticFileName, stats, random, quiet) && ok;
+        ok = LoadStatistic(storage, exeDir, back, quiet) && ok;
     });
     ok = ok && back.Counters() == stats.Counters();
 
@@ -59,9 +61,9 @@ int main(int argc, char** argv)
     GameView view;
     GameState loaded;
     const double slot = microsecondsPerRound(rounds, [&] {
-        fs::remove(SlotPath(exeDir, 1)); // an empty slot asks nothing
-        ok = SaveSlot(exeDir, 1, "Benchmark player", game, random, quiet) && ok;
-        ok = LoadSlot(exeDir, 1, loaded, view, quiet).loaded && ok;
+        storage.Remove(SlotPath(exeDir, 1)); // an empty slot asks nothing
+        ok = SaveSlot(storage, exeDir, 1, "Benchmark player", game, random, quiet) && ok;
+        ok = LoadSlot(storage, exeDir, 1, loaded, view, quiet).loaded && ok;
     });
     ok = ok && loaded.PlayerMoney == game.PlayerMoney && loaded.DeadVictims == game.DeadVictims;
 

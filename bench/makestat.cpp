@@ -1,6 +1,7 @@
 // Writes an empty statistic into a folder, so a measured start is not a first start
 // (a first start greets the player with a box before the main window).
 #include "persistence/statistics.h"
+#include "ui/qtstorage.h"
 
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     }
     vexmoor::StatRecord record;
     vexmoor::RandomSource random(1);
-    const bool written = vexmoor::SaveStatistic(argv[1], vexmoor::StatisticFileName, record, random, {});
+    vexmoor::QtStorage storage;
+    const bool written = vexmoor::SaveStatistic(storage, argv[1], vexmoor::StatisticFileName, record, random, {});
     return written ? 0 : 1;
 }

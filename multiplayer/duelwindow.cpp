@@ -2,11 +2,11 @@
 #include "ui_duelpages.h"
 
 #include "multiplayer/duelpages.h"
-#include "persistence/atomicfile.h"
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/qtstorage.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -362,7 +362,8 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
         content += line.toStdString();
         content += '\n';
     }
-    if (!WriteFileAtomically(QFile::encodeName(fileName).toStdString(), content))
+    QtStorage files;
+    if (files.Write(QFile::encodeName(fileName).toStdString(), content) != WriteStatus::Written)
         reportError(QStringLiteral("Could not save to file \"%1\"").arg(fileName));
 }
 

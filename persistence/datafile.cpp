@@ -1,22 +1,21 @@
 #include "persistence/datafile.h"
 
-#include "persistence/atomicfile.h"
 #include "persistence/codec.h"
 
 #include <charconv>
 
 namespace vexmoor {
 
-DataFileValues ReadDataFile(const std::string& path, int count, int decoys)
+DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count, int decoys)
 {
     DataFileValues result;
-    if (!PathExists(path))
+    const ReadResult file = storage.Read(path, DataFileLimit);
+    if (file.status == ReadStatus::Missing)
         return result;
-    std::string content;
     result.status = DataFileStatus::Damaged;
-    if (!ReadWholeFile(path, content))
+    if (file.status != ReadStatus::Ok)
         return result;
-    auto values = ReadScrambledLines(SplitFileLines(content), count, decoys);
+    auto values = ReadScrambledLines(SplitFileLines(file.bytes), count, decoys);
     if (!values)
         return result;
     result.status = DataFileStatus::Read;
@@ -24,10 +23,10 @@ DataFileValues ReadDataFile(const std::string& path, int count, int decoys)
     return result;
 }
 
-bool WriteDataFile(const std::string& path, const std::vector<std::string>& values, int decoys,
-                   RandomSource& random)
+WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::vector<std::string>& values,
+                          int decoys, RandomSource& random)
 {
-    return WriteFileAtomically(path, JoinFileLines(WriteScrambledLines(values, decoys, random)));
+    return storage.Write(path, JoinFileLines(WriteScrambledLines(values, decoys, random)));
 }
 
 bool ParseDecimal(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value)

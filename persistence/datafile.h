@@ -1,12 +1,17 @@
 #pragma once
 // Reading and writing the scrambled line files on disk.
 #include "game/randomsource.h"
+#include "persistence/storage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vexmoor {
+
+// A real slot or statistics file has some 15 KB; anything above this is not one of ours.
+inline constexpr std::size_t DataFileLimit = 256 * 1024;
 
 enum class DataFileStatus { Read, Missing, Damaged };
 
@@ -15,11 +20,12 @@ struct DataFileValues {
     std::vector<std::string> values; // the N stored texts when read
 };
 
-// Reads the N values of the scrambled line file at path.
-DataFileValues ReadDataFile(const std::string& path, int count, int decoys);
+// Reads the N values of the scrambled line file at path. A file that cannot be read, is larger
+// than DataFileLimit or does not hold the values is Damaged.
+DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count, int decoys);
 // Writes values as a scrambled line file, replacing any file at path only when the whole new file is down.
-bool WriteDataFile(const std::string& path, const std::vector<std::string>& values, int decoys,
-                   RandomSource& random);
+WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::vector<std::string>& values,
+                          int decoys, RandomSource& random);
 
 // Parses a whole decimal text (an optional sign, then digits only) that lies within [low, high].
 bool ParseDecimal(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value);

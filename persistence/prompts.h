@@ -11,7 +11,8 @@ struct Prompts {
     // A message with one OK button.
     std::function<void(const std::string& text)> Inform;
 
-    bool Ask(const std::string& question) const { return Confirm ? Confirm(question) : true; }
+    // A question that nobody answers is a No: nothing destructive happens unasked.
+    bool Ask(const std::string& question) const { return Confirm && Confirm(question); }
     void Tell(const std::string& text) const
     {
         if (Inform)

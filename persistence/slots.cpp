@@ -2,12 +2,9 @@
 
 #include "persistence/codec.h"
 
-#include <filesystem>
 #include <limits>
 
 namespace vexmoor {
-
-namespace fs = std::filesystem;
 
 std::string SlotFileName(int n)
 {
@@ -19,10 +16,10 @@ std::string SlotPath(const std::string& exeDir, int n)
     return exeDir + SlotFileName(n);
 }
 
-SlotFile ReadSlotFile(const std::string& exeDir, int n)
+SlotFile ReadSlotFile(Storage& storage, const std::string& exeDir, int n)
 {
     SlotFile slot;
-    const DataFileValues file = ReadDataFile(SlotPath(exeDir, n), SlotValueCount, SlotDecoys);
+    const DataFileValues file = ReadDataFile(storage, SlotPath(exeDir, n), SlotValueCount, SlotDecoys);
     slot.status = file.status;
     if (file.status != DataFileStatus::Read)
         return slot;
@@ -53,8 +50,8 @@ SlotFile ReadSlotFile(const std::string& exeDir, int n)
     return slot;
 }
 
-bool SaveSlot(const std::string& exeDir, int n, const std::string& playerName, const GameState& state,
-              RandomSource& random, const Prompts& prompts)
+bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::string& playerName,
+              const GameState& state, RandomSource& random, const Prompts& prompts)
 {
     const std::string path = SlotPath(exeDir, n);
     const std::string failure = "Could not save game to \"" + SlotFileName(n) + "\"!";
@@ -64,22 +61,22 @@ bool SaveSlot(const std::string& exeDir, int n, const std::string& playerName, c
                      " characters; please choose a shorter name in the settings.");
         return false;
     }
-    std::error_code ec;
-    if (fs::exists(fs::path(path), ec) && !prompts.Ask("Savegame already exists. Overwrite?"))
+    if (storage.Exists(path) && !prompts.Ask("Savegame already exists. Overwrite?"))
         return false;
     const std::vector<std::string> values = {playerName, Decimal(state.PlayerMoney), Decimal(state.DeadVictims),
                                              Decimal(state.DeadDragons), Decimal(state.GameType)};
-    if (!WriteDataFile(path, values, SlotDecoys, random)) {
+    if (WriteDataFile(storage, path, values, SlotDecoys, random) != WriteStatus::Written) {
         prompts.Tell(failure);
         return false;
     }
     return true;
 }
 
-SlotLoad LoadSlot(const std::string& exeDir, int n, GameState& state, GameView& view, const Prompts& prompts)
+SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, GameView& view,
+                  const Prompts& prompts)
 {
     SlotLoad load;
-    const SlotFile slot = ReadSlotFile(exeDir, n);
+    const SlotFile slot = ReadSlotFile(storage, exeDir, n);
     if (slot.status == DataFileStatus::Missing) {
         prompts.Tell("Could not load from file \"" + SlotFileName(n) + "\". File not found.");
         return load;
@@ -110,13 +107,12 @@ SlotLoad LoadSlot(const std::string& exeDir, int n, GameState& state, GameView& 
     return load;
 }
 
-bool DeleteSlot(const std::string& exeDir, int n, const Prompts& prompts)
+bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts)
 {
     const std::string slot = "Slot" + std::to_string(n);
     if (!prompts.Ask("Delete savegame in " + slot + "?"))
         return false;
-    std::error_code ec;
-    if (fs::remove(fs::path(SlotPath(exeDir, n)), ec) && !ec) {
+    if (storage.Remove(SlotPath(exeDir, n))) {
         prompts.Tell("Savegame in " + slot + " deleted!");
         return true;
     }

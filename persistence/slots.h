@@ -4,6 +4,7 @@
 #include "game/randomsource.h"
 #include "persistence/datafile.h"
 #include "persistence/prompts.h"
+#include "persistence/storage.h"
 
 #include <cstdint>
 #include <string>
@@ -36,12 +37,13 @@ struct SlotFile {
 };
 
 // Reads slot n; Damaged when the file exists but does not hold five values of their widths.
-SlotFile ReadSlotFile(const std::string& exeDir, int n);
+SlotFile ReadSlotFile(Storage& storage, const std::string& exeDir, int n);
 
 // Writes the game into slot n, asking before it replaces a filled slot. playerName is the
-// Windows-1252 text of the name field. True only when the file was written; every failure is told.
-bool SaveSlot(const std::string& exeDir, int n, const std::string& playerName, const GameState& state,
-              RandomSource& random, const Prompts& prompts);
+// Windows-1252 text of the name field. True only when the file was written; every failure
+// (a write-protected file too) is told and leaves any old file as it was.
+bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::string& playerName,
+              const GameState& state, RandomSource& random, const Prompts& prompts);
 
 struct SlotLoad {
     bool loaded = false;
@@ -50,9 +52,10 @@ struct SlotLoad {
 
 // Reads slot n and, only when the whole file is sound, puts its values into the game and its
 // view (money, counts, type, kill labels cleared). Missing and damaged files are told.
-SlotLoad LoadSlot(const std::string& exeDir, int n, GameState& state, GameView& view, const Prompts& prompts);
+SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, GameView& view,
+                  const Prompts& prompts);
 
 // Asks, deletes slot n's file and tells the outcome; true when the file was deleted.
-bool DeleteSlot(const std::string& exeDir, int n, const Prompts& prompts);
+bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts);
 
 } // namespace vexmoor

@@ -4,6 +4,7 @@
 #include "game/statrecord.h"
 #include "persistence/datafile.h"
 #include "persistence/prompts.h"
+#include "persistence/storage.h"
 
 #include <string>
 #include <vector>
@@ -22,16 +23,17 @@ std::string StatisticPath(const std::string& exeDir, const std::string& name);
 // are and says a new statistic begins. A file that exists but cannot be read applies nothing, is
 // kept beside under a new name (so the next save cannot overwrite it) and is told.
 // True when the counters were read.
-bool LoadStatistic(const std::string& exeDir, StatRecord& record, const Prompts& prompts);
+bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& record, const Prompts& prompts);
 
-// Writes the twelve counters under name (see StatisticPath); a failure is told. True when written.
-bool SaveStatistic(const std::string& exeDir, const std::string& name, const StatRecord& record,
+// Writes the twelve counters under name (see StatisticPath); a failure (a write-protected file
+// too) is told and leaves any old file as it was. True when written.
+bool SaveStatistic(Storage& storage, const std::string& exeDir, const std::string& name, const StatRecord& record,
                    RandomSource& random, const Prompts& prompts);
 
 // The twelve stored texts of any statistics file, as decoded (not parsed).
-DataFileValues ReadStatisticFile(const std::string& path);
+DataFileValues ReadStatisticFile(Storage& storage, const std::string& path);
 
 // Removes the default statistics file; true when it was deleted.
-bool DeleteStatisticFile(const std::string& exeDir);
+bool DeleteStatisticFile(Storage& storage, const std::string& exeDir);
 
 } // namespace vexmoor

@@ -46,9 +46,8 @@ void Tshowstat::SpeedButton4Click()
     close();
 }
 
-void Tshowstat::ShowFile(const QString& path)
+void Tshowstat::ShowFile(const QString& path, const DataFileValues& file)
 {
-    const DataFileValues file = ReadStatisticFile(QFile::encodeName(path).toStdString());
     if (file.status != DataFileStatus::Read) {
         dialogs_.Inform(file.status == DataFileStatus::Missing
                             ? QStringLiteral("Could not load \"%1\"!").arg(path)

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer of a statistics file from elsewhere (for instance a friend's).
 
+#include "persistence/datafile.h"
 #include "ui/lazywindow.h"
 namespace Ui { class Tshowstat; }
 
@@ -17,9 +18,9 @@ public:
 
     void SpeedButton4Click(); // close
 
-    // Reads the statistics file at path and shows its texts as they are; the program's own
-    // statistic is not touched. A missing or unreadable file is told instead.
-    void ShowFile(const QString& path);
+    // Shows the texts of the statistics file at path as they are (file as read); the program's
+    // own statistic is not touched. A missing or unreadable file is told instead.
+    void ShowFile(const QString& path, const DataFileValues& file);
 
 protected:
     void Build() override;

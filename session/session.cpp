@@ -4,7 +4,6 @@
 #include "game/rounding.h"
 #include "persistence/statistics.h"
 
-#include <sys/stat.h>
 
 namespace vexmoor {
 
@@ -15,12 +14,6 @@ std::string withSeparator(std::string dir)
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     return dir;
-}
-
-bool exists(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
 }
 
 std::string slotModeText(const std::string& typeText)
@@ -36,9 +29,10 @@ std::string slotModeText(const std::string& typeText)
 
 } // namespace
 
-Session::Session(const std::string& exeDir)
-    : exeDir_(withSeparator(exeDir))
-    , settings_(exeDir_ + "setup.ini")
+Session::Session(Storage& storage, const std::string& exeDir)
+    : storage_(storage)
+    , exeDir_(withSeparator(exeDir))
+    , settings_(storage, exeDir_ + "setup.ini")
 {
 }
 
@@ -46,7 +40,7 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
 {
     Random.Seed(seed);
     ClearStatRecord(Stats);
-    LoadStatistic(exeDir_, Stats, prompts);
+    LoadStatistic(storage_, exeDir_, Stats, prompts);
     ResetGameState(Game, View);
     if (!settings_.Exists())
         settings_.WriteDefaults();
@@ -60,7 +54,7 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
 
 bool Session::SaveStatisticAtClose(const Prompts& prompts)
 {
-    return SaveStatistic(exeDir_, StatisticFileName, Stats, Random, prompts);
+    return SaveStatistic(storage_, exeDir_, StatisticFileName, Stats, Random, prompts);
 }
 
 std::string Session::SavePriceLine() const
@@ -72,7 +66,7 @@ bool Session::SaveSlot(int n, const std::string& playerName, const Prompts& prom
 {
     GameState paid = Game;
     paid.PlayerMoney = AddMoney(Game.PlayerMoney, -Game.SavePrice);
-    if (!vexmoor::SaveSlot(exeDir_, n, playerName, paid, Random, prompts))
+    if (!vexmoor::SaveSlot(storage_, exeDir_, n, playerName, paid, Random, prompts))
         return false;
     Game.PlayerMoney = paid.PlayerMoney;
     View.Money = Decimal(Game.PlayerMoney);
@@ -90,7 +84,7 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     // read whole and checked first: a failed load leaves the running round as it was
     GameState loaded = Game;
     GameView view = View;
-    SlotLoad load = vexmoor::LoadSlot(exeDir_, n, loaded, view, prompts);
+    SlotLoad load = vexmoor::LoadSlot(storage_, exeDir_, n, loaded, view, prompts);
     if (!load.loaded)
         return load;
     Game = loaded;
@@ -106,13 +100,13 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
 
 bool Session::DeleteSlot(int n, const Prompts& prompts)
 {
-    return vexmoor::DeleteSlot(exeDir_, n, prompts);
+    return vexmoor::DeleteSlot(storage_, exeDir_, n, prompts);
 }
 
 SlotOverview Session::ReadSlotOverview(int n) const
 {
     SlotOverview overview;
-    const SlotFile slot = ReadSlotFile(exeDir_, n);
+    const SlotFile slot = ReadSlotFile(storage_, exeDir_, n);
     overview.status = slot.status;
     switch (slot.status) {
     case DataFileStatus::Missing:
@@ -135,25 +129,30 @@ SlotOverview Session::ReadSlotOverview(int n) const
 
 bool Session::ExportStatistic(const std::string& path, const Prompts& prompts)
 {
-    return SaveStatistic(exeDir_, path, Stats, Random, prompts);
+    return SaveStatistic(storage_, exeDir_, path, Stats, Random, prompts);
 }
 
 void Session::SaveAndReloadStatistic(const Prompts& prompts)
 {
     // reading back a file that could not be written would bring back older numbers
-    if (SaveStatistic(exeDir_, StatisticFileName, Stats, Random, prompts))
-        LoadStatistic(exeDir_, Stats, prompts);
+    if (SaveStatistic(storage_, exeDir_, StatisticFileName, Stats, Random, prompts))
+        LoadStatistic(storage_, exeDir_, Stats, prompts);
 }
 
 Session::StatisticDeletion Session::DeleteStatistic()
 {
     StatisticDeletion result;
-    result.deleted = DeleteStatisticFile(exeDir_);
+    result.deleted = DeleteStatisticFile(storage_, exeDir_);
     // the player starts afresh once no file is left; counters kept in memory would write the old numbers back
-    result.fileGone = !exists(StatisticPath(exeDir_, StatisticFileName));
+    result.fileGone = !storage_.Exists(StatisticPath(exeDir_, StatisticFileName));
     if (result.fileGone)
         Stats.SetCounters({});
     return result;
+}
+
+DataFileValues Session::ReadForeignStatistic(const std::string& path)
+{
+    return ReadStatisticFile(storage_, path);
 }
 
 } // namespace vexmoor

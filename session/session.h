@@ -7,6 +7,7 @@
 #include "game/statrecord.h"
 #include "persistence/prompts.h"
 #include "persistence/slots.h"
+#include "persistence/storage.h"
 #include "settings/settings.h"
 
 #include <cstdint>
@@ -32,12 +33,14 @@ struct StartSettings {
 
 class Session {
 public:
-    // exeDir: the program's folder; the data files and setup.ini live there.
-    explicit Session(const std::string& exeDir);
+    // exeDir: the program's folder; the data files and setup.ini live there. Every file is
+    // reached through the storage.
+    Session(Storage& storage, const std::string& exeDir);
 
     const std::string& ExeDir() const { return exeDir_; }  // with a trailing separator
     const std::string& IniPath() const { return settings_.IniPath(); }
     Settings& settings() { return settings_; }
+    Storage& storage() { return storage_; }
 
     GameState Game;
     GameView View;
@@ -83,8 +86,11 @@ public:
         bool fileGone = false;    // no statistic file is left: the counters started afresh
     };
     StatisticDeletion DeleteStatistic();
+    // The texts of a statistics file from elsewhere, as decoded (not trusted as numbers).
+    DataFileValues ReadForeignStatistic(const std::string& path);
 
 private:
+    Storage& storage_;
     std::string exeDir_;
     Settings settings_;
 };

@@ -1,8 +1,7 @@
 #include "settings/settings.h"
 
+#include "persistence/storage.h"
 #include "settings/tinifile.h"
-
-#include <sys/stat.h>
 
 namespace vexmoor {
 
@@ -27,21 +26,21 @@ SettingsValues DefaultSettings()
     return {"Mr. Victim", "ja", "ja", "ja", "Remote Victim", "Server of sadism"};
 }
 
-Settings::Settings(std::string iniPath)
-    : iniPath_(std::move(iniPath))
+Settings::Settings(Storage& storage, std::string iniPath)
+    : storage_(storage)
+    , iniPath_(std::move(iniPath))
 {
 }
 
 bool Settings::Exists() const
 {
-    struct stat info {};
-    return ::stat(iniPath_.c_str(), &info) == 0;
+    return storage_.Exists(iniPath_);
 }
 
 void Settings::WriteDefaults()
 {
     const SettingsValues d = DefaultSettings();
-    TIniFile ini(iniPath_);
+    TIniFile ini(storage_, iniPath_);
     ini.WriteString(Main, "Name", d.PlayerName);
     ini.WriteString(Main, "Splash", d.Splash);
     ini.WriteString(Main, "Fade", d.Fade);
@@ -52,7 +51,7 @@ void Settings::WriteDefaults()
 
 SettingsValues Settings::Read() const
 {
-    TIniFile ini(iniPath_);
+    TIniFile ini(storage_, iniPath_);
     SettingsValues v;
     v.PlayerName = ini.ReadString(Main, "Name", Missing);
     v.Splash = ini.ReadString(Main, "Splash", Missing);
@@ -66,7 +65,7 @@ SettingsValues Settings::Read() const
 void Settings::StoreDialog(const std::string& playerName, const std::string& multiplayerName,
                            const std::string& serverName, bool splash, bool fade)
 {
-    TIniFile ini(iniPath_);
+    TIniFile ini(storage_, iniPath_);
     ini.WriteString(Main, "Name", playerName);
     ini.WriteString(Multi, "Name", multiplayerName);
     ini.WriteString(Multi, "Server", serverName);
@@ -76,7 +75,7 @@ void Settings::StoreDialog(const std::string& playerName, const std::string& mul
 
 void Settings::StoreDisclaimerAccepted(bool accepted)
 {
-    TIniFile ini(iniPath_);
+    TIniFile ini(storage_, iniPath_);
     ini.WriteString(Main, "Disclaimer", OnOffText(!accepted));
 }
 

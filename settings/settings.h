@@ -4,6 +4,8 @@
 
 namespace vexmoor {
 
+class Storage;
+
 // On/off settings are stored as "ja" and "nein"; only exactly "ja" is on.
 bool IsOn(const std::string& value);
 const char* OnOffText(bool on);
@@ -24,7 +26,7 @@ SettingsValues DefaultSettings();
 // The settings file. Nothing keeps it open: every call opens the store, reads or writes, releases it.
 class Settings {
 public:
-    explicit Settings(std::string iniPath);
+    Settings(Storage& storage, std::string iniPath);
 
     const std::string& IniPath() const { return iniPath_; }
     bool Exists() const;
@@ -39,6 +41,7 @@ public:
     void StoreDisclaimerAccepted(bool accepted);
 
 private:
+    Storage& storage_;
     std::string iniPath_;
 };
 

@@ -1,6 +1,4 @@
 #include "settings/tinifile.h"
-#include "persistence/atomicfile.h"
-
 
 namespace vexmoor {
 
@@ -81,12 +79,13 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-TIniFile::TIniFile(std::string fileName)
-    : fileName_(std::move(fileName))
+TIniFile::TIniFile(Storage& storage, std::string fileName)
+    : storage_(storage)
+    , fileName_(std::move(fileName))
 {
-    std::string content;
-    if (ReadWholeFile(fileName_, content))
-        lines_ = SplitLines(content);
+    const ReadResult file = storage_.Read(fileName_, IniFileLimit);
+    if (file.status == ReadStatus::Ok)
+        lines_ = SplitLines(file.bytes);
 }
 
 TIniFile::~TIniFile()
@@ -151,8 +150,8 @@ void TIniFile::Save()
         content += "\r\n";
     }
     if (resetAttributes_)
-        MakeWritable(fileName_);
-    WriteFileAtomically(fileName_, content); // a store never reports a failed write
+        storage_.MakeWritable(fileName_);
+    storage_.Write(fileName_, content); // a store never reports a failed write
 }
 
 } // namespace vexmoor

@@ -1,15 +1,21 @@
 #pragma once
 // The settings store: a file of [sections] and key=value lines, kept as lines
 // in memory, written back after every change and when the store is released.
+#include "persistence/storage.h"
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace vexmoor {
 
+// A real setup.ini has a few hundred bytes; a larger file is read as an unreadable one.
+inline constexpr std::size_t IniFileLimit = 1024 * 1024;
+
 class TIniFile {
 public:
-    // Loads the file; a missing or unreadable file gives an empty store.
-    explicit TIniFile(std::string fileName);
+    // Loads the file; a missing, unreadable or oversized file gives an empty store.
+    TIniFile(Storage& storage, std::string fileName);
     // Saves once more, so even a store that was only read rewrites its file.
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
@@ -19,13 +25,14 @@ public:
                            const std::string& defaultValue) const;
     // Key and value are stored exactly as given; only a new header's name is trimmed.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    // Replaces the file as a whole (temporary file, then rename); failures are silent.
+    // Makes a write-protected file writable, then replaces the file as a whole; failures are silent.
     void Save();
 
     const std::vector<std::string>& Lines() const { return lines_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
+    Storage& storage_;
     bool resetAttributes_ = true;
     std::string fileName_;
     std::vector<std::string> lines_;

@@ -6,7 +6,8 @@ target_sources(vexmoor_ui PRIVATE
   ui/lazywindow.cpp ui/lazywindow.h
   ui/look.cpp ui/look.h
   ui/panels.cpp ui/panels.h
-  ui/pictures.cpp ui/pictures.h)
+  ui/pictures.cpp ui/pictures.h
+  ui/qtstorage.cpp ui/qtstorage.h)
 
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
 list(TRANSFORM _vexmoor_art PREPEND ui/)

@@ -40,7 +40,7 @@ void writeText(const QString& path, const QByteArray& content)
 
 std::string iniValue(TestProgram& t, const char* section, const char* key)
 {
-    TIniFile ini(t.session.IniPath());
+    TIniFile ini(t.storage, t.session.IniPath());
     return ini.ReadString(section, key, "0");
 }
 

@@ -2,6 +2,8 @@
 // Prompts for the data-file tests: records every text and answers questions from a list.
 #include "persistence/prompts.h"
 
+#include <QTest>
+
 #include <deque>
 #include <string>
 #include <sys/resource.h>
@@ -13,14 +15,16 @@ namespace vexmoor {
 struct RecordingPrompts {
     std::vector<std::string> questions;
     std::vector<std::string> messages;
-    std::deque<bool> answers; // Yes when none is left
+    std::deque<bool> answers; // a question beyond them fails the test and is answered No
 
     Prompts prompts()
     {
         return {[this](const std::string& q) {
                     questions.push_back(q);
-                    if (answers.empty())
-                        return true;
+                    if (answers.empty()) {
+                        QTest::qFail(("Unscripted question: \"" + q + "\"").c_str(), __FILE__, __LINE__);
+                        return false;
+                    }
                     const bool yes = answers.front();
                     answers.pop_front();
                     return yes;

@@ -2,6 +2,7 @@
 #include "persistence/codec.h"
 #include "persistence/slots.h"
 #include "recordingprompts.h"
+#include "ui/qtstorage.h"
 
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::string exeDir_;
+    QtStorage storage_;
     RandomSource random_{42};
 };
 
@@ -89,8 +91,8 @@ void SlotsTest::roundTrip()
     QFETCH(int, type);
     QFETCH(QString, label15);
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(exeDir_, 2, name.toStdString(), game(money, victims, dragons, static_cast<std::uint8_t>(type)),
-                     random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 2, name.toStdString(),
+                     game(money, victims, dragons, static_cast<std::uint8_t>(type)), random_, asked.prompts()));
     QVERIFY(asked.questions.empty() && asked.messages.empty());
 
     const auto lines = SplitFileLines(readFile(exeDir_ + "Slot2.save"));
@@ -104,7 +106,7 @@ void SlotsTest::roundTrip()
     view.Label15 = "kept";
     view.Kill = "Double kill";
     view.KillBonus = "+$50";
-    const SlotLoad load = LoadSlot(exeDir_, 2, state, view, asked.prompts());
+    const SlotLoad load = LoadSlot(storage_, exeDir_, 2, state, view, asked.prompts());
     QVERIFY(load.loaded);
     QCOMPARE(QByteArray::fromStdString(load.PlayerName), name);
     QCOMPARE(state.PlayerMoney, money);
@@ -122,23 +124,24 @@ void SlotsTest::roundTrip()
 void SlotsTest::overwriteAsksFirst()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(exeDir_, 1, "First", game(1000, 1, 2, 1), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 1, "First", game(1000, 1, 2, 1), random_, asked.prompts()));
     const std::string before = readFile(exeDir_ + "Slot1.save");
 
     asked.answers = {false};
-    QVERIFY(!SaveSlot(exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
     QVERIFY(asked.messages.empty());
     QCOMPARE(readFile(exeDir_ + "Slot1.save"), before);
 
-    QVERIFY(SaveSlot(exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
-    QCOMPARE(ReadSlotFile(exeDir_, 1).contents.PlayerName, std::string("Second"));
+    asked.answers = {true};
+    QVERIFY(SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
+    QCOMPARE(ReadSlotFile(storage_, exeDir_, 1).contents.PlayerName, std::string("Second"));
 }
 
 void SlotsTest::tooLongNameIsRefused()
 {
     RecordingPrompts asked;
-    QVERIFY(!SaveSlot(exeDir_, 3, std::string(32, 'L'), game(1000, 0, 0, 1), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_, 3, std::string(32, 'L'), game(1000, 0, 0, 1), random_, asked.prompts()));
     QCOMPARE(asked.messages.size(), std::size_t(1));
     QVERIFY(asked.messages[0].starts_with("Could not save game to \"Slot3.save\"! The player name has more than 31"));
     QVERIFY(!QFile::exists(QString::fromStdString(exeDir_ + "Slot3.save")));
@@ -180,7 +183,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
     view.Money = "1234";
     view.Kill = "Triple kill!";
     RecordingPrompts asked;
-    QVERIFY(!LoadSlot(exeDir_, 1, state, view, asked.prompts()).loaded);
+    QVERIFY(!LoadSlot(storage_, exeDir_, 1, state, view, asked.prompts()).loaded);
     QCOMPARE(asked.messages,
              std::vector<std::string>{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."});
     QCOMPARE(state.PlayerMoney, 1234);
@@ -189,7 +192,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
     QCOMPARE(view.Money, std::string("1234"));
     QCOMPARE(view.Kill, std::string("Triple kill!"));
     QCOMPARE(readFile(exeDir_ + "Slot1.save"), content);
-    QCOMPARE(ReadSlotFile(exeDir_, 1).status, DataFileStatus::Damaged);
+    QCOMPARE(ReadSlotFile(storage_, exeDir_, 1).status, DataFileStatus::Damaged);
 }
 
 void SlotsTest::missingSlot()
@@ -197,24 +200,25 @@ void SlotsTest::missingSlot()
     GameState state = game(99, 1, 2, 3);
     GameView view;
     RecordingPrompts asked;
-    QVERIFY(!LoadSlot(exeDir_, 2, state, view, asked.prompts()).loaded);
+    QVERIFY(!LoadSlot(storage_, exeDir_, 2, state, view, asked.prompts()).loaded);
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load from file \"Slot2.save\". File not found."});
     QCOMPARE(state.PlayerMoney, 99);
-    QCOMPARE(ReadSlotFile(exeDir_, 2).status, DataFileStatus::Missing);
+    QCOMPARE(ReadSlotFile(storage_, exeDir_, 2).status, DataFileStatus::Missing);
 }
 
 void SlotsTest::deleteSlot()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(exeDir_, 3, "Del", game(1, 1, 1, 1), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 3, "Del", game(1, 1, 1, 1), random_, asked.prompts()));
     asked.answers = {false};
-    QVERIFY(!DeleteSlot(exeDir_, 3, asked.prompts()));
+    QVERIFY(!DeleteSlot(storage_, exeDir_, 3, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Delete savegame in Slot3?"});
     QVERIFY(asked.messages.empty());
-    QCOMPARE(ReadSlotFile(exeDir_, 3).status, DataFileStatus::Read);
+    QCOMPARE(ReadSlotFile(storage_, exeDir_, 3).status, DataFileStatus::Read);
 
-    QVERIFY(DeleteSlot(exeDir_, 3, asked.prompts()));
-    QVERIFY(!DeleteSlot(exeDir_, 3, asked.prompts()));
+    asked.answers = {true, true};
+    QVERIFY(DeleteSlot(storage_, exeDir_, 3, asked.prompts()));
+    QVERIFY(!DeleteSlot(storage_, exeDir_, 3, asked.prompts()));
     QCOMPARE(asked.messages, (std::vector<std::string>{
                                  "Savegame in Slot3 deleted!",
                                  "Could not delete file \"Slot3.save\". File not found or write protected"}));
@@ -223,18 +227,19 @@ void SlotsTest::deleteSlot()
 void SlotsTest::failedWriteKeepsOldFile()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(exeDir_, 1, "Old", game(1000, 1, 1, 1), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 1, "Old", game(1000, 1, 1, 1), random_, asked.prompts()));
     const std::string before = readFile(exeDir_ + "Slot1.save");
+    asked.answers = {true};
     {
         FullDisk full;
-        QVERIFY(!SaveSlot(exeDir_, 1, "New", game(1, 2, 3, 2), random_, asked.prompts()));
+        QVERIFY(!SaveSlot(storage_, exeDir_, 1, "New", game(1, 2, 3, 2), random_, asked.prompts()));
     }
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot1.save\"!"});
     QCOMPARE(readFile(exeDir_ + "Slot1.save"), before);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Slot1.save"});
 
     asked.messages.clear();
-    QVERIFY(!SaveSlot(exeDir_ + "missing/", 2, "New", game(1, 2, 3, 2), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_ + "missing/", 2, "New", game(1, 2, 3, 2), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot2.save\"!"});
 }
 

@@ -59,7 +59,7 @@ void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t mone
     g.DeadDragons = 4;
     g.GameType = type;
     RandomSource random(n);
-    QVERIFY(SaveSlot(t.session.ExeDir(), n, name, g, random, Prompts{}));
+    QVERIFY(SaveSlot(t.storage, t.session.ExeDir(), n, name, g, random, Prompts{}));
 }
 } // namespace
 
@@ -130,8 +130,8 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     save->BitBtn3Click(); // same visit: free
     QCOMPARE(t.session.Game.PlayerMoney, 960);
     QTRY_COMPARE(button(save, 3)->text(), QStringLiteral("overwrite"));
-    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 3).contents.PlayerMoney, 960);
-    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 3).contents.PlayerMoney, 960);
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
     QVERIFY(t.dialogs.messages.isEmpty()); // saving asks nothing and reports nothing
 
     QVERIFY(!t.session.Game.SaveIsFree);
@@ -207,7 +207,7 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     // the first save after a load is free
     t.shell->SpeicherMenu.BitBtn2Click();
     QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
-    QCOMPARE(ReadSlotFile(t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
 }
 
 void SlotWindowsTest::deleteLeavesOtherWindowsStale()
@@ -225,7 +225,7 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
     QCOMPARE(text(del, "mode3"), QStringLiteral("200 killed Victims"));
 
     t.dialogs.clear();
-    t.dialogs.answers = {Answer::No};
+    t.dialogs.answers = {Answer::No, Answer::Yes};
     del->BitBtn1Click();
     QVERIFY(QFile::exists(t.Path("Slot1.save")));
     QCOMPARE(title(del, 1), QStringLiteral("\"First\""));

@@ -2,6 +2,7 @@
 #include "persistence/codec.h"
 #include "persistence/statistics.h"
 #include "recordingprompts.h"
+#include "ui/qtstorage.h"
 
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private:
     std::string path(const std::string& name) const { return exeDir_ + name; }
     std::unique_ptr<QTemporaryDir> dir_;
     std::string exeDir_;
+    QtStorage storage_;
     RandomSource random_{4};
 };
 
@@ -55,7 +57,7 @@ void StatisticsTest::init()
 void StatisticsTest::writeAndReadBack()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveStatistic(exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
     const std::string content = readFile(path("Vexmoor.stat"));
     QCOMPARE(content.size(), std::size_t(52 * 290));
     const auto lines = SplitFileLines(content);
@@ -65,14 +67,14 @@ void StatisticsTest::writeAndReadBack()
         QCOMPARE(content.substr(i * 290 + 288, 2), std::string("\r\n"));
     }
     StatRecord loaded;
-    QVERIFY(LoadStatistic(exeDir_, loaded, asked.prompts()));
+    QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
     QCOMPARE(loaded.Counters(), sample().Counters());
     QVERIFY(asked.messages.empty());
 
     // a second write differs everywhere it may, and reads back the same
-    QVERIFY(SaveStatistic(exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
     QVERIFY(readFile(path("Vexmoor.stat")) != content);
-    QVERIFY(LoadStatistic(exeDir_, loaded, asked.prompts()));
+    QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
     QCOMPARE(loaded.Counters(), sample().Counters());
 }
 
@@ -81,9 +83,9 @@ void StatisticsTest::exportUsesThePathAsGiven()
     QTemporaryDir elsewhere;
     const std::string exported = elsewhere.filePath("friend.stat").toStdString();
     RecordingPrompts asked;
-    QVERIFY(SaveStatistic(exeDir_, exported, sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, exported, sample(), random_, asked.prompts()));
     QVERIFY(!QFile::exists(QString::fromStdString(path("friend.stat"))));
-    const DataFileValues file = ReadStatisticFile(exported);
+    const DataFileValues file = ReadStatisticFile(storage_, exported);
     QCOMPARE(file.status, DataFileStatus::Read);
     QCOMPARE(file.values.size(), std::size_t(12));
     QCOMPARE(file.values[4], std::string("250"));
@@ -94,10 +96,10 @@ void StatisticsTest::firstStart()
 {
     StatRecord record = sample();
     RecordingPrompts asked;
-    QVERIFY(!LoadStatistic(exeDir_, record, asked.prompts()));
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
     QCOMPARE(record.Counters(), sample().Counters());
-    QCOMPARE(ReadStatisticFile(path("Vexmoor.stat")).status, DataFileStatus::Missing);
+    QCOMPARE(ReadStatisticFile(storage_, path("Vexmoor.stat")).status, DataFileStatus::Missing);
 }
 
 void StatisticsTest::damagedFileIsKept_data()
@@ -123,7 +125,7 @@ void StatisticsTest::damagedFileIsKept()
 
     StatRecord record; // cleared, as at start-up
     RecordingPrompts asked;
-    QVERIFY(!LoadStatistic(exeDir_, record, asked.prompts()));
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! The file is damaged; it was "
                                                       "kept as \"Vexmoor.stat.damaged\". Starting new statistic."});
     QCOMPARE(record.Counters(), StatRecord().Counters()); // nothing applied, not even the sound values
@@ -133,12 +135,12 @@ void StatisticsTest::damagedFileIsKept()
     // a second damaged file keeps the first one too
     std::ofstream(path("Vexmoor.stat"), std::ios::binary) << "0101\r\n";
     asked.messages.clear();
-    QVERIFY(!LoadStatistic(exeDir_, record, asked.prompts()));
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
     QVERIFY(asked.messages.at(0).find("\"Vexmoor.stat.damaged2\"") != std::string::npos);
     QCOMPARE(readFile(path("Vexmoor.stat.damaged")), content);
 
     // the view of a file shows the texts as they are
-    const DataFileValues shown = ReadStatisticFile(path("Vexmoor.stat.damaged"));
+    const DataFileValues shown = ReadStatisticFile(storage_, path("Vexmoor.stat.damaged"));
     QCOMPARE(shown.status, lines == 52 ? DataFileStatus::Read : DataFileStatus::Damaged);
     if (lines == 52)
         QCOMPARE(shown.values[6], badValue.toStdString());
@@ -147,13 +149,13 @@ void StatisticsTest::damagedFileIsKept()
 void StatisticsTest::failedWriteKeepsOldFile()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveStatistic(exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
     const std::string before = readFile(path("Vexmoor.stat"));
     const std::string exported = path("export.stat");
     {
         FullDisk full;
-        QVERIFY(!SaveStatistic(exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
-        QVERIFY(!SaveStatistic(exeDir_, exported, StatRecord(), random_, asked.prompts()));
+        QVERIFY(!SaveStatistic(storage_, exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
+        QVERIFY(!SaveStatistic(storage_, exeDir_, exported, StatRecord(), random_, asked.prompts()));
     }
     QCOMPARE(asked.messages, (std::vector<std::string>{"Could not save statistic to \"Vexmoor.stat\"!",
                                                        "Could not save statistic to \"" + exported + "\"!"}));

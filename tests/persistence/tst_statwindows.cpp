@@ -120,7 +120,7 @@ void StatWindowsTest::exportAndView()
     RandomSource random(1);
     std::vector<std::string> values(12, "<b>7</b>");
     t.WriteFile("odd.stat", JoinFileLines(WriteScrambledLines(values, 8, random)));
-    t.shell->showstat.ShowFile(t.Path("odd.stat"));
+    emit t.shell->stat.ShowFileRequested(t.Path("odd.stat"));
     QCOMPARE(shown(view).first(), QStringLiteral("<b>7</b>"));
     QCOMPARE(view->findChild<QLabel*>("DKillsL")->textFormat(), Qt::PlainText);
 }
@@ -133,7 +133,7 @@ void StatWindowsTest::viewRefusesMissingAndUnreadableFiles()
     t.dialogs.fileNames = {missing};
     t.shell->stat.SpeedButton1Click();
     t.WriteFile("short.stat", "0101\r\n0101\r\n");
-    t.shell->showstat.ShowFile(t.Path("short.stat"));
+    emit t.shell->stat.ShowFileRequested(t.Path("short.stat"));
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + missing + "\"!",
                                              "Could not load \"" + t.Path("short.stat") +
                                                  "\"! It is not a readable Vexmoor statistic file."}));
@@ -147,7 +147,7 @@ void StatWindowsTest::reload()
     t.shell->stat.SpeedButton3Click();
     QCOMPARE(shown(&t.shell->stat), PlayedTexts);
     QVERIFY(panel(t)->isHidden());
-    QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
+    QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
     QCOMPARE(t.session.Stats.Counters(), played().Counters());
 }
 
@@ -157,7 +157,7 @@ void StatWindowsTest::deleteStartsAfresh()
     t.session.Stats = played();
     t.shell->stat.SpeedButton3Click();
     t.dialogs.clear();
-    t.dialogs.answers = {Answer::No};
+    t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     t.shell->stat.SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
     QCOMPARE(t.session.Stats.Counters(), played().Counters());
@@ -188,7 +188,7 @@ void StatWindowsTest::damagedFileAtStartUp()
     QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters());
     t.shell->Haupt.close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
-    QCOMPARE(ReadStatisticFile(t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
+    QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
 }
 
 QTEST_MAIN(StatWindowsTest)

@@ -2,23 +2,15 @@
 #include "game/bombing.h"
 #include "persistence/recordingprompts.h"
 #include "session/session.h"
+#include "support/memorystorage.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 using namespace vexmoor;
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+constexpr const char* Dir = "/game/";
 
 // A game in its second round at $1000: saving costs $40.
 void playing(Session& s)
@@ -36,11 +28,11 @@ class SessionTest : public QObject {
 private slots:
     void firstStartWritesTheDefaultsAndReadsThem()
     {
-        QTemporaryDir dir;
-        Session s(dir.path().toStdString());
+        MemoryStorage disk;
+        Session s(disk, Dir);
         RecordingPrompts p;
         const StartSettings start = s.Start(1, p.prompts());
-        QCOMPARE(readFile(s.IniPath()),
+        QCOMPARE(disk.at(s.IniPath()),
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
         QVERIFY(start.Splash);
@@ -52,8 +44,8 @@ private slots:
 
     void saveIsPaidOnlyForAFileWritten()
     {
-        QTemporaryDir dir;
-        Session s(dir.path().toStdString());
+        MemoryStorage disk;
+        Session s(disk, Dir);
         playing(s);
         RecordingPrompts p;
         // a name the file cannot hold: nothing written, nothing paid
@@ -64,7 +56,7 @@ private slots:
         QVERIFY(s.SaveSlot(1, "Bob", p.prompts()));
         QCOMPARE(s.Game.PlayerMoney, 960);
         QCOMPARE(s.View.Money, std::string("960"));
-        QCOMPARE(ReadSlotFile(s.ExeDir(), 1).contents.PlayerMoney, 960);
+        QCOMPARE(ReadSlotFile(disk, s.ExeDir(), 1).contents.PlayerMoney, 960);
         // the next save is free until the price is computed again
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
         p.answers = {true};
@@ -74,15 +66,15 @@ private slots:
 
     void loadAppliesAWholeFileOnly()
     {
-        QTemporaryDir dir;
-        Session s(dir.path().toStdString());
+        MemoryStorage disk;
+        Session s(disk, Dir);
         RecordingPrompts p;
         GameState saved;
         saved.PlayerMoney = 777;
         saved.DeadVictims = -42;
         saved.DeadDragons = 3;
         saved.GameType = 2;
-        QVERIFY(SaveSlot(s.ExeDir(), 2, "Eve", saved, s.Random, p.prompts()));
+        QVERIFY(SaveSlot(disk, s.ExeDir(), 2, "Eve", saved, s.Random, p.prompts()));
 
         // a failed load changes nothing: not the money, not the round on the board
         playing(s);
@@ -113,15 +105,15 @@ private slots:
 
     void overviewShowsEachSlot()
     {
-        QTemporaryDir dir;
-        Session s(dir.path().toStdString());
+        MemoryStorage disk;
+        Session s(disk, Dir);
         RecordingPrompts p;
         GameState saved;
         saved.PlayerMoney = 1234;
         saved.DeadVictims = 5;
         saved.GameType = 3;
-        QVERIFY(SaveSlot(s.ExeDir(), 1, "J\xF6rg", saved, s.Random, p.prompts()));
-        std::ofstream(s.ExeDir() + "Slot3.save") << "not a savegame\r\n";
+        QVERIFY(SaveSlot(disk, s.ExeDir(), 1, "J\xF6rg", saved, s.Random, p.prompts()));
+        disk.files[s.ExeDir() + "Slot3.save"] = "not a savegame\r\n";
 
         const SlotOverview one = s.ReadSlotOverview(1);
         QCOMPARE(one.PlayerName, std::string("J\xF6rg"));

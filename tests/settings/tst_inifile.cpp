@@ -1,5 +1,6 @@
 // The settings store against the files a player or an older version may leave behind.
 #include "settings/tinifile.h"
+#include "ui/qtstorage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ class TestIniFile : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    vexmoor::QtStorage storage;
 
     std::string path() const { return dir.filePath(QStringLiteral("setup.ini")).toStdString(); }
     void store(const QByteArray& content) const
@@ -34,7 +36,7 @@ private slots:
     void defaultsAreWrittenAsEightLines()
     {
         {
-            TIniFile ini(path());
+            TIniFile ini(storage, path());
             ini.WriteString("Einstellungen", "Name", "Mr. Victim");
             ini.WriteString("Einstellungen", "Splash", "ja");
             ini.WriteString("Einstellungen", "Fade", "ja");
@@ -74,7 +76,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         store(file);
-        TIniFile ini(path());
+        TIniFile ini(storage, path());
         QCOMPARE(QString::fromStdString(ini.ReadString(section.toStdString(), key.toStdString(), "DEF")), expected);
     }
 
@@ -116,7 +118,7 @@ private slots:
         QFETCH(QByteArray, after);
         store(before);
         {
-            TIniFile ini(path());
+            TIniFile ini(storage, path());
             ini.WriteString(section.toStdString(), key.toStdString(), value.toStdString());
         }
         QCOMPARE(content(), after);
@@ -125,7 +127,7 @@ private slots:
     void missingFileReadsDefaultsAndLeavesEmptyFile()
     {
         {
-            TIniFile ini(path());
+            TIniFile ini(storage, path());
             QCOMPARE(ini.ReadString("Einstellungen", "Splash", "0"), std::string("0"));
         }
         QCOMPARE(content(), QByteArray(""));
@@ -136,7 +138,7 @@ private slots:
         store("[A]\r\nK=1\r\n");
         QVERIFY(::chmod(path().c_str(), 0444) == 0);
         {
-            TIniFile ini(path());
+            TIniFile ini(storage, path());
             ini.WriteString("A", "K", "2");
         }
         QCOMPARE(content(), QByteArray("[A]\r\nK=2\r\n"));
@@ -152,7 +154,7 @@ private slots:
         QTemporaryDir locked;
         const std::string file = locked.filePath(QStringLiteral("setup.ini")).toStdString();
         QVERIFY(::chmod(locked.path().toLocal8Bit().constData(), 0555) == 0);
-        TIniFile ini(file);
+        TIniFile ini(storage, file);
         ini.WriteString("A", "K", "v");
         QCOMPARE(ini.ReadString("A", "K", "0"), std::string("v"));
         QVERIFY(!std::filesystem::exists(file));

@@ -1,5 +1,7 @@
 #include "support/scripteddialogs.h"
 
+#include <QTest>
+
 namespace vexmoor {
 
 Answer ScriptedDialogs::Message(const MessageRequest& request)
@@ -7,7 +9,12 @@ Answer ScriptedDialogs::Message(const MessageRequest& request)
     messages.append(request);
     if (request.kind != MessageKind::Confirmation)
         return Answer::Ok;
-    return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    // a question the test did not expect fails it; the program hears No, as from a box nobody answers
+    unanswered.append(request.text);
+    QTest::qFail(qPrintable(QStringLiteral("Unscripted question: \"%1\"").arg(request.text)), __FILE__, __LINE__);
+    return Answer::No;
 }
 
 QString ScriptedDialogs::FileName(const FileRequest& request)
@@ -49,6 +56,7 @@ void ScriptedDialogs::clear()
     openedOver.clear();
     answers.clear();
     fileNames.clear();
+    unanswered.clear();
 }
 
 } // namespace vexmoor

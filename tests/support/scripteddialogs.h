@@ -1,5 +1,6 @@
 #pragma once
 // A dialogs seam for tests: records every box and answers from a script, never blocks.
+// A question that the script does not answer fails the running test and is answered No.
 #include "ui/dialogs.h"
 
 #include <QList>
@@ -25,8 +26,9 @@ public:
     QList<QPointer<QWidget>> openedOver;  // the window each of them was opened over
     std::function<void(const MessageRequest&)> onOpen;  // sees the program as the box opens
     Dialogs* realBoxesOpen = nullptr;  // when set, boxes opened without waiting are also really opened here
-    QList<Answer> answers;            // answers to confirmations, first first; Yes when none is left
+    QList<Answer> answers;            // answers to confirmations, first first
     QStringList fileNames;            // answers to file dialogs; empty (cancel) when none is left
+    QStringList unanswered;           // questions that met an empty script
 
     QStringList texts() const;        // the texts of all boxes shown
     void clear();

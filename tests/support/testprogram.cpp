@@ -8,7 +8,7 @@
 namespace vexmoor {
 
 TestProgram::TestProgram(const char* setupIni, bool create)
-    : session(QFile::encodeName(dir.path()).toStdString())
+    : session(storage, QFile::encodeName(dir.path()).toStdString())
 {
     InstallFonts();
     if (setupIni)

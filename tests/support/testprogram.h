@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "session/session.h"
 #include "support/scripteddialogs.h"
+#include "ui/qtstorage.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ public:
     void WriteFile(const QString& name, const std::string& content) const;
 
     QTemporaryDir dir;
+    QtStorage storage;
     Session session;
     ScriptedDialogs dialogs;
     QStringList startupMessages;

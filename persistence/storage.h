@@ -1,0 +1,48 @@
+#pragma once
+// The one way the rules reach files: whole reads with a size limit, atomic writes, and the
+// few other file operations the data files need. The program stands it on the system's files;
+// tests hand in one that fails on demand.
+#include <cstddef>
+#include <string>
+
+namespace vexmoor {
+
+enum class ReadStatus {
+    Ok,
+    Missing,    // nothing at the path
+    TooLarge,   // more bytes than the limit; found out before the file was read
+    Unreadable, // there, but it could not be read (a folder, no permission, an I/O error)
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes; // the whole file when Ok
+};
+
+enum class WriteStatus {
+    Written,
+    ReadOnly, // the file is write-protected; it was left as it was
+    Failed,   // anything else (folder missing or locked, disk full); any old file is as it was
+};
+
+// Paths are the system's 8-bit file names.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // The whole file, if it holds at most limit bytes.
+    virtual ReadResult Read(const std::string& path, std::size_t limit) = 0;
+    // Replaces the file as a whole or not at all: a crash or a full disk leaves the old file.
+    // A symbolic link stays a link and its target gets the content.
+    virtual WriteStatus Write(const std::string& path, const std::string& content) = 0;
+    // Deletes the file; false when it is not there or cannot be deleted.
+    virtual bool Remove(const std::string& path) = 0;
+    // Whether a file (or anything else) is at the path.
+    virtual bool Exists(const std::string& path) = 0;
+    // Gives the file a new name in the same folder; never replaces a file that has that name.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Clears the file's write protection, so that the next write may replace it.
+    virtual bool MakeWritable(const std::string& path) = 0;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,181 @@
+// The program's files on a real disk: size limits, whole replacement, write protection, links.
+#include "persistence/recordingprompts.h"
+#include "ui/qtstorage.h"
+
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+// about the size of a savegame file
+const std::string NewContent = std::string(7000, '1') + "\r\n";
+} // namespace
+
+class QtStorageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void read_data();
+    void read();
+    void sizeIsCheckedBeforeReading();
+    void write_data();
+    void write();
+    void linkStaysALink();
+    void renameNeverReplaces();
+
+private:
+    std::string path(const QString& name) const { return dir_->filePath(name).toStdString(); }
+    // everything in the folder, hidden files too: a temporary file left behind shows here
+    QStringList entries(const QString& sub = QString()) const
+    {
+        return QDir(dir_->filePath(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+    }
+    void store(const QString& name, const QByteArray& content) const
+    {
+        QFile file(dir_->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    QByteArray content(const QString& name) const
+    {
+        QFile file(dir_->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QtStorage storage_;
+};
+
+void QtStorageTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void QtStorageTest::read_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "<none>": nothing there, "<folder>": a folder
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("status");
+    QTest::newRow("missing") << QByteArray("<none>") << 10 << int(ReadStatus::Missing);
+    QTest::newRow("empty") << QByteArray("") << 10 << int(ReadStatus::Ok);
+    QTest::newRow("at the limit") << QByteArray("0123456789") << 10 << int(ReadStatus::Ok);
+    QTest::newRow("beyond the limit") << QByteArray("0123456789A") << 10 << int(ReadStatus::TooLarge);
+    QTest::newRow("a folder") << QByteArray("<folder>") << 10 << int(ReadStatus::Unreadable);
+}
+
+void QtStorageTest::read()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, limit);
+    QFETCH(int, status);
+    if (file == "<folder>")
+        QVERIFY(QDir(dir_->path()).mkdir("Vexmoor.stat"));
+    else if (file != "<none>")
+        store("Vexmoor.stat", file);
+    const ReadResult result = storage_.Read(path("Vexmoor.stat"), static_cast<std::size_t>(limit));
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(QByteArray::fromStdString(result.bytes), status == int(ReadStatus::Ok) ? file : QByteArray());
+}
+
+void QtStorageTest::sizeIsCheckedBeforeReading()
+{
+    // a terabyte that takes no room on the disk: reading it whole would exhaust the memory
+    QFile huge(dir_->filePath("Slot1.save"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    if (!huge.resize(qint64(1) << 40))
+        QSKIP("the file system holds no sparse file this large");
+    huge.close();
+    QCOMPARE(storage_.Read(path("Slot1.save"), 256 * 1024).status, ReadStatus::TooLarge);
+}
+
+void QtStorageTest::write_data()
+{
+    QTest::addColumn<QString>("before"); // "none", "file", "read-only file", "folder", "no folder"
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<int>("status");
+    QTest::newRow("new file") << "none" << false << int(WriteStatus::Written);
+    QTest::newRow("replaces a file") << "file" << false << int(WriteStatus::Written);
+    QTest::newRow("write-protected file") << "read-only file" << false << int(WriteStatus::ReadOnly);
+    QTest::newRow("full disk, new file") << "none" << true << int(WriteStatus::Failed);
+    QTest::newRow("full disk, old file") << "file" << true << int(WriteStatus::Failed);
+    QTest::newRow("a folder in the way") << "folder" << false << int(WriteStatus::Failed);
+    QTest::newRow("folder missing") << "no folder" << false << int(WriteStatus::Failed);
+}
+
+void QtStorageTest::write()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, fullDisk);
+    QFETCH(int, status);
+    const QString name = before == "no folder" ? "missing/Slot1.save" : "Slot1.save";
+    const QByteArray old = "old savegame\r\n";
+    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (before != "read-only file")
+        mode |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (before == "folder") {
+        QVERIFY(QDir(dir_->path()).mkdir(name));
+    } else if (before.endsWith("file")) {
+        store(name, old);
+        QVERIFY(QFile::setPermissions(dir_->filePath(name), mode));
+    }
+
+    WriteStatus result;
+    {
+        std::optional<FullDisk> full;
+        if (fullDisk)
+            full.emplace();
+        result = storage_.Write(path(name), NewContent);
+    }
+    QCOMPARE(int(result), status);
+    if (result == WriteStatus::Written)
+        QCOMPARE(content(name), QByteArray::fromStdString(NewContent));
+    else if (before.endsWith("file"))
+        QCOMPARE(content(name), old);
+    if (before.endsWith("file")) // a replaced file keeps its permissions
+        QCOMPARE(QFile::permissions(dir_->filePath(name)) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                 mode & (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // nothing but the file itself, or nothing at all, and never a temporary file
+    const bool there = result == WriteStatus::Written || before.endsWith("file") || before == "folder";
+    QCOMPARE(entries(), there ? QStringList{"Slot1.save"} : QStringList{});
+    if (before == "folder")
+        QVERIFY(QFileInfo(dir_->filePath(name)).isDir());
+}
+
+void QtStorageTest::linkStaysALink()
+{
+    // setup.ini is a link into another folder, as a player may keep his settings elsewhere
+    QVERIFY(QDir(dir_->path()).mkdir("kept"));
+    store("kept/setup.ini", "[A]\r\nK=1\r\n");
+    QVERIFY(QFile::link("kept/setup.ini", dir_->filePath("setup.ini")));
+
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=2\r\n"), WriteStatus::Written);
+    QVERIFY(QFileInfo(dir_->filePath("setup.ini")).isSymLink());
+    QCOMPARE(content("kept/setup.ini"), QByteArray("[A]\r\nK=2\r\n"));
+
+    // write protection is the target's; making the link writable frees the target
+    QVERIFY(QFile::setPermissions(dir_->filePath("kept/setup.ini"), QFileDevice::ReadOwner));
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=3\r\n"), WriteStatus::ReadOnly);
+    QVERIFY(storage_.MakeWritable(path("setup.ini")));
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=4\r\n"), WriteStatus::Written);
+    QVERIFY(QFileInfo(dir_->filePath("setup.ini")).isSymLink());
+    QCOMPARE(content("kept/setup.ini"), QByteArray("[A]\r\nK=4\r\n"));
+    QCOMPARE(entries(), (QStringList{"kept", "setup.ini"}));
+    QCOMPARE(entries("kept"), QStringList{"setup.ini"});
+}
+
+void QtStorageTest::renameNeverReplaces()
+{
+    store("Vexmoor.stat", "damaged");
+    store("Vexmoor.stat.damaged", "kept before");
+    QVERIFY(!storage_.Rename(path("Vexmoor.stat"), path("Vexmoor.stat.damaged")));
+    QCOMPARE(content("Vexmoor.stat.damaged"), QByteArray("kept before"));
+    QVERIFY(storage_.Rename(path("Vexmoor.stat"), path("Vexmoor.stat.damaged2")));
+    QCOMPARE(content("Vexmoor.stat.damaged2"), QByteArray("damaged"));
+    QVERIFY(!storage_.Exists(path("Vexmoor.stat")));
+}
+
+QTEST_GUILESS_MAIN(QtStorageTest)
+#include "tst_qtstorage.moc"
