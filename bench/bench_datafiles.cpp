@@ -58,12 +58,11 @@ int main(int argc, char** argv)
     game.DeadVictims = -37;
     game.DeadDragons = 12;
     game.GameType = 2;
-    GameView view;
     GameState loaded;
     const double slot = microsecondsPerRound(rounds, [&] {
         storage.Remove(SlotPath(exeDir, 1)); // an empty slot asks nothing
         ok = SaveSlot(storage, exeDir, 1, "Benchmark player", game, random, quiet) && ok;
-        ok = LoadSlot(storage, exeDir, 1, loaded, view, quiet).loaded && ok;
+        ok = LoadSlot(storage, exeDir, 1, loaded, quiet).loaded && ok;
     });
     ok = ok && loaded.PlayerMoney == game.PlayerMoney && loaded.DeadVictims == game.DeadVictims;
 

@@ -56,6 +56,21 @@ std::string SavePriceLineOf(const GameState& state)
     return "Price for saving: $" + Decimal(state.SavePrice);
 }
 
+void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
+{
+    view.Money = saved.Money;
+    view.VictimCount = saved.DeadVictims;
+    view.DragonCount = saved.DeadDragons;
+    if (saved.GameType == "1")
+        view.Label15 = "Endless game";
+    else if (saved.GameType == "2")
+        view.Label15 = "100 dead Victims";
+    else if (saved.GameType == "3")
+        view.Label15 = "200 dead Victims";
+    view.Kill.clear();
+    view.KillBonus.clear();
+}
+
 void ImageClick(GameState& state, GameView& view, int n)
 {
     if (n < 1 || n > CellCount || !view.CellEnabled[n - 1])

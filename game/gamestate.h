@@ -87,6 +87,16 @@ void ComputeSavePrice(GameState& state);
 void ShowSavePrice(const GameState& state, GameView& view);
 // The save window's line: "Price for saving: $<price>".
 std::string SavePriceLineOf(const GameState& state);
+// A saved game's figures as its file holds them.
+struct SavedGameTexts {
+    std::string Money;
+    std::string DeadVictims;
+    std::string DeadDragons;
+    std::string GameType;  // "1" to "3"; any other text leaves the game type's caption as it was
+};
+// What the main window shows of a loaded game: the figures as stored, the type's caption, no kill.
+void ShowLoadedGame(const SavedGameTexts& saved, GameView& view);
+
 // A click on cell n (1..25): marks or unmarks it; a disabled cell ignores the click.
 void ImageClick(GameState& state, GameView& view, int n);
 

@@ -72,8 +72,7 @@ bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::str
     return true;
 }
 
-SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, GameView& view,
-                  const Prompts& prompts)
+SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, const Prompts& prompts)
 {
     SlotLoad load;
     const SlotFile slot = ReadSlotFile(storage, exeDir, n);
@@ -89,22 +88,17 @@ SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState&
     const SlotContents& c = slot.contents;
     load.loaded = true;
     load.PlayerName = c.PlayerName;
+    load.contents = c;
     state.PlayerMoney = c.PlayerMoney;
-    view.Money = c.MoneyText;
     state.DeadVictims = c.DeadVictims;
-    view.VictimCount = c.DeadVictimsText;
     state.DeadDragons = c.DeadDragons;
-    view.DragonCount = c.DeadDragonsText;
     state.GameType = c.GameType;
-    if (c.GameTypeText == "1")
-        view.Label15 = "Endless game";
-    else if (c.GameTypeText == "2")
-        view.Label15 = "100 dead Victims";
-    else if (c.GameTypeText == "3")
-        view.Label15 = "200 dead Victims";
-    view.Kill.clear();
-    view.KillBonus.clear();
     return load;
+}
+
+SavedGameTexts SavedTextsOf(const SlotContents& contents)
+{
+    return {contents.MoneyText, contents.DeadVictimsText, contents.DeadDragonsText, contents.GameTypeText};
 }
 
 bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts)

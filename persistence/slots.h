@@ -48,12 +48,15 @@ bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::str
 struct SlotLoad {
     bool loaded = false;
     std::string PlayerName; // Windows-1252 bytes, for the name field and the player line
+    SlotContents contents;  // the file's values, when loaded
 };
 
-// Reads slot n and, only when the whole file is sound, puts its values into the game and its
-// view (money, counts, type, kill labels cleared). Missing and damaged files are told.
-SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, GameView& view,
-                  const Prompts& prompts);
+// Reads slot n and, only when the whole file is sound, puts its values into the game (money,
+// counts, type). Missing and damaged files are told.
+SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, const Prompts& prompts);
+
+// The figures of a loaded slot for the main window.
+SavedGameTexts SavedTextsOf(const SlotContents& contents);
 
 // Asks, deletes slot n's file and tells the outcome; true when the file was deleted.
 bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts);

@@ -83,12 +83,11 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
 {
     // read whole and checked first: a failed load leaves the running round as it was
     GameState loaded = Game;
-    GameView view = View;
-    SlotLoad load = vexmoor::LoadSlot(storage_, exeDir_, n, loaded, view, prompts);
+    SlotLoad load = vexmoor::LoadSlot(storage_, exeDir_, n, loaded, prompts);
     if (!load.loaded)
         return load;
     Game = loaded;
-    View = view;
+    ShowLoadedGame(SavedTextsOf(load.contents), View);
     View.SaveItemEnabled = true;
     View.StartPanelVisible = false;
     Game.SaveIsFree = true;

@@ -180,14 +180,11 @@ void FileFailuresTest::fileGoneOrUnreadable()
     prompts.Confirm = [&said](const std::string& q) { said.push_back(q); return true; };
     prompts.Inform = [&said](const std::string& m) { said.push_back(m); };
     GameState state = game(77, 7);
-    GameView view;
-    view.Money = "77";
     StatRecord record = stats(1);
     if (action == "load slot") {
-        QVERIFY(!LoadSlot(disk.storage, Dir, 1, state, view, prompts).loaded);
+        QVERIFY(!LoadSlot(disk.storage, Dir, 1, state, prompts).loaded);
         QCOMPARE(state.PlayerMoney, 77);
         QCOMPARE(state.DeadVictims, 7);
-        QCOMPARE(view.Money, std::string("77"));
     } else if (action == "delete slot") {
         QVERIFY(!DeleteSlot(disk.storage, Dir, 1, prompts));
     } else if (action == "save slot") {
@@ -237,8 +234,7 @@ void FileFailuresTest::oversizedFileIsDamaged()
     RecordingPrompts asked;
     if (file == "slot") {
         GameState state = game(77, 7);
-        GameView view;
-        QCOMPARE(LoadSlot(disk.storage, Dir, 1, state, view, asked.prompts()).loaded, read);
+        QCOMPARE(LoadSlot(disk.storage, Dir, 1, state, asked.prompts()).loaded, read);
         QCOMPARE(state.PlayerMoney, read ? 1000 : 77);
         QCOMPARE(asked.messages, read ? std::vector<std::string>{}
                                       : std::vector<std::string>{"Could not load from file \"Slot1.save\". The "

@@ -42,7 +42,8 @@ void GoldenTest::slot()
     GameView view;
     Prompts unexpected;
     unexpected.Inform = [](const std::string& text) { QFAIL(text.c_str()); };
-    const SlotLoad load = LoadSlot(storage, Dir, 1, state, view, unexpected);
+    const SlotLoad load = LoadSlot(storage, Dir, 1, state, unexpected);
+    ShowLoadedGame(SavedTextsOf(load.contents), view);
     QVERIFY(load.loaded);
     QCOMPARE(load.PlayerName, std::string("J\xF6rg \x80 the golden Victim"));
     QCOMPARE(state.PlayerMoney, 3000000000LL);

@@ -106,7 +106,8 @@ void SlotsTest::roundTrip()
     view.Label15 = "kept";
     view.Kill = "Double kill";
     view.KillBonus = "+$50";
-    const SlotLoad load = LoadSlot(storage_, exeDir_, 2, state, view, asked.prompts());
+    const SlotLoad load = LoadSlot(storage_, exeDir_, 2, state, asked.prompts());
+    ShowLoadedGame(SavedTextsOf(load.contents), view);
     QVERIFY(load.loaded);
     QCOMPARE(QByteArray::fromStdString(load.PlayerName), name);
     QCOMPARE(state.PlayerMoney, money);
@@ -183,7 +184,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
     view.Money = "1234";
     view.Kill = "Triple kill!";
     RecordingPrompts asked;
-    QVERIFY(!LoadSlot(storage_, exeDir_, 1, state, view, asked.prompts()).loaded);
+    QVERIFY(!LoadSlot(storage_, exeDir_, 1, state, asked.prompts()).loaded);
     QCOMPARE(asked.messages,
              std::vector<std::string>{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."});
     QCOMPARE(state.PlayerMoney, 1234);
@@ -200,7 +201,7 @@ void SlotsTest::missingSlot()
     GameState state = game(99, 1, 2, 3);
     GameView view;
     RecordingPrompts asked;
-    QVERIFY(!LoadSlot(storage_, exeDir_, 2, state, view, asked.prompts()).loaded);
+    QVERIFY(!LoadSlot(storage_, exeDir_, 2, state, asked.prompts()).loaded);
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load from file \"Slot2.save\". File not found."});
     QCOMPARE(state.PlayerMoney, 99);
     QCOMPARE(ReadSlotFile(storage_, exeDir_, 2).status, DataFileStatus::Missing);
