@@ -10,13 +10,6 @@ namespace {
 const std::string Right = "\xBB";
 const std::string Left = "\xAB";
 
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 } // namespace
 
 bool IsTransportOperation(const DuelEffect& effect)

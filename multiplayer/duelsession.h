@@ -16,6 +16,14 @@
 
 namespace vexmoor {
 
+// Visits an effect with one lambda per kind.
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
 // What the session enables and disables, by the window design's names.
 enum class DuelElement : std::uint8_t {
     sendtext,

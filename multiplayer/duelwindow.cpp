@@ -35,13 +35,6 @@ public:
     State validate(QString& input, int&) const override { return FitsCp1252(input) ? Acceptable : Invalid; }
 };
 
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 } // namespace
 
 DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
