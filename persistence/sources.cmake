@@ -2,7 +2,7 @@ target_sources(vexmoor_core PRIVATE
   persistence/codec.cpp persistence/codec.h
   persistence/datafile.cpp persistence/datafile.h
   persistence/prompts.h
-  persistence/storage.h
+  persistence/storage.cpp persistence/storage.h
   persistence/slots.cpp persistence/slots.h
   persistence/statistics.cpp persistence/statistics.h)
 target_sources(vexmoor_ui PRIVATE

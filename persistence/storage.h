@@ -43,6 +43,14 @@ public:
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // Clears the file's write protection, so that the next write may replace it.
     virtual bool MakeWritable(const std::string& path) = 0;
+    // Removes what a write of the file that was cut short (the program killed, the power gone)
+    // left beside it; the file itself is untouched. Returns how many were removed.
+    virtual int RemoveUnfinishedWrites(const std::string& path) = 0;
 };
+
+// Whether name is a temporary that an atomic write of the file named file leaves behind when it
+// is cut short: file, a dot and six random letters and digits, of more than one kind, so that a
+// player's own "Slot1.save.backup" is never taken for one.
+bool IsUnfinishedWriteOf(const std::string& name, const std::string& file);
 
 } // namespace vexmoor

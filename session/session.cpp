@@ -38,6 +38,11 @@ Session::Session(Storage& storage, const std::string& exeDir)
 
 StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
 {
+    // a save cut short by a crash or a power cut may have left its temporary file beside the
+    // player's files; the files themselves are always whole
+    for (const std::string& file : {SlotFileName(1), SlotFileName(2), SlotFileName(3),
+                                    std::string(StatisticFileName), std::string("setup.ini")})
+        storage_.RemoveUnfinishedWrites(exeDir_ + file);
     Random.Seed(seed);
     ClearStatRecord(Stats);
     LoadStatistic(storage_, exeDir_, Stats, prompts);

@@ -57,8 +57,9 @@ public:
     std::string InspirationUrl = "https://vexmoor.example.org/origins";
     std::string HomepageUrl = "https://vexmoor.example.org/";
 
-    // The start: the random source seeded, the statistic cleared and read, the game at rest,
-    // a default setup.ini on a first start, and the settings that shape this start.
+    // The start: what an interrupted save left behind removed, the random source seeded, the
+    // statistic cleared and read, the game at rest, a default setup.ini on a first start, and
+    // the settings that shape this start.
     StartSettings Start(std::uint64_t seed, const Prompts& prompts);
     // The close: the statistic written to its file.
     bool SaveStatisticAtClose(const Prompts& prompts);

@@ -1,5 +1,6 @@
 #include "ui/qtstorage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -102,6 +103,23 @@ bool QtStorage::MakeWritable(const std::string& path)
     if (!QFileInfo::exists(name))
         return false;
     return QFile::setPermissions(name, QFile::permissions(name) | QFileDevice::WriteOwner);
+}
+
+int QtStorage::RemoveUnfinishedWrites(const std::string& path)
+{
+    // QSaveFile writes into "<file>.XXXXXX" (named when it replaces an existing file, or on
+    // file systems without unnamed temporary files); a crash at the wrong moment leaves it.
+    const QFileInfo target(fileName(path));
+    const std::string file = QFile::encodeName(target.fileName()).toStdString();
+    QDir folder = target.absoluteDir();
+    int removed = 0;
+    const QStringList candidates =
+        folder.entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& candidate : candidates) {
+        if (IsUnfinishedWriteOf(QFile::encodeName(candidate).toStdString(), file) && folder.remove(candidate))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace vexmoor

@@ -14,6 +14,7 @@ public:
     bool Exists(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool MakeWritable(const std::string& path) override;
+    int RemoveUnfinishedWrites(const std::string& path) override;
 };
 
 } // namespace vexmoor

@@ -42,6 +42,22 @@ private slots:
         QCOMPARE(p.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
     }
 
+    void startRemovesWhatAnInterruptedSaveLeft()
+    {
+        MemoryStorage disk;
+        Session s(disk, Dir);
+        disk.files["/game/Slot2.save"] = "whole";
+        disk.files["/game/Slot2.save.x1Y2z3"] = "half";
+        disk.files["/game/Vexmoor.stat.Q9w8E7"] = "half";
+        disk.files["/game/Slot2.save.backup"] = "the player's own";
+        RecordingPrompts p;
+        s.Start(1, p.prompts());
+        QCOMPARE(disk.at("/game/Slot2.save"), std::string("whole"));
+        QCOMPARE(disk.at("/game/Slot2.save.x1Y2z3"), std::string("<missing>"));
+        QCOMPARE(disk.at("/game/Vexmoor.stat.Q9w8E7"), std::string("<missing>"));
+        QCOMPARE(disk.at("/game/Slot2.save.backup"), std::string("the player's own"));
+    }
+
     void saveIsPaidOnlyForAFileWritten()
     {
         MemoryStorage disk;

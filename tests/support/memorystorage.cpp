@@ -67,6 +67,20 @@ bool MemoryStorage::MakeWritable(const std::string& path)
     return true;
 }
 
+int MemoryStorage::RemoveUnfinishedWrites(const std::string& path)
+{
+    int removed = 0;
+    for (auto file = files.begin(); file != files.end();) {
+        if (IsUnfinishedWriteOf(file->first, path)) {
+            file = files.erase(file);
+            ++removed;
+        } else {
+            ++file;
+        }
+    }
+    return removed;
+}
+
 std::string MemoryStorage::at(const std::string& path) const
 {
     const auto file = files.find(path);

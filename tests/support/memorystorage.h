@@ -23,6 +23,7 @@ public:
     bool Exists(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool MakeWritable(const std::string& path) override;
+    int RemoveUnfinishedWrites(const std::string& path) override;
 
     // The bytes at path, or "<missing>".
     std::string at(const std::string& path) const;

@@ -23,6 +23,8 @@ private slots:
     void write();
     void linkStaysALink();
     void renameNeverReplaces();
+    void unfinishedWritesAreRemoved_data();
+    void unfinishedWritesAreRemoved();
 
 private:
     std::string path(const QString& name) const { return dir_->filePath(name).toStdString(); }
@@ -175,6 +177,32 @@ void QtStorageTest::renameNeverReplaces()
     QVERIFY(storage_.Rename(path("Vexmoor.stat"), path("Vexmoor.stat.damaged2")));
     QCOMPARE(content("Vexmoor.stat.damaged2"), QByteArray("damaged"));
     QVERIFY(!storage_.Exists(path("Vexmoor.stat")));
+}
+
+void QtStorageTest::unfinishedWritesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("temporary") << "Slot1.save.aB3xQz" << true;
+    QTest::newRow("temporary, digits and capitals") << "Slot1.save.Q7K2ZP" << true;
+    QTest::newRow("a player's backup") << "Slot1.save.backup" << false;
+    QTest::newRow("capitals only") << "Slot1.save.BACKUP" << false;
+    QTest::newRow("too short") << "Slot1.save.aB3xQ" << false;
+    QTest::newRow("too long") << "Slot1.save.aB3xQzz" << false;
+    QTest::newRow("other file") << "Slot2.save.aB3xQz" << false;
+    QTest::newRow("the file itself") << "Slot1.save" << false;
+}
+
+void QtStorageTest::unfinishedWritesAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    store("Slot1.save", "whole");
+    if (name != QLatin1String("Slot1.save"))
+        store(name, "half");
+    QCOMPARE(storage_.RemoveUnfinishedWrites(path("Slot1.save")), removed ? 1 : 0);
+    QCOMPARE(entries().contains(name), !removed);
+    QCOMPARE(content("Slot1.save"), QByteArray("whole"));
 }
 
 QTEST_GUILESS_MAIN(QtStorageTest)
