@@ -11,13 +11,15 @@ namespace vexmoor {
 
 bool ReadTextLines(const QString& fileName, QStringList& lines)
 {
-    if (!QFileInfo(fileName).isFile())
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > InfoTextLimit)
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // one byte more than the limit tells a file that has grown since it was measured
+    const QByteArray bytes = file.read(InfoTextLimit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > InfoTextLimit)
         return false;
 
     QStringDecoder utf8(QStringDecoder::Utf8);

@@ -134,6 +134,11 @@ void Shell::loadSlot(int n)
     const SlotLoad load = session_.LoadSlot(n, DialogPrompts(dialogs_));
     if (!load.loaded)
         return;
+    if (!load.nameUsable) {
+        // the player keeps his current name; the session has told why
+        Haupt.ShowView();
+        return;
+    }
     // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
     const QString name = FromCp1252(load.PlayerName);
     Setup.SetPlayerName(name);

@@ -6,6 +6,7 @@
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/namefield.h"
 #include "ui/qtstorage.h"
 #include "ui/pictures.h"
 
@@ -75,7 +76,7 @@ void DuelWindow::bindBoard(const Form& form)
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
     form_.logbox->setUniformItemSizes(true);
-    RestrictToWireText(form_.nick);
+    RestrictToStorableName(form_.nick);
     RestrictToWireText(form_.sendtext);
     pages.sendit->setIcon(ArtIcon(QStringLiteral("ok")));
     pages.BombIt->setIcon(ArtIcon(QStringLiteral("bomb")));

@@ -3,6 +3,7 @@
 
 #include "multiplayer/tsimpletcpserver.h"
 #include "ui/look.h"
+#include "ui/namefield.h"
 
 #include <QCloseEvent>
 
@@ -31,7 +32,7 @@ void Tvexmoor_host::Build()
     form.servername = ui->servername;
     form.allowbox = ui->allowbox;
     bindBoard(form);
-    RestrictToWireText(ui->servername);
+    RestrictToStorableName(ui->servername);
     connect(ui->serverbox, &QCheckBox::toggled, this, &Tvexmoor_host::serverboxClick);
     connect(ui->allowbox, &QCheckBox::toggled, this, &Tvexmoor_host::allowboxClick);
 

@@ -48,6 +48,7 @@ bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::str
 struct SlotLoad {
     bool loaded = false;
     std::string PlayerName; // Windows-1252 bytes, for the name field and the player line
+    bool nameUsable = false; // the name passes the rule for names, so it may become the live name
     SlotContents contents;  // the file's values, when loaded
 };
 

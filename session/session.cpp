@@ -91,6 +91,11 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     SlotLoad load = vexmoor::LoadSlot(storage_, exeDir_, n, loaded, prompts);
     if (!load.loaded)
         return load;
+    // the game is sound and loads; a name that could not be stored keeps the player's own name
+    load.nameUsable = IsStorableName(load.PlayerName);
+    if (!load.nameUsable)
+        prompts.Tell("The player name in \"" + SlotFileName(n) + "\" cannot be used: " + NameRuleText +
+                     ". The game is loaded under your current name.");
     Game = loaded;
     ShowLoadedGame(SavedTextsOf(load.contents), View);
     View.SaveItemEnabled = true;

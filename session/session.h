@@ -73,7 +73,8 @@ public:
     // Closing the save window ends the free save that a new or loaded game brings.
     void SaveWindowClosed();
     // Loads slot n into the game: only a whole, sound file changes anything. The board is ready for
-    // the next round, the first save after it is free.
+    // the next round, the first save after it is free. A saved name that breaks the rule for names
+    // is told and not marked usable; the game loads all the same.
     SlotLoad LoadSlot(int n, const Prompts& prompts);
     bool DeleteSlot(int n, const Prompts& prompts);
     SlotOverview ReadSlotOverview(int n) const;

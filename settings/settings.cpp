@@ -11,6 +11,20 @@ constexpr const char* Multi = "Multiplayer";
 constexpr const char* Missing = "0";
 } // namespace
 
+bool IsStorableName(const std::string& cp1252)
+{
+    if (cp1252.size() > MaxNameLength)
+        return false;
+    for (const char c : cp1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        // control characters, and the five codes that Windows-1252 leaves undefined
+        if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+            byte == 0x9D)
+            return false;
+    }
+    return true;
+}
+
 bool IsOn(const std::string& value)
 {
     return value == "ja";

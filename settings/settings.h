@@ -1,8 +1,20 @@
 #pragma once
 // setup.ini as typed values: every key, its default and the "ja" rule in one place.
+#include <cstddef>
 #include <string>
 
 namespace vexmoor {
+
+// The longest name that setup.ini, a savegame and the duel take.
+inline constexpr std::size_t MaxNameLength = 31;
+// The one rule for every name that may reach setup.ini, from whatever source (a field, a loaded
+// savegame, a duel window): its Windows-1252 bytes are at most MaxNameLength, each a character of
+// that code page and none a control character (a line break would add lines to setup.ini, a NUL
+// would cut it short).
+bool IsStorableName(const std::string& cp1252);
+// The rule in words, for the messages that refuse a name.
+inline constexpr const char* NameRuleText =
+    "a name has at most 31 characters, all of Windows-1252 and none a control character";
 
 class Storage;
 

@@ -3,32 +3,17 @@
 
 #include "settings/settings.h"
 #include "settings/tinifile.h"
-#include "ui/cp1252.h"
 #include "ui/delay.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/namefield.h"
 #include "ui/pictures.h"
 
-#include <QValidator>
+#include <QLineEdit>
 
 namespace vexmoor {
 
 namespace {
-
-// Refuses a keystroke or a paste that would put an unstorable character into a name.
-class StorableNameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        for (const QChar ch : input) {
-            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                return Invalid;
-        }
-        return FitsCp1252(input) ? Acceptable : Invalid;
-    }
-};
 
 // Blank means nothing is left after removing the characters 0..32 at both ends,
 // the same trimming that reading setup.ini applies.
@@ -38,12 +23,6 @@ bool isBlank(const QString& text)
 }
 
 } // namespace
-
-void RestrictToStorableName(QLineEdit* field)
-{
-    field->setMaxLength(MaxNameLength);
-    field->setValidator(new StorableNameValidator(field));
-}
 
 TSetup::TSetup(Settings& settings, Dialogs& dialogs)
     : LazyWindow(nullptr, ToolWindowFlags)
@@ -91,14 +70,22 @@ void TSetup::FormCreate()
 
 void TSetup::SpeedButton1Click()
 {
-    const struct { QLineEdit* field; const char* message; } required[] = {
-        {ui->Spielername, "Please enter your name for singleplayer games"},
-        {ui->Multiname, "Please enter your name for multiplayer games"},
-        {ui->Servername, "Please enter your servername for multiplayer games"},
+    const struct { QLineEdit* field; const char* blank; const char* unstorable; } required[] = {
+        {ui->Spielername, "Please enter your name for singleplayer games",
+         "Your name for singleplayer games cannot be stored: "},
+        {ui->Multiname, "Please enter your name for multiplayer games",
+         "Your name for multiplayer games cannot be stored: "},
+        {ui->Servername, "Please enter your servername for multiplayer games",
+         "Your servername cannot be stored: "},
     };
     for (const auto& entry : required) {
         if (isBlank(entry.field->text())) {
-            dialogs_.Inform(QString::fromLatin1(entry.message));
+            dialogs_.Inform(QString::fromLatin1(entry.blank));
+            return;
+        }
+        // a name that came in past the field's own check (setup.ini, a savegame, the host window)
+        if (!FitsName(entry.field->text())) {
+            dialogs_.Inform(QString::fromLatin1(entry.unstorable) + QString::fromLatin1(NameRuleText) + u'.');
             return;
         }
     }

@@ -5,8 +5,6 @@
 #include "ui/lazywindow.h"
 namespace Ui { class TSetup; }
 
-class QLineEdit;
-
 namespace vexmoor {
 
 class Dialogs;
@@ -55,12 +53,5 @@ private:
     Dialogs& dialogs_;
     LazyForm<Ui::TSetup> ui;
 };
-
-// The longest name that a savegame and the duel can carry.
-inline constexpr int MaxNameLength = 31;
-
-// Lets a name field take only what can be stored: at most MaxNameLength characters,
-// each with a Windows-1252 code and none a control character (it would break setup.ini).
-void RestrictToStorableName(QLineEdit* field);
 
 } // namespace vexmoor

@@ -5,6 +5,7 @@ target_sources(vexmoor_ui PRIVATE
   ui/dialogs.cpp ui/dialogs.h
   ui/lazywindow.cpp ui/lazywindow.h
   ui/look.cpp ui/look.h
+  ui/namefield.cpp ui/namefield.h
   ui/panels.cpp ui/panels.h
   ui/pictures.cpp ui/pictures.h
   ui/qtstorage.cpp ui/qtstorage.h)

@@ -1,5 +1,6 @@
 // The information windows and the first-start sequence: splash, disclaimer,
 // help and about, driven through their handlers and timer ticks.
+#include "app/infotext.h"
 #include "app/taboutbox.h"
 #include "app/tdisclaimer.h"
 #include "app/thaupt.h"
@@ -89,37 +90,46 @@ void TestInfoWindows::cleanup()
 
 void TestInfoWindows::textFileOrFallback_data()
 {
-    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("files");  // "current folder", "program's folder" or "oversized"
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("license present") << true << "Disclaimer" << "Terms\nline two\n\nlast line";
-    QTest::newRow("help present") << true << "Help" << "Help\nsecond";
-    QTest::newRow("license only in the program's folder")
-        << false << "Disclaimer"
-        << "Loading license.txt, please wait...\n\nCould not load license.txt!\n"
-           "Please obtain an original copy of Vexmoor_v20.zip,\nor unpack the zip-file with all included files.";
-    QTest::newRow("help only in the program's folder")
-        << false << "Help"
-        << "Loading help.txt, please wait...\n\nCould not load help.txt!\n"
-           "Please obtain an original copy of Vexmoor_v13.zip,\nor unpack the zip-file with all included files.";
+    const QString licenseMissing =
+        "Loading license.txt, please wait...\n\nCould not load license.txt!\n"
+        "Please obtain an original copy of Vexmoor_v20.zip,\nor unpack the zip-file with all included files.";
+    const QString helpMissing =
+        "Loading help.txt, please wait...\n\nCould not load help.txt!\n"
+        "Please obtain an original copy of Vexmoor_v13.zip,\nor unpack the zip-file with all included files.";
+    QTest::newRow("license present") << "current folder" << "Disclaimer" << "Terms\nline two\n\nlast line";
+    QTest::newRow("help present") << "current folder" << "Help" << "Help\nsecond";
+    QTest::newRow("license only in the program's folder") << "program's folder" << "Disclaimer" << licenseMissing;
+    QTest::newRow("help only in the program's folder") << "program's folder" << "Help" << helpMissing;
+    QTest::newRow("license oversized") << "oversized" << "Disclaimer" << licenseMissing;
+    QTest::newRow("help oversized") << "oversized" << "Help" << helpMissing;
 }
 
 void TestInfoWindows::textFileOrFallback()
 {
-    QFETCH(bool, present);
+    QFETCH(QString, files);
     QFETCH(QString, window);
     QFETCH(QString, text);
 
     TestProgram t(TestProgram::QuietIni, false);
-    if (!present) {
+    if (files == QLatin1String("program's folder")) {
         // the files lie beside the program, but the current folder is another one
         writeText(t.Path(QStringLiteral("license.txt")), "Terms\n");
         writeText(t.Path(QStringLiteral("help.txt")), "Help\n");
         QDir::setCurrent(oldCurrent_);
         QVERIFY(!QFile::exists(QStringLiteral("license.txt")));
+    } else if (files == QLatin1String("oversized")) {
+        // one byte over the limit (sparse: a file of zero bytes, which would read as text)
+        for (const char* name : {"license.txt", "help.txt"}) {
+            QFile file{QLatin1String(name)};
+            QVERIFY(file.resize(InfoTextLimit + 1));
+        }
     }
     t.Create();
+    const bool present = files == QLatin1String("current folder");
 
     QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
                                                  : static_cast<QWidget*>(&t.shell->Disclaimer);

@@ -599,6 +599,15 @@ void tst_duel::namesRule()
         QApplication::sendEvent(nick, &key);
     }
     QCOMPARE(nick->text(), QStringLiteral("Aä"));
+
+    // the names take only what the settings can store: the session name becomes setup.ini's server name
+    for (QLineEdit* name : {edit(host, "servername"), edit(host, "nick"), nick}) {
+        name->clear();
+        name->insert(QStringLiteral("Ann\tBob"));
+        QCOMPARE(name->text(), QString());
+        name->insert(QString(40, QLatin1Char('s')));
+        QCOMPARE(name->text(), QString(31, QLatin1Char('s')));
+    }
 }
 
 void tst_duel::contextMenus()

@@ -1,13 +1,16 @@
 // The save, load and savegame manager windows over real slot files.
 #include "app/thaupt.h"
 #include "game/gamestate.h"
+#include "persistence/datafile.h"
 #include "persistence/slots.h"
 #include "persistence/tdelmenu.h"
 #include "persistence/tladenmenu.h"
 #include "persistence/tspeichermenu.h"
 #include "recordingprompts.h"
 #include "settings/tsetup.h"
+#include "settings/tinifile.h"
 #include "support/testprogram.h"
+#include "ui/cp1252.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -71,6 +74,8 @@ private slots:
     void savePaysOnceAndOnlyForAFileWritten();
     void declinedOrFailedSaveCostsNothing();
     void loadShowsTheGameAndMakesTheNextSaveFree();
+    void loadedNameThatCannotBeStoredNeverReachesSetupIni_data();
+    void loadedNameThatCannotBeStoredNeverReachesSetupIni();
     void deleteLeavesOtherWindowsStale();
     void damagedSlot();
 };
@@ -208,6 +213,63 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     t.shell->SpeicherMenu.BitBtn2Click();
     QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
+}
+
+void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni_data()
+{
+    QTest::addColumn<QByteArray>("name");  // Windows-1252 bytes as saved
+    QTest::addColumn<bool>("usable");
+    // (a longer name cannot be in a slot file at all: its length line holds at most 31 characters)
+
+    QTest::newRow("CR LF and a key") << QByteArray("Bob\r\nFade=nein") << false;
+    QTest::newRow("NUL") << QByteArray("Bob\0Splash=nein", 15) << false;
+    QTest::newRow("tab") << QByteArray("Ann\tBob") << false;
+    QTest::newRow("undefined code 0x81") << QByteArray("Ann\x81") << false;
+    QTest::newRow("31 characters") << QByteArray(31, 'y') << true;
+    QTest::newRow("Windows-1252 letters") << QByteArray("Jos\xe9 \x80\xdf") << true;
+}
+
+void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+
+    TestProgram t;
+    const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
+    // written past the save's own check, as a file from elsewhere would be
+    RandomSource random(2);
+    QCOMPARE(WriteDataFile(t.storage, SlotPath(t.session.ExeDir(), 2), {name.toStdString(), "4321", "7", "4", "1"},
+                           SlotDecoys, random),
+             WriteStatus::Written);
+    auto* load = &t.shell->LadenMenu;
+    load->Timer1Timer();
+    t.dialogs.clear();
+    load->BitBtn2Click();
+
+    // the game itself loads either way
+    QCOMPARE(t.session.Game.PlayerMoney, 4321);
+    QCOMPARE(text(&t.shell->Haupt, "Money"), QStringLiteral("4321"));
+    const QString shown = usable ? FromCp1252(name.toStdString()) : QStringLiteral("Tester");
+    QCOMPARE(part<QLineEdit>(&t.shell->Setup, "Spielername")->text(), shown);
+    QCOMPARE(text(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
+    const QStringList told =
+        usable ? QStringList{}
+               : QStringList{"The player name in \"Slot2.save\" cannot be used: a name has at most 31 characters, "
+                             "all of Windows-1252 and none a control character. The game is loaded under your "
+                             "current name."};
+    QCOMPARE(t.dialogs.texts(), told);
+
+    // the settings stored now: the same lines and keys, only the name's value may differ
+    t.shell->Setup.SpeedButton1Click();
+    const QStringList beforeLines = QString::fromStdString(before).split(QStringLiteral("\r\n"));
+    const QStringList afterLines =
+        QString::fromStdString(t.ReadFile(QStringLiteral("setup.ini"))).split(QStringLiteral("\r\n"));
+    QCOMPARE(afterLines.size(), beforeLines.size());
+    for (qsizetype i = 0; i < beforeLines.size(); ++i)
+        QCOMPARE(afterLines[i].section(QLatin1Char('='), 0, 0), beforeLines[i].section(QLatin1Char('='), 0, 0));
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find('\0') == std::string::npos);
+    QCOMPARE(TIniFile(t.storage, t.session.IniPath()).ReadString("Einstellungen", "Name", "0"),
+             shown.toStdString());
 }
 
 void SlotWindowsTest::deleteLeavesOtherWindowsStale()

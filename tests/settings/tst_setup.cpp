@@ -45,8 +45,8 @@ class TestSetup : public QObject {
 private slots:
     void creationReadsTheFile_data();
     void creationReadsTheFile();
-    void closeRefusesBlankNames_data();
-    void closeRefusesBlankNames();
+    void closeRefusesBlankOrUnstorableNames_data();
+    void closeRefusesBlankOrUnstorableNames();
     void closeWritesUntrimmedAndNextStartTrims();
     void cancelAndCloseBoxKeepLiveEditsButWriteNothing_data();
     void cancelAndCloseBoxKeepLiveEditsButWriteNothing();
@@ -88,7 +88,7 @@ void TestSetup::creationReadsTheFile()
     QCOMPARE(box(t, "CheckBox2")->isChecked(), fade);
 }
 
-void TestSetup::closeRefusesBlankNames_data()
+void TestSetup::closeRefusesBlankOrUnstorableNames_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("message");
@@ -100,9 +100,23 @@ void TestSetup::closeRefusesBlankNames_data()
     QTest::newRow("blank player name") << QStringList{"   ", "Bob", "Srv"} << single;
     QTest::newRow("blank multiplayer name") << QStringList{"Ann", " ", ""} << multi;
     QTest::newRow("empty server name") << QStringList{"Ann", "Bob", ""} << server;
+
+    // names that came in past the fields' own check, as from setup.ini or a duel window
+    const QString rule = QStringLiteral(
+        "cannot be stored: a name has at most 31 characters, all of Windows-1252 and none a control character.");
+    QTest::newRow("player name with a tab")
+        << QStringList{"Ann\tBob", "Bob", "Srv"} << QStringLiteral("Your name for singleplayer games ") + rule;
+    QTest::newRow("a blank field before it is told first") << QStringList{"", "Bob\n", "Srv"} << single;
+    QTest::newRow("multiplayer name with CR LF")
+        << QStringList{"Ann", "Bob\r\nFade=nein", "Srv"} << QStringLiteral("Your name for multiplayer games ") + rule;
+    QTest::newRow("server name with NUL")
+        << QStringList{"Ann", "Bob", QStringLiteral("Srv") + QChar(0) + QStringLiteral("x")}
+        << QStringLiteral("Your servername ") + rule;
+    QTest::newRow("server name outside Windows-1252")
+        << QStringList{"Ann", "Bob", QStringLiteral("\u03a9mega")} << QStringLiteral("Your servername ") + rule;
 }
 
-void TestSetup::closeRefusesBlankNames()
+void TestSetup::closeRefusesBlankOrUnstorableNames()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, message);

@@ -1,0 +1,33 @@
+#include "ui/namefield.h"
+
+#include "settings/settings.h"
+#include "ui/cp1252.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace vexmoor {
+
+namespace {
+
+class StorableNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override { return FitsName(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+bool FitsName(const QString& text)
+{
+    return FitsCp1252(text) && IsStorableName(ToCp1252(text));
+}
+
+void RestrictToStorableName(QLineEdit* field)
+{
+    field->setMaxLength(static_cast<int>(MaxNameLength));
+    field->setValidator(new StorableNameValidator(field));
+}
+
+} // namespace vexmoor
