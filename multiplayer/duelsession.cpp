@@ -1,5 +1,6 @@
 #include "multiplayer/duelsession.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vexmoor {
@@ -305,6 +306,12 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
     return take();
 }
 
+DuelEffects DuelSession::ConnectionRefused(std::string_view address)
+{
+    log("[" + Right + " Connection from " + std::string(address) + " refused: too many connections");
+    return take();
+}
+
 DuelEffects DuelSession::Connected(std::string_view nick)
 {
     linkUp_ = true;
@@ -353,10 +360,15 @@ void DuelSession::handle(const PeerMessage& message)
                        chat(line);
                    },
                    [this](const Handshake& handshake) {
-                       for (const bool granted : handshake.privileges) {
-                           restartPrivilege_ = granted;
-                           log("[" + Right + (granted ? " Restart-privilege granted" : " Restart-privilege denied"));
-                           setText(DuelText::RestartBut, granted ? "Play again" : "[ denied ]");
+                       // Every tag is acted on and the last one decides; of their lines only the newest
+                       // MaxLogLines could still be seen, and the caption needs setting only once.
+                       const std::vector<bool>& privileges = handshake.privileges;
+                       const std::size_t shown = std::min(privileges.size(), MaxLogLines);
+                       for (std::size_t i = privileges.size() - shown; i < privileges.size(); ++i)
+                           log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
+                       if (!privileges.empty()) {
+                           restartPrivilege_ = privileges.back();
+                           setText(DuelText::RestartBut, restartPrivilege_ ? "Play again" : "[ denied ]");
                        }
                        board_.PeerNick = handshake.peerNick;
                        const std::string line = ClipForDisplay(ConnectedWithLine(board_.PeerNick));
