@@ -158,7 +158,7 @@ private:
 
     void resetDuel();
     void newGame(bool send);
-    void handle(const PeerMessage& message);
+    void handle(PeerMessage message);
     void hostBox(bool checked);
     void clientBox(bool checked, Then done);
     void clientTrap(Then done);
