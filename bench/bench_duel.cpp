@@ -1,8 +1,10 @@
 // Duel benchmarks: the round trip of a message between the host's and the client's socket
-// components on loopback, and the time the host window takes to handle a received "[pos]" and
-// a chat line. Prints median and 99th percentile; run from a Release build (preset "bench").
+// components on loopback, the time the host window takes to handle a received "[pos]" and a chat
+// line, and the time the client window takes for a 1 MiB handshake full of "[aer]"/"[ser]" tags
+// and a 1 MiB chat line. Prints median and 99th percentile; run from a Release build (preset "bench").
 #include "multiplayer/tsimpletcpclient.h"
 #include "multiplayer/tsimpletcpserver.h"
+#include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
 #include "support/testprogram.h"
 
@@ -75,6 +77,23 @@ void hostWindow(int count)
     report("host window: received 64 KiB chat line", timeEach(count / 10, [&] { host->HandleMessage(huge); }));
 }
 
+void clientWindow(int count)
+{
+    TestProgram program;
+    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    client->show();
+    QCoreApplication::processEvents();
+    std::string handshake = "[nic] Evil";
+    while (handshake.size() < (1u << 20))
+        handshake += " [aer] [ser]";
+    handshake += " Session";
+    const std::string normal = "[nic] Remote Victim [aer] Test session";
+    report("client window: received handshake", timeEach(count * 10, [&] { client->HandleMessage(normal); }));
+    report("client window: 1 MiB handshake, 174762 tags", timeEach(count, [&] { client->HandleMessage(handshake); }));
+    const std::string chat = "Evil> " + std::string(1 << 20, 'x');
+    report("client window: received 1 MiB chat line", timeEach(count, [&] { client->HandleMessage(chat); }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,5 +101,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     roundTrip(10000);
     hostWindow(10000);
+    clientWindow(50);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "multiplayer/duelsession.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vexmoor {
@@ -9,6 +10,13 @@ namespace {
 // "»" and "«" in Windows-1252.
 const std::string Right = "\xBB";
 const std::string Left = "\xAB";
+
+// A line that names the other player is cut to MaxShownLineLength anyway: of a nickname of a
+// megabyte only the first characters are ever seen, and only they are copied into the line.
+std::string_view shownNick(const std::string& nick)
+{
+    return std::string_view(nick).substr(0, MaxShownLineLength);
+}
 
 } // namespace
 
@@ -238,7 +246,7 @@ DuelEffects DuelSession::BombIt()
     setText(DuelText::Label3, "Bombed Victims: " + Decimal(report.victims));
     setText(DuelText::Label4, "Bombed Dragons: " + Decimal(report.dragons));
     setText(DuelText::Label12, OutcomeLabel(report.outcome));
-    log(ClipForDisplay(OutcomeLogLine(report.outcome, board_.PeerNick)));
+    log(ClipForDisplay(OutcomeLogLine(report.outcome, shownNick(board_.PeerNick))));
     operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
         enable(DuelElement::BombIt, false);
         // The host may always start the next game; the client only with the privilege.
@@ -305,6 +313,12 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
     return take();
 }
 
+DuelEffects DuelSession::ConnectionRefused(std::string_view address)
+{
+    log("[" + Right + " Connection from " + std::string(address) + " refused: too many connections");
+    return take();
+}
+
 DuelEffects DuelSession::Connected(std::string_view nick)
 {
     linkUp_ = true;
@@ -338,28 +352,33 @@ DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
 
 DuelEffects DuelSession::Received(std::string_view bytes)
 {
-    if (const std::optional<PeerMessage> message = ParsePeerMessage(bytes, role_))
-        handle(*message);
+    if (std::optional<PeerMessage> message = ParsePeerMessage(bytes, role_))
+        handle(std::move(*message));
     return take();
 }
 
-void DuelSession::handle(const PeerMessage& message)
+void DuelSession::handle(PeerMessage message)
 {
     std::visit(Overloaded{
-                   [this](const peer::Nick& nick) {
-                       board_.PeerNick = nick.nick;
-                       const std::string line = ClipForDisplay(ConnectedWithLine(board_.PeerNick));
+                   [this](peer::Nick& nick) {
+                       board_.PeerNick = std::move(nick.nick);
+                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
                        log(line);
                        chat(line);
                    },
-                   [this](const Handshake& handshake) {
-                       for (const bool granted : handshake.privileges) {
-                           restartPrivilege_ = granted;
-                           log("[" + Right + (granted ? " Restart-privilege granted" : " Restart-privilege denied"));
-                           setText(DuelText::RestartBut, granted ? "Play again" : "[ denied ]");
+                   [this](Handshake& handshake) {
+                       // Every tag is acted on and the last one decides; of their lines only the newest
+                       // MaxLogLines could still be seen, and the caption needs setting only once.
+                       const std::vector<bool>& privileges = handshake.privileges;
+                       const std::size_t shown = std::min(privileges.size(), MaxLogLines);
+                       for (std::size_t i = privileges.size() - shown; i < privileges.size(); ++i)
+                           log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
+                       if (!privileges.empty()) {
+                           restartPrivilege_ = privileges.back();
+                           setText(DuelText::RestartBut, restartPrivilege_ ? "Play again" : "[ denied ]");
                        }
-                       board_.PeerNick = handshake.peerNick;
-                       const std::string line = ClipForDisplay(ConnectedWithLine(board_.PeerNick));
+                       board_.PeerNick = std::move(handshake.peerNick);
+                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
                        log(line);
                        chat(line);
                        if (handshake.sessionName)
@@ -381,7 +400,7 @@ void DuelSession::handle(const PeerMessage& message)
                    [this](const peer::Leave&) { leaveReceived(); },
                    [this](const peer::Result& result) {
                        setText(DuelText::Label11, OutcomeLabel(result.outcome));
-                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, board_.PeerNick)));
+                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, shownNick(board_.PeerNick))));
                    },
                    [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },
                },

@@ -6,6 +6,7 @@
 #include "multiplayer/duelboard.h"
 #include "multiplayer/protocol.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -78,6 +79,9 @@ using DuelEffects = std::vector<DuelEffect>;
 
 bool IsTransportOperation(const DuelEffect& effect);
 
+// The log keeps its newest lines within this bound, whatever a peer sends.
+inline constexpr std::size_t MaxLogLines = 1000;
+
 class DuelSession {
 public:
     explicit DuelSession(DuelRole role);
@@ -115,6 +119,8 @@ public:
     DuelEffects ClientConnected(std::string_view nick, std::string_view sessionName);
     DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
     DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
+    // A connection closed at once because too many were open; the address is the caller's.
+    DuelEffects ConnectionRefused(std::string_view address);
     // Client transport events.
     DuelEffects Connected(std::string_view nick);
     DuelEffects Disconnected();
@@ -152,7 +158,7 @@ private:
 
     void resetDuel();
     void newGame(bool send);
-    void handle(const PeerMessage& message);
+    void handle(PeerMessage message);
     void hostBox(bool checked);
     void clientBox(bool checked, Then done);
     void clientTrap(Then done);

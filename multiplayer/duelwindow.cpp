@@ -137,10 +137,19 @@ void DuelWindow::apply(DuelEffects effects)
     ++applying_;
     for (;;) {
         // An operation ends its list; what follows it depends on its outcome.
+        QStringList logLines;  // a run of log lines goes to the list in one step
         for (const DuelEffect& effect : effects) {
+            if (const auto* line = std::get_if<effect::Log>(&effect)) {
+                logLines.append(q(line->text));
+                continue;
+            }
+            if (!logLines.isEmpty())
+                addLogLines(std::exchange(logLines, {}));
             if (!IsTransportOperation(effect))
                 carryOut(effect);
         }
+        if (!logLines.isEmpty())
+            addLogLines(std::exchange(logLines, {}));
         if (effects.empty() || !IsTransportOperation(effects.back()))
             break;
         // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.
@@ -258,12 +267,21 @@ std::array<CellImage*, CellCount>& DuelWindow::cellsOf(DuelSide side)
 
 void DuelWindow::AddLogLine(const QString& text)
 {
+    addLogLines({text});
+}
+
+void DuelWindow::addLogLines(QStringList lines)
+{
+    // Lines that would be pushed out at once are never added.
+    if (lines.size() > MaxLogLines)
+        lines.remove(0, lines.size() - MaxLogLines);
     // One line per entry, so that a saved log has as many lines as the list.
-    QString line = text;
-    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    form_.logbox->addItem(line);
-    while (form_.logbox->count() > MaxLogLines)
-        delete form_.logbox->takeItem(0);
+    for (QString& line : lines)
+        line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int excess = form_.logbox->count() + int(lines.size()) - MaxLogLines;
+    if (excess > 0)
+        form_.logbox->model()->removeRows(0, excess);
+    form_.logbox->addItems(lines);
     form_.logbox->setCurrentRow(form_.logbox->count() - 1);
 }
 

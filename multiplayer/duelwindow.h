@@ -29,7 +29,7 @@ class DuelWindow : public LazyWindow {
 
 public:
     // The chat and the log keep their newest lines within these bounds, whatever a peer sends.
-    static constexpr int MaxLogLines = 1000;
+    static constexpr int MaxLogLines = static_cast<int>(vexmoor::MaxLogLines);
     static constexpr int MaxChatLines = 1000;
 
     const DuelBoard& Board() const { return session_.Board(); }
@@ -111,6 +111,8 @@ protected:
 
 private:
     void carryOut(const DuelEffect& effect);
+    // Appends lines to the log in one step: the list is trimmed and scrolled once, not per line.
+    void addLogLines(QStringList lines);
     QWidget* widgetOf(DuelElement element) const;
     QAction* actionOf(DuelElement element) const;
     QLineEdit* fieldOf(DuelField field) const;

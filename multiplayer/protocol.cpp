@@ -65,10 +65,12 @@ Handshake ParseHandshake(std::string_view message)
     Handshake result;
     std::size_t tagIndex = 0;
     bool found = false;
-    for (std::size_t index = 6; index + 5 <= message.size(); ++index) {
-        const std::string_view five = message.substr(index, 5);
-        if (five == "[ser]" || five == "[aer]") {
-            result.privileges.push_back(five == "[aer]");
+    // A tag starts at a '[': the search skips from one to the next rather than looking at every position.
+    for (std::size_t index = message.find('[', 6); index != std::string_view::npos && index + 5 <= message.size();
+         index = message.find('[', index + 1)) {
+        const char kind = message[index + 1];
+        if ((kind == 's' || kind == 'a') && message.substr(index + 2, 3) == "er]") {
+            result.privileges.push_back(kind == 'a');
             tagIndex = index;
             found = true;
         }

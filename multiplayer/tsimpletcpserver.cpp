@@ -4,6 +4,7 @@
 
 #include <QHostInfo>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 
 namespace vexmoor {
@@ -48,6 +49,7 @@ TSimpleTCPServer::~TSimpleTCPServer()
     }
     connections_.clear();
     sendList_.clear();
+    strangers_.clear();
 }
 
 QString TSimpleTCPServer::SetListen(bool listen)
@@ -102,8 +104,10 @@ void TSimpleTCPServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         if (ConnectionCount() >= MaxConnections) {
+            const QString address = socket->peerAddress().toString();
             socket->abort();
             socket->deleteLater();
+            emit OnConnectionRefused(address);
             continue;
         }
         // Owned here, not by the QTcpServer member, so that the destructor decides when they go.
@@ -115,10 +119,29 @@ void TSimpleTCPServer::accept()
                 [this, socket](QAbstractSocket::SocketError error) { failed(socket, error); });
         connections_.push_back(socket);
         sendList_.push_back(socket);
+        strangers_.push_back(socket);
+        // the socket is the timer's context: the check goes with a connection that has closed
+        QTimer::singleShot(greetingTimeout_, socket, [this, socket] { greetingDue(socket); });
         emit OnClientConnected();
         if (!server_.isListening())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
+}
+
+void TSimpleTCPServer::Greeted(quintptr client)
+{
+    strangers_.erase(std::remove_if(strangers_.begin(), strangers_.end(),
+                                    [client](QTcpSocket* socket) { return idOf(socket) == client; }),
+                     strangers_.end());
+}
+
+void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
+{
+    if (std::find(strangers_.begin(), strangers_.end(), socket) == strangers_.end())
+        return;
+    // Closed from this end: told as any other closing of a client's connection.
+    socket->abort();
+    closed(socket);
 }
 
 void TSimpleTCPServer::read(QTcpSocket* socket)
@@ -138,6 +161,7 @@ void TSimpleTCPServer::closed(QTcpSocket* socket)
         read(socket);  // the last bytes come before the closing
     removeFrom(connections_, socket);
     removeFrom(sendList_, socket);
+    removeFrom(strangers_, socket);
     socket->disconnect(this);
     socket->deleteLater();
     emit OnClientDisconnected(idOf(socket), ConnectionCount());

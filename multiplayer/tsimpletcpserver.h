@@ -20,9 +20,17 @@ public:
     explicit TSimpleTCPServer(quint16 port, QObject* parent = nullptr);
     ~TSimpleTCPServer() override;
 
-    // Open connections beyond this are closed as soon as they are accepted: a duel needs one,
-    // and a flood of connections must not bury the window.
+    // Open connections beyond this are closed as soon as they are accepted (OnConnectionRefused):
+    // a duel needs one, and a flood of connections must not bury the window.
     static constexpr int MaxConnections = 32;
+    // A connection that has not introduced itself (Greeted) this long after it was accepted is
+    // closed, so that silent connections cannot hold the places of the cap.
+    static constexpr int DefaultGreetingTimeout = 5000;  // milliseconds
+
+    int GreetingTimeout() const { return greetingTimeout_; }
+    void SetGreetingTimeout(int milliseconds) { greetingTimeout_ = milliseconds; }  // from the next connection
+    // The client has introduced itself: its connection stays open for as long as it likes.
+    void Greeted(quintptr client);
 
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
@@ -52,6 +60,8 @@ signals:
     // A client's connection has closed (or was reset by the peer, which is told the same way and
     // leaves the server listening); connectionsLeft counts the ones still open.
     void OnClientDisconnected(quintptr client, int connectionsLeft);
+    // A connection was closed at once because MaxConnections were open; address is the caller's.
+    void OnConnectionRefused(const QString& address);
     // A transport error met while accepting or on a client connection. The server has already
     // stopped listening; the event comes from the event loop, never from inside a socket's signal.
     void OnError(const QString& text);
@@ -65,11 +75,14 @@ private:
     void failed(QTcpSocket* socket, QAbstractSocket::SocketError error);
     void localHostFound(const QHostInfo& info);
     void reportLater(const QString& text);
+    void greetingDue(QTcpSocket* socket);
 
     quint16 port_;
     QTcpServer server_;
     std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
     std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
+    std::vector<QTcpSocket*> strangers_;    // the open ones that have not introduced themselves
+    int greetingTimeout_ = DefaultGreetingTimeout;
     int localLookupId_ = -1;
 };
 

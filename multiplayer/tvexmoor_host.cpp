@@ -21,6 +21,7 @@ Tvexmoor_host::Tvexmoor_host(Dialogs& dialogs)
     connect(server_.get(), &TSimpleTCPServer::OnClientConnected, this, &Tvexmoor_host::serverClientConnected);
     connect(server_.get(), &TSimpleTCPServer::OnClientRead, this, &Tvexmoor_host::serverClientRead);
     connect(server_.get(), &TSimpleTCPServer::OnClientDisconnected, this, &Tvexmoor_host::serverClientDisconnected);
+    connect(server_.get(), &TSimpleTCPServer::OnConnectionRefused, this, &Tvexmoor_host::serverConnectionRefused);
     connect(server_.get(), &TSimpleTCPServer::OnError, this, &Tvexmoor_host::serverError);
 }
 
@@ -76,12 +77,20 @@ void Tvexmoor_host::serverClientConnected()
 
 void Tvexmoor_host::serverClientRead(const std::string& bytes, quintptr client)
 {
+    // A client that has said "[nic]" keeps its connection; a silent one is closed after a while.
+    if (TagOf(bytes) == MessageTag::Nic)
+        server_->Greeted(client);
     apply(session_.ClientRead(bytes, client));
 }
 
 void Tvexmoor_host::serverClientDisconnected(quintptr client, int connectionsLeft)
 {
     apply(session_.ClientDisconnected(client, connectionsLeft));
+}
+
+void Tvexmoor_host::serverConnectionRefused(const QString& address)
+{
+    apply(session_.ConnectionRefused(Wire(address)));
 }
 
 void Tvexmoor_host::serverError(const QString& text)

@@ -35,6 +35,7 @@ public:
     void serverClientConnected();
     void serverClientRead(const std::string& bytes, quintptr client);
     void serverClientDisconnected(quintptr client, int connectionsLeft);
+    void serverConnectionRefused(const QString& address);
 
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.

@@ -238,6 +238,8 @@ private slots:
     void closingIsRefusedWhileTheLinkIsUp_data();
     void closingIsRefusedWhileTheLinkIsUp();
     void anOperationUnderWayLetsOtherEventsIn();
+    void handshakeOfThousandsOfTagsStaysBounded_data();
+    void handshakeOfThousandsOfTagsStaysBounded();
 };
 
 void tst_duelsession::stateAndInputGiveEffects_data()
@@ -263,9 +265,8 @@ void tst_duelsession::stateAndInputGiveEffects_data()
                        "log: [» Connected with \"Hosty\"!", "chat: [» Connected with \"Hosty\"!", "log: [»  My game "};
     QTest::newRow("client: every tag acted on, the last decides")
         << From::ClientConnected << "recv:[nic] A [aer] B [ser] C" << ok
-        << QStringList{"log: [» Restart-privilege granted", "RestartBut = Play again",
-                       "log: [» Restart-privilege denied", "RestartBut = [ denied ]",
-                       "log: [» Connected with \"A [aer] B\"!", "chat: [» Connected with \"A [aer] B\"!", "log: [» C"};
+        << QStringList{"log: [» Restart-privilege granted", "log: [» Restart-privilege denied",
+                       "RestartBut = [ denied ]", "log: [» Connected with \"A [aer] B\"!", "chat: [» Connected with \"A [aer] B\"!", "log: [» C"};
     QTest::newRow("client: [nic] without a tag keeps the privilege")
         << From::ClientConnected << "recv:[nic] Nobody | bomb" << ok
         << QStringList{"log: [» Connected with \"\"!", "chat: [» Connected with \"\"!",
@@ -516,6 +517,40 @@ void tst_duelsession::anOperationUnderWayLetsOtherEventsIn()
                                    "log: [» Disconnected from server!", "-sendtext", "-PageControl1"}));
     QVERIFY(!client.Connected() && !client.ServerBoxChecked() && !client.ChatOpen());
     QVERIFY(client.OperationDone("").empty());  // nothing is under way any more
+}
+
+void tst_duelsession::handshakeOfThousandsOfTagsStaysBounded_data()
+{
+    QTest::addColumn<QString>("lastTag");
+    QTest::addColumn<bool>("privilege");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("last [ser]") << "[ser]" << false << "[ denied ]";
+    QTest::newRow("last [aer]") << "[aer]" << true << "Play again";
+}
+
+void tst_duelsession::handshakeOfThousandsOfTagsStaysBounded()
+{
+    QFETCH(QString, lastTag);
+    QFETCH(bool, privilege);
+    QFETCH(QString, caption);
+    // Every tag is acted on, but only the lines the log can hold are made, and the caption once.
+    const int tags = 3 * int(MaxLogLines);
+    std::string message = "[nic] Hosty";
+    for (int i = 0; i < tags - 1; ++i)
+        message += i % 2 == 0 ? " [aer]" : " [ser]";
+    message += " " + bytesOf(lastTag) + " Session";
+    DuelSession client(DuelRole::Client);
+    reach(client, From::ClientConnected);
+    QStringList none;
+    const QStringList effects = drive(client, client.Received(message), none);
+    QCOMPARE(effects.size(), int(MaxLogLines) + 4);
+    QCOMPARE(effects.filter("RestartBut = "), QStringList{"RestartBut = " + caption});
+    QCOMPARE(effects.at(int(MaxLogLines) - 2), "log: [» Restart-privilege granted");  // the tag before: "[aer]"
+    QCOMPARE(effects.at(int(MaxLogLines) - 1),
+             privilege ? "log: [» Restart-privilege granted" : "log: [» Restart-privilege denied");
+    QCOMPARE(effects.last(), "log: [» Session");
+    QCOMPARE(client.RestartPrivilege(), privilege);
+    QVERIFY(client.Board().PeerNick.starts_with("Hosty [aer] [ser]"));
 }
 
 QTEST_GUILESS_MAIN(tst_duelsession)

@@ -1,0 +1,369 @@
+// Load on the duel windows over loopback: many connections at once, a megabyte in one burst, a
+// flood of small messages, peers that vanish or reset their connection in the middle of a message.
+// Each window keeps its bounds, and afterwards a well-behaved player still plays a whole duel.
+#include "multiplayer/protocol.h"
+#include "multiplayer/tsimpletcpclient.h"
+#include "multiplayer/tsimpletcpserver.h"
+#include "multiplayer/tvexmoor_client.h"
+#include "multiplayer/tvexmoor_host.h"
+#include "support/testprogram.h"
+#include "ui/cellimage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+#include <sys/socket.h>
+#include <vector>
+
+using namespace vexmoor;
+
+namespace {
+
+template <typename T>
+T* get(QWidget* window, const QString& name)
+{
+    T* child = window->findChild<T*>(name);
+    if (!child)
+        qFatal("no element %s", qPrintable(name));
+    return child;
+}
+
+QStringList logOf(QWidget* window)
+{
+    QStringList lines;
+    auto* list = get<QListWidget>(window, QStringLiteral("logbox"));
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+QPlainTextEdit* chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1")); }
+QString textOf(QWidget* window, const char* label) { return get<QLabel>(window, QLatin1String(label))->text(); }
+QCheckBox* box(QWidget* window, const char* name) { return get<QCheckBox>(window, QLatin1String(name)); }
+QPushButton* button(QWidget* window, const char* name) { return get<QPushButton>(window, QLatin1String(name)); }
+QLineEdit* edit(QWidget* window, const char* name) { return get<QLineEdit>(window, QLatin1String(name)); }
+
+void click(QWidget* window, int n, Qt::MouseButton mouse = Qt::LeftButton)
+{
+    QTest::mouseClick(get<CellImage>(window, QStringLiteral("Image%1").arg(n)), mouse, Qt::NoModifier, QPoint(12, 12));
+}
+
+// Ends a connection with a reset rather than a polite close.
+void reset(QTcpSocket& socket)
+{
+    const linger now{1, 0};
+    ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    socket.abort();
+}
+
+// A host handshake of about a megabyte: thousands of "[aer]"/"[ser]" tags, "[ser]" last.
+std::string hugeHandshake()
+{
+    std::string message = "[nic] Evil";
+    while (message.size() < (1u << 20))
+        message += " [aer] [ser]";
+    return message + " Session";
+}
+
+// What a misbehaving peer does: the same deeds against the host and against the client window.
+enum class Deed { FiftyAtOnce, HugeHandshake, MegabyteBurst, TenThousandMessages, VanishWithoutLeave, ResetMidMessage };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Deed)
+
+class tst_duelload : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hostKeepsWorking_data();
+    void hostKeepsWorking();
+    void hostIsNotLockedOutBySilentConnections();
+    void clientKeepsWorking_data();
+    void clientKeepsWorking();
+    void clientShowsTheOutcomeOfAHugeHandshake();
+
+private:
+    void startHost();
+    // The client window joins the host window and both play a game to the end, then part.
+    void playWholeDuel();
+    void checkBounds(QWidget* window);
+    // Sends what the deed asks for and waits until the window has read all of it.
+    void misbehave(QTcpSocket& peer, Deed deed, qint64& heard);
+
+    std::unique_ptr<TestProgram> program;
+    Tvexmoor_host* host = nullptr;
+    Tvexmoor_client* client = nullptr;
+};
+
+void tst_duelload::init()
+{
+    program = std::make_unique<TestProgram>();
+    host = &program->shell->vexmoor_host;
+    client = &program->shell->vexmoor_client;
+    edit(host, "nick")->setText(QStringLiteral("Hosty"));
+    edit(host, "servername")->setText(QStringLiteral("Load session"));
+    edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    host->SetPort(0);
+    host->show();
+    client->show();
+}
+
+void tst_duelload::cleanup()
+{
+    program.reset();
+}
+
+void tst_duelload::startHost()
+{
+    box(host, "allowbox")->setChecked(true);
+    box(host, "serverbox")->setChecked(true);
+    QVERIFY(host->server().Listen());
+}
+
+void tst_duelload::checkBounds(QWidget* window)
+{
+    QVERIFY(logOf(window).size() <= DuelWindow::MaxLogLines);
+    QVERIFY(chatOf(window)->blockCount() <= DuelWindow::MaxChatLines);
+    for (const QString& line : chatOf(window)->toPlainText().split('\n'))
+        QVERIFY(line.size() <= int(MaxShownLineLength) + 6);
+    for (const QString& line : logOf(window))
+        QVERIFY(line.size() <= int(MaxShownLineLength) + 100);
+    QVERIFY(host->server().ConnectionCount() <= TSimpleTCPServer::MaxConnections);
+}
+
+void tst_duelload::playWholeDuel()
+{
+    if (!client->client().Connected()) {
+        if (box(client, "serverbox")->isChecked())
+            box(client, "serverbox")->setChecked(false);  // a lost connection: the box is cleared first
+        client->SetPort(host->server().ListeningPort());
+        box(client, "serverbox")->setChecked(true);
+        QTRY_VERIFY(client->client().Connected());
+    }
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Load session"));
+    QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("Play again"));
+
+    for (const int n : {26, 27, 28, 29, 30})
+        click(host, n);
+    for (const int n : {31, 32, 33, 34, 35})
+        click(host, n, Qt::RightButton);
+    for (const int n : {46, 47, 48, 49, 50})
+        click(client, n);
+    for (const int n : {41, 42, 43, 44, 45})
+        click(client, n, Qt::RightButton);
+    button(host, "sendit")->click();
+    button(client, "sendit")->click();
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("Positions received! Bombfield enabled!"));
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("Positions received! Bombfield enabled!"));
+
+    for (const int n : {21, 22, 23, 24, 25})  // five Victims
+        click(host, n);
+    button(host, "BombIt")->click();
+    QCOMPARE(textOf(host, "Label12"), QStringLiteral("[ You won ]"));
+    QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You lost ]"));
+    for (const int n : {6, 7, 8, 9, 10})  // five Dragons
+        click(client, n);
+    button(client, "BombIt")->click();
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You lost ]"));
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You won ]"));
+    button(client, "RestartBut")->click();
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[game] New game started!"));
+
+    box(client, "serverbox")->setChecked(false);
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
+    QVERIFY(host->server().Listen());
+}
+
+void tst_duelload::misbehave(QTcpSocket& peer, Deed deed, qint64& heard)
+{
+    qint64 sent = 0;
+    switch (deed) {
+    case Deed::FiftyAtOnce:
+        return;
+    case Deed::HugeHandshake:
+        sent = peer.write(QByteArray::fromStdString(hugeHandshake()));
+        break;
+    case Deed::MegabyteBurst:
+        sent = peer.write("Evil> " + QByteArray(1 << 20, 'x'));
+        break;
+    case Deed::TenThousandMessages:
+        for (int i = 0; i < 10000; ++i) {
+            sent += peer.write("Evil> line " + QByteArray::number(i));
+            peer.flush();
+        }
+        break;
+    case Deed::VanishWithoutLeave:
+        peer.abort();
+        return;
+    case Deed::ResetMidMessage:
+        peer.write("[pos] 2627");
+        peer.flush();
+        reset(peer);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(heard, sent, 20000);
+}
+
+void tst_duelload::hostKeepsWorking_data()
+{
+    QTest::addColumn<Deed>("deed");
+    QTest::addColumn<QString>("logged");  // a line the host's log shows afterwards
+    QTest::newRow("50 clients at once")
+        << Deed::FiftyAtOnce << QStringLiteral("[» Connection from 127.0.0.1 refused: too many connections");
+    QTest::newRow("1 MiB in one burst") << Deed::MegabyteBurst << QStringLiteral("[» Connected with \"Evil\"!");
+    QTest::newRow("10 000 small messages") << Deed::TenThousandMessages << QStringLiteral("[» Connected with \"Evil\"!");
+    QTest::newRow("gone without [dis]") << Deed::VanishWithoutLeave << QStringLiteral("[» Client Evil disconnected");
+    QTest::newRow("reset mid-message") << Deed::ResetMidMessage << QStringLiteral("[» Client Evil disconnected");
+}
+
+void tst_duelload::hostKeepsWorking()
+{
+    QFETCH(Deed, deed);
+    QFETCH(QString, logged);
+    startHost();
+    qint64 heard = 0;
+    connect(&host->server(), &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += qint64(bytes.size()); });
+
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    const int count = deed == Deed::FiftyAtOnce ? 50 : 1;
+    for (int i = 0; i < count; ++i) {
+        peers.push_back(std::make_unique<QTcpSocket>());
+        peers.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        // The accept queue holds five: the host takes them between the bursts, so that no caller
+        // waits for the system's second try.
+        if (i % 5 == 4)
+            QCoreApplication::processEvents();
+    }
+    if (deed == Deed::FiftyAtOnce) {  // a refused connection may be gone before its caller looks
+        QTRY_COMPARE(logOf(host).count(logged), 50 - TSimpleTCPServer::MaxConnections);
+        QTRY_COMPARE(host->server().ConnectionCount(), TSimpleTCPServer::MaxConnections);
+    } else {
+        QVERIFY(peers[0]->waitForConnected(5000));
+        peers[0]->write("[nic] Evil");
+        QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Evil\"!"));
+        heard = 0;
+        misbehave(*peers[0], deed, heard);
+        QTRY_VERIFY(logOf(host).contains(logged));
+    }
+    checkBounds(host);
+    peers.clear();  // every connection that is left ends
+    QTRY_COMPARE(host->server().ConnectionCount(), 0);
+    QVERIFY(program->dialogs.messages.isEmpty());
+
+    playWholeDuel();
+    checkBounds(host);
+}
+
+void tst_duelload::hostIsNotLockedOutBySilentConnections()
+{
+    host->server().SetGreetingTimeout(300);
+    startHost();
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        if (i % 5 == 4)
+            QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(host->server().ConnectionCount(), TSimpleTCPServer::MaxConnections);
+
+    // The player who comes now finds every place taken: he is turned away, and the host sees it.
+    client->SetPort(host->server().ListeningPort());
+    box(client, "serverbox")->setChecked(true);
+    const QString refused = QStringLiteral("[» Connection from 127.0.0.1 refused: too many connections");
+    QTRY_COMPARE(logOf(host).count(refused), 1);
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+
+    // The silent ones are closed once their time is up, and the player's next try plays.
+    QTRY_COMPARE(host->server().ConnectionCount(), 0);
+    for (const auto& socket : silent)
+        QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+    box(client, "serverbox")->setChecked(false);
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+    // a player who has said "[nic]" stays as long as he likes
+    QTest::qWait(3 * host->server().GreetingTimeout());
+    QCOMPARE(host->server().ConnectionCount(), 1);
+    QVERIFY(client->client().Connected());
+    playWholeDuel();
+    QCOMPARE(logOf(host).count(refused), 1);
+}
+
+void tst_duelload::clientKeepsWorking_data()
+{
+    QTest::addColumn<Deed>("deed");
+    QTest::newRow("1 MiB handshake") << Deed::HugeHandshake;
+    QTest::newRow("1 MiB chat line") << Deed::MegabyteBurst;
+    QTest::newRow("10 000 small messages") << Deed::TenThousandMessages;
+    QTest::newRow("gone without [dis]") << Deed::VanishWithoutLeave;
+    QTest::newRow("reset mid-message") << Deed::ResetMidMessage;
+}
+
+void tst_duelload::clientKeepsWorking()
+{
+    QFETCH(Deed, deed);
+    QTcpServer evil;  // a host that misbehaves
+    QVERIFY(evil.listen(QHostAddress::LocalHost, 0));
+    client->SetPort(evil.serverPort());
+    box(client, "serverbox")->setChecked(true);
+    QTRY_VERIFY(evil.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> peer(evil.nextPendingConnection());
+    QByteArray greeting;
+    QTRY_COMPARE((greeting += peer->readAll()), QByteArray("[nic] Clienty"));
+    QTRY_VERIFY(client->client().Connected());
+
+    qint64 heard = 0;
+    connect(&client->client(), &TSimpleTCPClient::OnRead, this,
+            [&heard](const std::string& bytes) { heard += qint64(bytes.size()); });
+    misbehave(*peer, deed, heard);
+    if (deed == Deed::VanishWithoutLeave || deed == Deed::ResetMidMessage) {
+        QTRY_VERIFY(!client->client().Connected());
+        QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+        QVERIFY(!edit(client, "sendtext")->isEnabled());
+    } else {
+        QVERIFY(client->client().Connected());
+    }
+    checkBounds(client);
+    peer.reset();
+    QTRY_VERIFY(!client->client().Connected());
+
+    startHost();
+    playWholeDuel();
+    checkBounds(client);
+}
+
+void tst_duelload::clientShowsTheOutcomeOfAHugeHandshake()
+{
+    // Every tag is acted on in order: the last one decides, and the log shows its newest lines.
+    client->HandleMessage("[nic] Earlier [aer] One");
+    client->HandleMessage(hugeHandshake());
+    const QStringList log = logOf(client);
+    QCOMPARE(log.size(), DuelWindow::MaxLogLines);
+    QCOMPARE(log.mid(log.size() - 5, 3), (QStringList{"[» Restart-privilege denied", "[» Restart-privilege granted",
+                                                      "[» Restart-privilege denied"}));
+    const QString connected = QString::fromLatin1(ClipForDisplay(ConnectedWithLine(client->Board().PeerNick)));
+    QCOMPARE(log.at(log.size() - 2), connected);
+    QCOMPARE(log.last(), QStringLiteral("[» Session"));
+    QVERIFY(!client->RestartPrivilege());
+    QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("[ denied ]"));
+    QVERIFY(client->Board().PeerNick.starts_with("Evil [aer] [ser] [aer]"));
+    QCOMPARE(chatOf(client)->toPlainText().split('\n').last(), connected);
+}
+
+QTEST_MAIN(tst_duelload)
+#include "tst_duelload.moc"
