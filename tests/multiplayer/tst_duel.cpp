@@ -5,6 +5,7 @@
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
 #include "support/silenthost.h"
+#include "support/duelprobe.h"
 #include "support/testprogram.h"
 #include "ui/cellimage.h"
 
@@ -27,39 +28,11 @@
 #include <QTimer>
 
 using namespace vexmoor;
+using namespace vexmoor::probe;
 
 namespace {
 
-template <typename T>
-T* get(QWidget* window, const QString& name)
-{
-    T* child = window->findChild<T*>(name);
-    if (!child)
-        qFatal("no element %s", qPrintable(name));
-    return child;
-}
-
-QStringList logOf(QWidget* window)
-{
-    QStringList lines;
-    auto* list = get<QListWidget>(window, QStringLiteral("logbox"));
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
 QString chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
-QString textOf(QWidget* window, const char* label) { return get<QLabel>(window, QLatin1String(label))->text(); }
-QCheckBox* box(QWidget* window, const char* name) { return get<QCheckBox>(window, QLatin1String(name)); }
-QPushButton* button(QWidget* window, const char* name) { return get<QPushButton>(window, QLatin1String(name)); }
-QLineEdit* edit(QWidget* window, const char* name) { return get<QLineEdit>(window, QLatin1String(name)); }
-CellImage* cell(QWidget* window, int n) { return get<CellImage>(window, QStringLiteral("Image%1").arg(n)); }
-
-void click(QWidget* window, int n, Qt::MouseButton mouse = Qt::LeftButton)
-{
-    QTest::mouseClick(cell(window, n), mouse, Qt::NoModifier, QPoint(12, 12));
-}
-
 // Places Victims with left and Dragons with right clicks on own cells 26..50.
 void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {

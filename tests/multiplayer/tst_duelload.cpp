@@ -6,6 +6,7 @@
 #include "multiplayer/tsimpletcpserver.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
+#include "support/duelprobe.h"
 #include "support/testprogram.h"
 #include "ui/cellimage.h"
 
@@ -24,37 +25,11 @@
 #include <vector>
 
 using namespace vexmoor;
+using namespace vexmoor::probe;
 
 namespace {
 
-template <typename T>
-T* get(QWidget* window, const QString& name)
-{
-    T* child = window->findChild<T*>(name);
-    if (!child)
-        qFatal("no element %s", qPrintable(name));
-    return child;
-}
-
-QStringList logOf(QWidget* window)
-{
-    QStringList lines;
-    auto* list = get<QListWidget>(window, QStringLiteral("logbox"));
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
 QPlainTextEdit* chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1")); }
-QString textOf(QWidget* window, const char* label) { return get<QLabel>(window, QLatin1String(label))->text(); }
-QCheckBox* box(QWidget* window, const char* name) { return get<QCheckBox>(window, QLatin1String(name)); }
-QPushButton* button(QWidget* window, const char* name) { return get<QPushButton>(window, QLatin1String(name)); }
-QLineEdit* edit(QWidget* window, const char* name) { return get<QLineEdit>(window, QLatin1String(name)); }
-
-void click(QWidget* window, int n, Qt::MouseButton mouse = Qt::LeftButton)
-{
-    QTest::mouseClick(get<CellImage>(window, QStringLiteral("Image%1").arg(n)), mouse, Qt::NoModifier, QPoint(12, 12));
-}
 
 // Ends a connection with a reset rather than a polite close.
 void reset(QTcpSocket& socket)
