@@ -105,17 +105,21 @@ void Shell::connectSlotWindows()
                                static_cast<SlotWindow*>(&DelMenu)})
         connect(window, &SlotWindow::OverviewWanted, this, [this, window] { showOverviews(*window); });
     connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::saveSlot);
-    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this,
-            [this] { SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine())); });
+    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this, &Shell::showPriceLine);
     connect(&SpeicherMenu, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
     connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::loadSlot);
     connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::deleteSlot);
 }
 
+void Shell::showPriceLine()
+{
+    SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+}
+
 void Shell::showOverviews(SlotWindow& window)
 {
     if (&window == &SpeicherMenu)
-        SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+        showPriceLine();
     for (int n = 1; n <= 3; ++n)
         window.ShowOverview(n, session_.ReadSlotOverview(n));
 }
@@ -123,7 +127,7 @@ void Shell::showOverviews(SlotWindow& window)
 void Shell::saveSlot(int n)
 {
     if (session_.SaveSlot(n, ToCp1252(Setup.PlayerName()), DialogPrompts(dialogs_))) {
-        SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+        showPriceLine();
         Haupt.ShowView();
     }
     SpeicherMenu.Timer1.start();

@@ -57,6 +57,7 @@ private:
     void connectMainMenu();
     void connectStartEffects();
     void connectSlotWindows();
+    void showPriceLine();
     void showOverviews(SlotWindow& window);
     void saveSlot(int n);
     void loadSlot(int n);

@@ -28,11 +28,6 @@ void TSpeicherMenu::ShowPriceLine(const QString& line)
     ui->Edit1->setText(line);
 }
 
-QString TSpeicherMenu::PriceLine() const
-{
-    return ui->Edit1->text();
-}
-
 void TSpeicherMenu::slotFilled(QPushButton* button)
 {
     button->setText(QStringLiteral("overwrite"));

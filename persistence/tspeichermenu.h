@@ -21,7 +21,6 @@ public:
     void BitBtn4Click() { close(); }
 
     void ShowPriceLine(const QString& line);
-    QString PriceLine() const;
 
 signals:
     void SaveRequested(int n);

@@ -40,7 +40,6 @@ public:
     const std::string& ExeDir() const { return exeDir_; }  // with a trailing separator
     const std::string& IniPath() const { return settings_.IniPath(); }
     Settings& settings() { return settings_; }
-    Storage& storage() { return storage_; }
 
     GameState Game;
     GameView View;
