@@ -5,7 +5,10 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QTimer>
 
 namespace vexmoor {
 
@@ -25,6 +28,7 @@ Shell::Shell(Session& session, Dialogs& dialogs)
     , showstat(dialogs)
     , session_(session)
     , dialogs_(dialogs)
+    , opponentProgram_(DefaultOpponentProgram())
 {
     connectMainMenu();
     connectStartEffects();
@@ -34,9 +38,19 @@ Shell::Shell(Session& session, Dialogs& dialogs)
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
+    connect(&vexmoor_host, &Tvexmoor_host::Closed, this, [this] { endOpponent(false); });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    // The program ends: the opponent leaves before the host window goes.
+    endOpponent(true);
+}
+
+QString Shell::DefaultOpponentProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vexmoor-opponent");
+}
 
 std::vector<QWidget*> Shell::All()
 {
@@ -71,6 +85,7 @@ void Shell::connectMainMenu()
         vexmoor_client.SetNames(Setup.MultiplayerName());
         ShowModal(&vexmoor_client);
     });
+    connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::duelTheComputer);
     connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
     connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
     connect(&Haupt, &THaupt::AboutWanted, this, [this] {
@@ -163,6 +178,63 @@ void Shell::storeServerName(const QString& name)
     // the session name is stored through the settings dialog's own "close"
     Setup.SetServerName(name);
     Setup.PressClose();
+}
+
+void Shell::duelTheComputer()
+{
+    vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+    ShowModal(&vexmoor_host);
+    // The host window starts its server as if the player had checked "Server active": a port
+    // that is taken shows the window's own error box, and then no opponent is started.
+    if (const quint16 port = vexmoor_host.StartServer())
+        startOpponent(port);
+}
+
+void Shell::startOpponent(quint16 port)
+{
+    if (opponent_) {
+        // one opponent at a time: one that has not yet gone when a new duel starts goes now
+        opponent_->disconnect(this);
+        if (opponent_->state() != QProcess::NotRunning) {
+            opponent_->kill();
+            opponent_->waitForFinished(OpponentLeaveWait);
+        }
+        delete opponent_;
+    }
+    opponent_ = new QProcess(this);
+    opponent_->setProgram(opponentProgram_);
+    opponent_->setArguments({QStringLiteral("--join"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                             QString::number(port)});
+    // its log of events is for a terminal of its own; its complaints go where the game's go
+    opponent_->setStandardOutputFile(QProcess::nullDevice());
+    opponent_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(opponent_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        dialogs_.Open({QStringLiteral("The computer opponent could not be started (%1).").arg(opponentProgram_),
+                       QString(), MessageKind::Error},
+                      &vexmoor_host);
+    });
+    opponent_->start();
+}
+
+void Shell::endOpponent(bool wait)
+{
+    if (!opponent_ || opponent_->state() == QProcess::NotRunning)
+        return;
+    opponent_->terminate();
+    if (wait) {
+        if (!opponent_->waitForFinished(OpponentLeaveWait)) {
+            opponent_->kill();
+            opponent_->waitForFinished(OpponentLeaveWait);
+        }
+        return;
+    }
+    QProcess* opponent = opponent_;
+    QTimer::singleShot(OpponentLeaveWait, opponent, [opponent] {
+        if (opponent->state() != QProcess::NotRunning)
+            opponent->kill();
+    });
 }
 
 } // namespace vexmoor

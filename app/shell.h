@@ -17,7 +17,10 @@
 #include "settings/tsetup.h"
 
 #include <QObject>
+#include <QString>
 #include <vector>
+
+class QProcess;
 
 namespace vexmoor {
 
@@ -37,6 +40,14 @@ public:
 
     // The windows in order of creation.
     std::vector<QWidget*> All();
+
+    // "Duel the computer" starts this program beside the game (tests point it at the built one).
+    static QString DefaultOpponentProgram();
+    void SetOpponentProgram(const QString& path) { opponentProgram_ = path; }
+    // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
+    QProcess* ComputerOpponent() const { return opponent_; }
+    // How long the opponent has to say goodbye once asked to go, before it is killed.
+    static constexpr int OpponentLeaveWait = 2000;  // milliseconds
 
     // Declared in the order of creation; destroyed in reverse.
     THaupt Haupt;
@@ -63,9 +74,15 @@ private:
     void loadSlot(int n);
     void deleteSlot(int n);
     void storeServerName(const QString& name);
+    void duelTheComputer();
+    void startOpponent(quint16 port);
+    // Asks the opponent to leave (SIGTERM: it says "[dis]"), and kills it if it has not gone in time.
+    void endOpponent(bool wait);
 
     Session& session_;
     Dialogs& dialogs_;
+    QString opponentProgram_;
+    QProcess* opponent_ = nullptr;  // a child of the shell
 };
 
 } // namespace vexmoor

@@ -157,7 +157,8 @@ void THaupt::applyMenuIcons()
         {ui->PlayerStat1, "stat"},       {ui->Konfiguration1, "config"},  {ui->Beenden1, "exit"},
         {ui->EndlosSpiel1, "newgame"},   {ui->he100th1, "newgame"},       {ui->N10001, "newgame"},
         {ui->Spielladen1, "load"},       {ui->Spielsichern1, "save"},     {ui->managesavnes1, "delete"},
-        {ui->Spielbeitreten1, "host"},   {ui->Joingame1, "join"},         {ui->Anleitung1, "help"},
+        {ui->Spielbeitreten1, "host"},   {ui->Joingame1, "join"},         {ui->Duelthecomputer1, "host"},
+        {ui->Anleitung1, "help"},
         {ui->DisclaimerLisence1, "license"}, {ui->Ashgrovecom1, "web"},   {ui->VexmoorHomepage1, "web"},
         {ui->ber1, "about"},
     };
@@ -182,6 +183,7 @@ void THaupt::connectMenu()
     connect(ui->managesavnes1, &QAction::triggered, this, &THaupt::ManageSavegamesWanted);
     connect(ui->Spielbeitreten1, &QAction::triggered, this, &THaupt::HostWanted);
     connect(ui->Joingame1, &QAction::triggered, this, &THaupt::JoinWanted);
+    connect(ui->Duelthecomputer1, &QAction::triggered, this, &THaupt::ComputerDuelWanted);
     connect(ui->Anleitung1, &QAction::triggered, this, &THaupt::HelpWanted);
     connect(ui->DisclaimerLisence1, &QAction::triggered, this, &THaupt::DisclaimerWanted);
     connect(ui->Ashgrovecom1, &QAction::triggered, this,

@@ -69,6 +69,7 @@ signals:
     void ManageSavegamesWanted();
     void HostWanted();
     void JoinWanted();
+    void ComputerDuelWanted();  // host a duel against the computer opponent
     void HelpWanted();
     void DisclaimerWanted();   // from the menu: shown modally
     void AboutWanted();

@@ -60,6 +60,14 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
     ui->servername->setText(server);
 }
 
+quint16 Tvexmoor_host::StartServer()
+{
+    EnsureBuilt();
+    if (ui->serverbox->isEnabled() && !ui->serverbox->isChecked())
+        ui->serverbox->setChecked(true);
+    return server_->Listen() ? server_->ListeningPort() : 0;
+}
+
 void Tvexmoor_host::serverboxClick()
 {
     apply(session_.ServerBoxClicked(ui->serverbox->isChecked()));
@@ -121,11 +129,14 @@ void Tvexmoor_host::closeEvent(QCloseEvent* event)
     }
     event->accept();
     // The hand-over presses the settings dialog's "close", which waits with events running.
-    if (closing_ || IsBlank(ui->servername->text()))
+    if (closing_)
         return;
-    closing_ = true;
-    emit StoreServerName(ui->servername->text());
-    closing_ = false;
+    if (!IsBlank(ui->servername->text())) {
+        closing_ = true;
+        emit StoreServerName(ui->servername->text());
+        closing_ = false;
+    }
+    emit Closed();
 }
 
 } // namespace vexmoor

@@ -29,6 +29,10 @@ public:
     // The names the window starts with: the nickname and the session name.
     void SetNames(const QString& nick, const QString& server);
 
+    // Checks "Server active" as the player would, when the box can be checked. The port the
+    // server listens on afterwards; 0 when it does not (a failure has shown its error box).
+    quint16 StartServer();
+
     // Handlers, named as in the window design.
     void serverboxClick();
     void allowboxClick();
@@ -40,6 +44,8 @@ public:
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.
     void StoreServerName(const QString& name);
+    // The window has closed (after the hand-over of the server name).
+    void Closed();
 
 protected:
     void Build() override;

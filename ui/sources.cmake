@@ -1,6 +1,6 @@
+target_sources(vexmoor_net PRIVATE ui/cp1252.cpp ui/cp1252.h)
 target_sources(vexmoor_ui PRIVATE
   ui/cellimage.cpp ui/cellimage.h
-  ui/cp1252.cpp ui/cp1252.h
   ui/delay.cpp ui/delay.h
   ui/dialogs.cpp ui/dialogs.h
   ui/lazywindow.cpp ui/lazywindow.h

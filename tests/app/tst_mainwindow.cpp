@@ -244,7 +244,7 @@ private slots:
                  (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
                  (QStringList{"Endless game", "100 dead Victims", "200 dead Victims"}));
-        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")), (QStringList{"Host game", "Join game"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")), (QStringList{"Host game", "Join game", "Duel the computer"}));
         const QStringList help = captions(bar->findChild<QMenu*>("N1"));
         QCOMPARE(help.size(), 7);
         QCOMPARE(help.mid(0, 3), (QStringList{"Help", "Disclaimer / License", "-"}));

@@ -1,0 +1,141 @@
+#include "opponent/opponentoptions.h"
+
+#include "settings/settings.h"
+#include "ui/cp1252.h"
+
+#include <QCommandLineParser>
+#include <limits>
+
+namespace vexmoor {
+
+namespace {
+
+OpponentCommand refuse(const QString& text)
+{
+    return {std::nullopt, text, 2};
+}
+
+// A name as the duel windows take it: not blank, and fit for the wire and setup.ini.
+std::optional<std::string> wireName(const QString& text)
+{
+    if (text.trimmed().isEmpty() || !FitsCp1252(text))
+        return std::nullopt;
+    std::string bytes = ToCp1252(text);
+    if (!IsStorableName(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<qulonglong> number(const QString& text, qulonglong max)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    if (!ok || value > max)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+OpponentCommand ParseOpponentArguments(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Vexmoor's computer opponent: plays duels over the network like a host or a client window.\n"
+        "It hides its Victims and Dragons and bombs at random, without looking at the other side's "
+        "positions. One line per event goes to standard output; SIGINT or SIGTERM makes it leave "
+        "with \"[dis] Disconnect\"."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption join(QStringLiteral("join"), QStringLiteral("Join the host at <address> (IPv4 or name)."),
+                                  QStringLiteral("address"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Host a duel and wait for a client."));
+    const QCommandLineOption denyRestart(QStringLiteral("deny-restart"),
+                                         QStringLiteral("Host: do not allow the client to restart games."));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Nickname (default \"Computer\")."),
+                                  QStringLiteral("nick"));
+    const QCommandLineOption session(QStringLiteral("session"), QStringLiteral("Host: the session name."),
+                                     QStringLiteral("name"));
+    const QCommandLineOption games(QStringLiteral("games"), QStringLiteral("Leave after <n> duels (0: play on)."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of its choices, to repeat a run."),
+                                  QStringLiteral("s"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 9999; host: 0 = any free)."),
+                                  QStringLiteral("p"));
+    const QCommandLineOption gap(QStringLiteral("gap"),
+                                 QStringLiteral("Milliseconds between two of its messages (default 250)."),
+                                 QStringLiteral("ms"));
+    const QCommandLineOption restartDelay(
+        QStringLiteral("restart-delay"),
+        QStringLiteral("Host: milliseconds from the end of a duel to the next (default 3000)."), QStringLiteral("ms"));
+    parser.addOptions({help, join, host, denyRestart, name, session, games, seed, port, gap, restartDelay});
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help))
+        return {std::nullopt, parser.helpText(), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(join) == parser.isSet(host))
+        return refuse(QStringLiteral("Give either --join ADDRESS or --host."));
+
+    OpponentOptions options;
+    options.role = parser.isSet(host) ? DuelRole::Host : DuelRole::Client;
+    if (options.role == DuelRole::Client) {
+        options.address = parser.value(join).trimmed();
+        if (options.address.isEmpty())
+            return refuse(QStringLiteral("--join needs an address."));
+        if (parser.isSet(denyRestart) || parser.isSet(session) || parser.isSet(restartDelay))
+            return refuse(QStringLiteral("--deny-restart, --session and --restart-delay are for --host."));
+    }
+    options.allowRestart = !parser.isSet(denyRestart);
+
+    if (parser.isSet(name)) {
+        const std::optional<std::string> nick = wireName(parser.value(name));
+        if (!nick)
+            return refuse(QStringLiteral("The nickname is blank or breaks the rule for names: %1.")
+                              .arg(QString::fromLatin1(NameRuleText)));
+        options.nick = *nick;
+    }
+    if (parser.isSet(session)) {
+        const std::optional<std::string> sessionName = wireName(parser.value(session));
+        if (!sessionName)
+            return refuse(QStringLiteral("The session name is blank or breaks the rule for names: %1.")
+                              .arg(QString::fromLatin1(NameRuleText)));
+        options.sessionName = *sessionName;
+    }
+
+    constexpr qulonglong maxInt = std::numeric_limits<int>::max();
+    const struct {
+        const QCommandLineOption& option;
+        qulonglong max;
+        const char* what;
+    } numbers[] = {
+        {games, maxInt, "--games takes a whole number of duels"},
+        {seed, std::numeric_limits<std::uint64_t>::max(), "--seed takes a whole number"},
+        {port, 65535, "--port takes a port number from 0 to 65535"},
+        {gap, 60000, "--gap takes milliseconds from 0 to 60000"},
+        {restartDelay, 3600000, "--restart-delay takes milliseconds from 0 to 3600000"},
+    };
+    for (const auto& n : numbers) {
+        if (!parser.isSet(n.option))
+            continue;
+        const std::optional<qulonglong> value = number(parser.value(n.option), n.max);
+        if (!value)
+            return refuse(QStringLiteral("%1, not \"%2\".").arg(QLatin1String(n.what), parser.value(n.option)));
+        if (&n.option == &games)
+            options.games = static_cast<int>(*value);
+        else if (&n.option == &seed)
+            options.seed = *value;
+        else if (&n.option == &port)
+            options.port = static_cast<quint16>(*value);
+        else if (&n.option == &gap)
+            options.gap = static_cast<int>(*value);
+        else
+            options.restartDelay = static_cast<int>(*value);
+    }
+    if (options.role == DuelRole::Client && options.port == 0)
+        return refuse(QStringLiteral("A client needs the host's port, not 0."));
+    return {options, QString(), 0};
+}
+
+} // namespace vexmoor

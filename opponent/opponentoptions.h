@@ -1,0 +1,37 @@
+#pragma once
+// What the computer opponent is told on its command line.
+#include "multiplayer/protocol.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vexmoor {
+
+struct OpponentOptions {
+    DuelRole role = DuelRole::Client;
+    QString address;                         // client: the host to join
+    quint16 port = 9999;                     // the duel's port; a host given 0 takes a free one
+    std::string nick = "Computer";           // Windows-1252, as it travels
+    std::string sessionName = "Duel against the computer";  // host
+    bool allowRestart = true;                // host: "[aer]", or "[ser]" with --deny-restart
+    int games = 0;                           // duels to play before leaving; 0 plays on
+    std::optional<std::uint64_t> seed;       // none: a new one for every run
+    // A message is one arrival of bytes at the other side: two sent too close together may arrive
+    // as one and be taken as one message. Between two of its messages the opponent waits this long.
+    int gap = 250;                           // milliseconds
+    int restartDelay = 3000;                 // host: from the end of a duel to "Play again"
+};
+
+struct OpponentCommand {
+    std::optional<OpponentOptions> options;  // none: stop with error (or the help) and this exit code
+    QString text;                            // the help or what was wrong
+    int exitCode = 0;
+};
+
+// Reads the arguments (the program name first, as QCoreApplication::arguments gives them).
+OpponentCommand ParseOpponentArguments(const QStringList& arguments);
+
+} // namespace vexmoor

@@ -1,0 +1,199 @@
+// The vexmoor-opponent program as the game starts it: its options, its log on standard output,
+// and a duel against a plain socket that checks the bytes it sends, up to its goodbye on SIGTERM.
+#include "multiplayer/protocol.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace vexmoor;
+
+namespace {
+
+const QString Program = QStringLiteral(VEXMOOR_OPPONENT_PROGRAM);
+
+// The bytes that came from the opponent, read on as they arrive; messages may run together here.
+class Stream {
+public:
+    explicit Stream(QTcpSocket& socket) : socket_(socket) {}
+
+    // The next message is exactly these bytes.
+    bool next(const QByteArray& bytes)
+    {
+        (void)QTest::qWaitFor([&] { return fill(bytes.size()); }, 10000);
+        if (data_.mid(at_, bytes.size()) != bytes) {
+            qWarning("expected \"%s\" at %lld, have \"%s\"", bytes.constData(), qlonglong(at_), data_.mid(at_).constData());
+            return false;
+        }
+        at_ += bytes.size();
+        return true;
+    }
+    // The next message is a chat line of the opponent's: its nickname, "> " and a short sentence.
+    bool chat(const QByteArray& nick)
+    {
+        const QRegularExpression line(QStringLiteral("^%1> [A-Z][^\\[\\]]*[.!]").arg(QRegularExpression::escape(QString::fromLatin1(nick))));
+        QRegularExpressionMatch match;
+        // a sentence ends with "." or "!" and is followed by the next message's "[" or nothing
+        (void)QTest::qWaitFor([&] {
+            fill(0);
+            match = line.match(QString::fromLatin1(data_.mid(at_)));
+            return match.hasMatch() && match.capturedLength() < data_.size() - at_ + 1;
+        }, 10000);
+        if (!match.hasMatch()) {
+            qWarning("expected a chat line at %lld, have \"%s\"", qlonglong(at_), data_.mid(at_).constData());
+            return false;
+        }
+        at_ += match.capturedLength();
+        return true;
+    }
+    // The next message is a "[pos]"; it is returned.
+    QByteArray positions()
+    {
+        (void)QTest::qWaitFor([&] { return fill(26); }, 10000);
+        const QByteArray message = data_.mid(at_, 26);
+        at_ += message.size();
+        return message;
+    }
+    bool atEnd() { fill(0); return at_ == data_.size(); }
+
+private:
+    bool fill(qsizetype size)
+    {
+        data_ += socket_.readAll();
+        return data_.size() - at_ >= size;
+    }
+    QTcpSocket& socket_;
+    QByteArray data_;
+    qsizetype at_ = 0;
+};
+
+// Waits for a line of the opponent's log that matches and returns its first capture.
+QString waitForLine(QProcess& process, QByteArray& log, const QRegularExpression& pattern)
+{
+    QRegularExpressionMatch match;
+    (void)QTest::qWaitFor([&] {
+        log += process.readAllStandardOutput();
+        match = pattern.match(QString::fromUtf8(log));
+        return match.hasMatch();
+    }, 10000);
+    return match.captured(1);
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::AnyIPv4, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class tst_opponentprogram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+    void refusedConnectionEndsWithAnError();
+    void hostsADuelAndLeavesOnSigterm();
+};
+
+void tst_opponentprogram::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("no role") << QStringList{} << "Give either --join ADDRESS or --host.";
+    QTest::newRow("both roles") << QStringList{"--host", "--join", "x"} << "Give either --join ADDRESS or --host.";
+    QTest::newRow("control character in the name") << QStringList{"--host", "--name", "a\nb"} << "breaks the rule for names";
+    QTest::newRow("name too long") << QStringList{"--host", "--name", QString(32, 'n')} << "breaks the rule for names";
+    QTest::newRow("name outside Windows-1252") << QStringList{"--host", "--name", "\u4E2D"} << "breaks the rule for names";
+    QTest::newRow("port out of range") << QStringList{"--host", "--port", "65536"} << "--port takes a port number";
+    QTest::newRow("games not a number") << QStringList{"--host", "--games", "-1"} << "--games takes a whole number";
+    QTest::newRow("host option for a client") << QStringList{"--join", "x", "--deny-restart"} << "are for --host";
+    QTest::newRow("client without port") << QStringList{"--join", "x", "--port", "0"} << "needs the host's port";
+}
+
+void tst_opponentprogram::refusesBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, complaint);
+    QProcess process;
+    process.start(Program, arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(said.contains(complaint), qPrintable(said));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+void tst_opponentprogram::refusedConnectionEndsWithAnError()
+{
+    QProcess process;
+    process.start(Program, {"--join", "127.0.0.1", "--port", QString::number(freePort())});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString log = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(log.contains(QStringLiteral("\nerror: Connection refused. No Vexmoor Server running.\n")), qPrintable(log));
+}
+
+void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
+{
+    QProcess process;
+    process.start(Program, {"--host", "--port", "0", "--deny-restart", "--name", QStringLiteral("R\u00E4uber"),
+                            "--session", "Moor", "--seed", "5", "--gap", "30", "--restart-delay", "100"});
+    QByteArray log;
+    const quint16 port = waitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
+    QVERIFY(port != 0);
+
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    Stream from(peer);
+    // the nickname travels in Windows-1252
+    QVERIFY(from.next("[nic] R\xE4uber [ser] Moor"));
+    peer.write("[nic] Tester");
+    QVERIFY(from.chat("R\xE4uber"));
+    const QByteArray theirs = from.positions();
+    QVERIFY2(ParsePositions(theirs.toStdString()).positions, theirs.constData());
+
+    peer.write("[pos] 26272829303132333435");
+    // it bombs five cells and works the result out from them as a window does
+    const QString bombed = waitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
+    int victims = 0;
+    int dragons = 0;
+    for (const QString& cell : bombed.split(' ')) {
+        QVERIFY(cell.toInt() >= 1 && cell.toInt() <= 25);
+        victims += cell.toInt() <= 5;
+        dragons += cell.toInt() >= 6 && cell.toInt() <= 10;
+    }
+    QVERIFY(from.next(QByteArray::fromStdString(OutcomeMessage(OutcomeOf(victims, dragons)))));
+
+    // a chat line with terminal controls, then the peer's result: the duel is over
+    peer.write("Tester> \x1b]0;owned\x07");
+    QTRY_VERIFY(log.append(process.readAllStandardOutput()).contains("chat: Tester> ?]0;owned?\n"));
+    peer.write("[701] You won");
+    QVERIFY(from.chat("R\xE4uber"));
+    // the host starts the next duel at once
+    QVERIFY(from.next("[res]"));
+    QVERIFY(from.chat("R\xE4uber"));
+    QVERIFY(ParsePositions(from.positions().toStdString()).positions);
+
+    // asked to stop, it says goodbye, waits for the answer and ends well
+    process.terminate();
+    QVERIFY(from.next("[dis] Disconnect"));
+    peer.write("[dis] Disconnect");
+    peer.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(from.atEnd());
+    log += process.readAllStandardOutput();
+    QVERIFY(log.contains("log: [game] Tester lost!\n"));
+    QVERIFY(log.contains("log: [» Client disconnected!\n"));
+    QVERIFY(log.endsWith("end: finished after 1 duels\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_opponentprogram)
+#include "tst_opponentprogram.moc"
