@@ -210,7 +210,12 @@ void Opponent::cue(const std::string& bytes)
     sinceEvent_.start();
     switch (TagOf(bytes)) {
     case MessageTag::Nic: peerKnown_ = true; break;
-    case MessageTag::Res: newGame(); break;
+    case MessageTag::Res:
+        // A duel that is over counts, though the other side restarted before it was said.
+        if (bombed_ && peerBombed_ && !ended_)
+            countDuel();
+        newGame();
+        break;
     case MessageTag::Dis: peerLeft_ = true; break;
     case MessageTag::Lost700:
     case MessageTag::Won701:

@@ -32,7 +32,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--games", type=int, default=1000)
     parser.add_argument("--gap", type=int, default=20)
-    parser.add_argument("--timeout", type=float, default=1800)
+    parser.add_argument("--stall", type=float, default=30, help="seconds without a finished duel that end the run")
     args = parser.parse_args()
 
     common = ["--games", str(args.games), "--gap", str(args.gap)]
@@ -60,7 +60,13 @@ def main():
     last = {}
     errors = []
     open_pipes = 2
-    while open_pipes and time.monotonic() - started < args.timeout:
+    progress = time.monotonic()
+    while open_pipes:
+        if time.monotonic() - progress > args.stall:
+            errors.append(f"no duel finished for {args.stall:.0f} s")
+            for process in sides.values():
+                process.terminate()  # they leave with "[dis]"
+            break
         for key, _ in selector.select(timeout=1):
             name = key.data
             line = key.fileobj.readline()
@@ -74,7 +80,8 @@ def main():
             if not found:
                 continue
             duel = int(found.group(1))
-            over[name].append(time.monotonic())
+            progress = time.monotonic()
+            over[name].append(progress)
             pid = sides[name].pid
             if duel == 1:
                 first[name] = proc_figures(pid)
