@@ -7,7 +7,7 @@
 #   tools/check-deb.sh [PACKAGE.deb]
 # Without an argument it packs build/release first (cpack --preset deb). The clean system is a
 # debootstrap chroot kept in build/debian12-base; every run works on a fresh copy of it.
-# Needs: debootstrap, xvfb, x11-apps (xwd), imagemagick (for the screenshot).
+# Needs: debootstrap, xvfb, xdotool, x11-apps (xwd), imagemagick (for the screenshot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -74,12 +74,16 @@ mkdir -p "$system/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$system/tmp/.X11-unix"
 
 in_system useradd --create-home player
+in_system install -d -o player -m 700 /tmp/runtime-player
 in_system su player -c "test ! -w $program_dir" || { echo "FAIL: $program_dir writable for the player" >&2; exit 1; }
 echo "== the player starts the game from /tmp"
-in_system su player -c "cd /tmp && PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/home/player DISPLAY=$display XDG_RUNTIME_DIR=/tmp timeout 8 $exec_line" \
+in_system su player -c "cd /tmp && PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/home/player DISPLAY=$display XDG_RUNTIME_DIR=/tmp/runtime-player timeout 15 $exec_line" \
     >"$root/build/check-deb-game.log" 2>&1 &
 game=$!
-sleep 6
+# a first start says that a new statistic begins; setup.ini is written once that box is closed
+sleep 5
+DISPLAY=$display xdotool key Return
+sleep 4
 xwd -root -display "$display" | convert xwd:- "$root/build/check-deb.png" || true
 wait "$game" || true
 
