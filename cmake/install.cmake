@@ -25,12 +25,16 @@ install(FILES data/icons/${_vexmoor_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}
 # the PNG sizes are rendered by tools/render-icons.sh and kept in the tree: no SVG renderer at build time
 install(DIRECTORY data/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT data)
 
-# Debian wants the copyright and a compressed changelog in every package
+# Debian wants the copyright, a compressed changelog and a manual page in every package
 install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexmoor COMPONENT data)
 execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/changelog
                 OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/changelog)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexmoor COMPONENT data)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/vexmoor.6
+                OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/vexmoor.6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT data)
 
 install(TARGETS vexmoor RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES data/license.txt data/help.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
