@@ -7,9 +7,9 @@
 #   tools/check-deb.sh [PACKAGE.deb]
 # Without an argument it packs build/release first (cpack --preset deb). The clean system is a
 # debootstrap chroot kept in build/debian12-base; every run works on a fresh copy of it.
-# Needs: debootstrap, xvfb, xdotool, x11-apps (xwd), imagemagick (for the screenshot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/deps.sh
 root=$PWD
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -17,6 +17,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
+vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" "${VEXMOOR_PACKAGE_PACKAGES[@]}" \
+    debootstrap xvfb xdotool x11-apps imagemagick
 deb=${1:-}
 if [ -z "$deb" ]; then
     cmake --preset release >/dev/null

@@ -4,10 +4,11 @@
 # temporary directory under a private Xvfb and drives it with xdotool (mouse on the menu bar,
 # arrow keys in the menus), so nothing of the player's own files is touched.
 # Usage: tools/screenshots.sh [DISPLAY_NUMBER]   (default 57)
-# Needs: xvfb, xdotool, x11-apps (xwd, xwininfo), imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/deps.sh
 root=$PWD
+vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" xvfb xdotool x11-apps x11-utils imagemagick
 out=$root/docs/screenshots
 display=:${1:-57}
 
