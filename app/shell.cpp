@@ -9,19 +9,19 @@
 
 namespace vexmoor {
 
-Shell::Shell(Session& session, Dialogs& dialogs)
+Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     : Haupt(session, dialogs)
     , Setup(session.settings(), dialogs)
     , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
     , SplashScr()
     , SpeicherMenu()
     , LadenMenu()
-    , Disclaimer(session.settings(), dialogs)
+    , Disclaimer(session.settings(), dialogs, infoFolders)
     , stat(session, dialogs)
     , DelMenu()
     , vexmoor_host(dialogs)
     , vexmoor_client(dialogs)
-    , Help()
+    , Help(infoFolders)
     , showstat(dialogs)
     , session_(session)
     , dialogs_(dialogs)

@@ -30,7 +30,8 @@ class Shell : public QObject {
 public:
     // Creates the windows in their fixed order. The main window comes first: its creation is the
     // start (statistic, a first start's setup.ini) that the settings dialog then reads.
-    Shell(Session& session, Dialogs& dialogs);
+    // infoFolders: where license.txt and help.txt are looked for, in order ("." is the current folder)
+    Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders = {QStringLiteral(".")});
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;

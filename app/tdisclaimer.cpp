@@ -11,10 +11,11 @@
 
 namespace vexmoor {
 
-TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
+TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders)
     : LazyWindow(nullptr, ToolWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
+    , infoFolders_(infoFolders)
     , ui(this)
 {
     setObjectName(QStringLiteral("Disclaimer"));
@@ -39,8 +40,8 @@ void TDisclaimer::FormCreate()
 {
     CentreOnScreen(this);
     DisclaimerAccepted = false;
-    // looked up in the current folder: the terms ship beside the game, not in its data folder
-    termsLoaded_ = ReadTextLines(QStringLiteral("license.txt"), terms_);
+    // the current folder first, then the game's own folders: "I agree" works wherever it is started
+    termsLoaded_ = ReadInfoText(QStringLiteral("license.txt"), infoFolders_, terms_);
 }
 
 void TDisclaimer::ShowTerms()

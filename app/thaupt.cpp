@@ -25,7 +25,6 @@ QColor balanceColour(BalanceColour colour)
 {
     switch (colour) {
     case BalanceColour::Design: return Qt::white;
-    case BalanceColour::WindowText: return QGuiApplication::palette().color(QPalette::WindowText);
     case BalanceColour::Green: return colours::Green;
     case BalanceColour::Maroon: return colours::Maroon;
     }

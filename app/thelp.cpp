@@ -7,8 +7,9 @@
 
 namespace vexmoor {
 
-THelp::THelp()
+THelp::THelp(const QStringList& infoFolders)
     : LazyWindow(nullptr, ToolWindowFlags)
+    , infoFolders_(infoFolders)
     , ui(this)
 {
     setObjectName(QStringLiteral("Help"));
@@ -30,7 +31,7 @@ THelp::~THelp() = default;
 void THelp::FormCreate()
 {
     CentreOnScreen(this);
-    textLoaded_ = ReadTextLines(QStringLiteral("help.txt"), text_);
+    textLoaded_ = ReadInfoText(QStringLiteral("help.txt"), infoFolders_, text_);
 }
 
 void THelp::ShowText()

@@ -19,3 +19,7 @@ vexmoor_install_missing() {
 }
 
 VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
+# the validators of the desktop entry and the metainfo, run by the tests
+VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream)
+# packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
+VEXMOOR_PACKAGE_PACKAGES=(dpkg-dev file)

@@ -1,6 +1,7 @@
 target_sources(vexmoor_ui PRIVATE
   ui/cellimage.cpp ui/cellimage.h
   ui/cp1252.cpp ui/cp1252.h
+  ui/dataplaces.cpp ui/dataplaces.h
   ui/delay.cpp ui/delay.h
   ui/dialogs.cpp ui/dialogs.h
   ui/lazywindow.cpp ui/lazywindow.h
