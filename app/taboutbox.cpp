@@ -36,6 +36,8 @@ TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& i
 void TAboutBox::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton3);
 
     const qreal ratio = devicePixelRatioF();
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), ratio));

@@ -26,6 +26,8 @@ TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
 void TDisclaimer::Build()
 {
     ui->setupUi(this);
+    // Return agrees (while the terms are there to agree to)
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);

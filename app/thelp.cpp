@@ -20,6 +20,8 @@ THelp::THelp()
 void THelp::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
     ShowText();

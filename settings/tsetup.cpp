@@ -39,6 +39,8 @@ TSetup::TSetup(Settings& settings, Dialogs& dialogs)
 void TSetup::Build()
 {
     ui->setupUi(this);
+    // Return closes and keeps the settings, as "close" does
+    SetDefaultButton(ui->SpeedButton1);
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
         RestrictToStorableName(field);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));

@@ -19,3 +19,7 @@ vexmoor_install_missing() {
 }
 
 VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
+
+# What a screen reader sees (tools/a11y-check.sh): a private X server and D-Bus session, the AT-SPI
+# registry and its Python binding, and xdotool to play by keys.
+VEXMOOR_A11Y_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Checks what a screen reader sees of the game: a private X server and D-Bus session, the game
+# copied into a scratch folder, and tools/a11y-tree.py driving it over AT-SPI.
+# Usage: tools/a11y-check.sh [path/to/vexmoor] [display]   (defaults: build/dev/vexmoor, :23)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/deps.sh
+vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
+
+program=${1:-build/dev/vexmoor}
+display=${2:-:23}
+[ -x "$program" ] || { echo "a11y-check: no program at $program (build it first)" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cp "$program" "$scratch/vexmoor"
+cp "$(dirname "$program")/license.txt" "$(dirname "$program")/help.txt" "$scratch/"
+for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY=$display dbus-run-session -- /usr/bin/python3 tools/a11y-tree.py "$scratch/vexmoor"
