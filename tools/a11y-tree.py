@@ -36,6 +36,16 @@ def key(*keys):
     time.sleep(0.3)
 
 
+def focus_window():
+    """Gives the game's visible window the X focus (there is no window manager to do it)."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + APP_TITLE + "$"],
+                           capture_output=True, text=True, check=False).stdout.split()
+    if found:
+        subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+
+
 def find_app(timeout=20):
     end = time.time() + timeout
     while time.time() < end:
@@ -106,15 +116,22 @@ def main():
         if app is None:
             return 1
         time.sleep(1.0)
-        subprocess.run(["xdotool", "search", "--sync", "--name", "^" + APP_TITLE + "$", "windowactivate", "--sync"],
-                       check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A first start tells that a new statistic begins: a box that Return closes.
+        first = walk(app, dump=False)
+        if by_role(first, "alert"):
+            print("== the first start's box: " + " / ".join(o[1] for o in by_role(first, "label") if o[1]))
+            focus_window()
+            key("Return")
+            time.sleep(1.0)
+        focus_window()
 
         print("== the main window at rest")
         objects = walk(app)
         frames = [o for o in objects if o[0] in ("frame", "window") and o[1] == APP_TITLE]
         check(bool(frames), "the main window is a frame named \"Vexmoor v2.0\"")
         check(bool(by_role(objects, "menu bar")), "it has a menu bar")
-        menus = [o[1] for o in objects if o[0] == "menu"]
+        bar = by_role(objects, "menu bar")
+        menus = [child.name for child in bar[0][2]] if bar else []
         check(all(m in menus for m in ("Game", "Singleplayer", "Multiplayer", "?")),
               "the menus are named Game, Singleplayer, Multiplayer, ? (their letters are not spoken)")
         status = by_role(objects, "status bar")
