@@ -37,8 +37,8 @@ Shell::Shell(Session& session, Dialogs& dialogs)
     });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
     // Each secondary window belongs to the main window: window managers keep it above the main
-    // window and group them. Only the window system learns of it; the Qt windows keep no parent,
-    // so each is still placed in the middle of the screen as ever.
+    // window and group them. Only the window system learns of it (the transient-for hint of a
+    // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
     for (QWidget* window : All())
         if (window != &Haupt)
             window->installEventFilter(this);

@@ -18,7 +18,7 @@ constexpr int WrapTo = 470;     // ... and starts again below the button bar
 } // namespace
 
 TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& inspiration)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , homepage_(homepage)
     , inspiration_(inspiration)

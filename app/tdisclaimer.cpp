@@ -12,7 +12,7 @@
 namespace vexmoor {
 
 TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
     , ui(this)

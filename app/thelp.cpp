@@ -8,7 +8,7 @@
 namespace vexmoor {
 
 THelp::THelp()
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , ui(this)
 {
     setObjectName(QStringLiteral("Help"));

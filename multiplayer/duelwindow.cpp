@@ -44,7 +44,7 @@ public:
 } // namespace
 
 DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , session_(role)
 {

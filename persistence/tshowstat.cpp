@@ -12,7 +12,7 @@
 namespace vexmoor {
 
 Tshowstat::Tshowstat(Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , ui(this)
 {

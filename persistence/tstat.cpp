@@ -14,7 +14,7 @@
 namespace vexmoor {
 
 Tstat::Tstat(Session& session, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , session_(session)
     , dialogs_(dialogs)
     , ui(this)

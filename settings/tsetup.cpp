@@ -25,7 +25,7 @@ bool isBlank(const QString& text)
 } // namespace
 
 TSetup::TSetup(Settings& settings, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
     , ui(this)

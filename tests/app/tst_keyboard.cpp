@@ -302,6 +302,9 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
             continue;
         QCOMPARE(accessibleRole(window), QAccessible::Dialog);
         QCOMPARE(accessibleName(window), window->windowTitle());
+        // X11 names an owner (WM_TRANSIENT_FOR) only for a dialog; the splash has no frame at all
+        if (window != &t.shell->SplashScr)
+            QCOMPARE(window->windowType(), Qt::Dialog);
     }
     QCOMPARE(accessibleRole(h), QAccessible::Window);
 
