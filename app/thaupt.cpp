@@ -247,8 +247,10 @@ void THaupt::connectKeyboard()
 
     grid_ = new CellGrid(cells_, this);
     grid_->SetEnterButton(ui->BombIt);
-    for (QPushButton* button : {ui->BombIt, ui->RestartBut})
+    for (QPushButton* button : {ui->BombIt, ui->RestartBut}) {
         button->setFocusPolicy(Qt::TabFocus);
+        ShowKeyboardFocus(button);
+    }
     ui->RestartBut->setAccessibleName(QStringLiteral("Next round"));
     ui->BombIt->setAccessibleDescription(QStringLiteral("Bomb the five marked cells"));
     setTabOrder(cells_[0], ui->BombIt);

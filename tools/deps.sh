@@ -21,5 +21,6 @@ vexmoor_install_missing() {
 VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
 
 # What a screen reader sees (tools/a11y-check.sh): a private X server and D-Bus session, the AT-SPI
-# registry and its Python binding, and xdotool to play by keys.
-VEXMOOR_A11Y_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)
+# registry and its Python binding, and xdotool to play by keys (also tools/play-by-keys.sh, which
+# takes its screenshots with xwd and imagemagick).
+VEXMOOR_A11Y_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi x11-apps imagemagick)

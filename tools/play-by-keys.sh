@@ -14,6 +14,8 @@ if [ -z "${VEXMOOR_IN_NETNS:-}" ]; then
 fi
 
 cd "$(dirname "$0")/.."
+. tools/deps.sh
+vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
 program=$(realpath "${1:-build/dev/vexmoor}")
 export DISPLAY=${2:-:23}
 out=${3:-$(mktemp -d /tmp/vexmoor-keys.XXXXXX)}

@@ -1,6 +1,7 @@
 #include "ui/lazywindow.h"
 
 #include "ui/accessibility.h"
+#include "ui/look.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -49,8 +50,10 @@ void LazyWindow::keyPressEvent(QKeyEvent* event)
 void PrepareButtonsForKeyboard(QWidget* window)
 {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->focusPolicy() == Qt::NoFocus)
+        if (button->focusPolicy() == Qt::NoFocus) {
             button->setFocusPolicy(Qt::TabFocus);
+            ShowKeyboardFocus(button);
+        }
         if (button->text().isEmpty() && button->accessibleName().isEmpty() && !button->toolTip().isEmpty())
             button->setAccessibleName(button->toolTip());
     }

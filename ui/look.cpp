@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
@@ -47,6 +49,37 @@ void SetBackground(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+class FocusGlow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            auto* glow = new QGraphicsDropShadowEffect;
+            glow->setColor(QColor(255, 255, 0));
+            glow->setOffset(0, 0);
+            glow->setBlurRadius(10);
+            widget->setGraphicsEffect(glow);
+        } else if (event->type() == QEvent::FocusOut) {
+            widget->setGraphicsEffect(nullptr);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowKeyboardFocus(QWidget* button)
+{
+    static FocusGlow* glow = new FocusGlow(qApp);
+    button->installEventFilter(glow);
 }
 
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight)

@@ -44,6 +44,10 @@ inline constexpr Qt::WindowFlags ToolWindowFlags = Qt::Window | Qt::CustomizeWin
 // their owner). They have no Qt parent, so they are still placed in the middle of the screen.
 inline constexpr Qt::WindowFlags DialogWindowFlags = ToolWindowFlags | Qt::Dialog;
 
+// Flat buttons draw no focus frame: while such a button has the keyboard focus it glows yellow,
+// like the focus frame on the cells, so the keyboard player sees what Space and Return press.
+void ShowKeyboardFocus(QWidget* button);
+
 // Fixes a window's client size (its frame comes from ToolWindowFlags at construction).
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight);
 // left = (screen width - width) div 2, top = (screen height - height) div 2.

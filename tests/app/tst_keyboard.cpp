@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -157,8 +158,20 @@ void tst_keyboard::roundsToTheWinByKeys()
     TestProgram t;
     THaupt* h = &t.shell->Haupt;
     activate(h);
+    // F10 opens the first menu
+    press(QStringLiteral("F10"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Spiel1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(h->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     // a game of 100 dead Victims from the menu by its letters: Alt+S, N, 1
-    h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
+    press(QStringLiteral("Alt+S"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N1Spieler1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(t.session.Game.GameType, 2);
     t.session.Game.DeadVictims = -1;  // one Victim from the goal
     for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
