@@ -406,8 +406,8 @@ void THaupt::BombItClick()
 {
     const BombResult result = Bomb(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
     ShowView();
-    // the board is closed now: the keyboard goes on to the next round
-    if (ui->RestartBut->isEnabled() && cells_[static_cast<std::size_t>(grid_->Current())]->window() == this &&
+    // the board is closed now: the keyboard player goes on to the next round
+    if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
         (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))
         ui->RestartBut->setFocus(Qt::OtherFocusReason);
     // what the board shows, read out in one go: the status line, the bombed pieces, the bonus

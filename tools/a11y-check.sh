@@ -3,11 +3,11 @@
 # copied into a scratch folder, and tools/a11y-tree.py driving it over AT-SPI.
 # Usage: tools/a11y-check.sh [path/to/vexmoor] [display]   (defaults: build/dev/vexmoor, :23)
 set -euo pipefail
+program=$(realpath "${1:-$(dirname "$0")/../build/dev/vexmoor}")
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
 
-program=${1:-build/dev/vexmoor}
 display=${2:-:23}
 [ -x "$program" ] || { echo "a11y-check: no program at $program (build it first)" >&2; exit 1; }
 

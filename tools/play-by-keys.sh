@@ -10,13 +10,14 @@
 set -euo pipefail
 
 if [ -z "${VEXMOOR_IN_NETNS:-}" ]; then
+    # what is missing is installed first: the private network has no way out
+    . "$(dirname "$0")/deps.sh"
+    vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
     exec unshare -n sh -c 'ip link set lo up && VEXMOOR_IN_NETNS=1 exec "$0" "$@"' "$0" "$@"
 fi
 
+program=$(realpath "${1:-$(dirname "$0")/../build/dev/vexmoor}")
 cd "$(dirname "$0")/.."
-. tools/deps.sh
-vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
-program=$(realpath "${1:-build/dev/vexmoor}")
 export DISPLAY=${2:-:23}
 out=${3:-$(mktemp -d /tmp/vexmoor-keys.XXXXXX)}
 mkdir -p "$out"

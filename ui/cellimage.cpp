@@ -1,4 +1,5 @@
 #include "ui/cellimage.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 
 #include <QAccessible>
@@ -62,10 +63,9 @@ void CellImage::paintEvent(QPaintEvent*)
     // Disabled cells keep their picture as it is: a revealed board is not greyed out.
     QPainter painter(this);
     painter.drawPixmap(rect(), CellPixmap(picture_, devicePixelRatioF()));
-    // Only the keyboard gives a cell the focus (a click does not), so the mouse player's board
-    // looks as ever; the keyboard player sees where he is.
-    // Drawn inside the picture's own frame, so a marked cell still shows its mark.
-    if (hasFocus()) {
+    // Shown to the keyboard player only, so the mouse player's board looks as ever; drawn inside
+    // the picture's own frame, so a marked cell still shows its mark.
+    if (hasFocus() && KeyboardInUse()) {
         painter.setPen(QPen(QColor(255, 255, 0), 2));
         painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
     }

@@ -53,6 +53,38 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 namespace {
 
+bool keyboardInUse = false;
+
+// Watches every key and mouse button of the program for KeyboardInUse.
+class InputWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        const bool keys = type == QEvent::KeyPress;
+        if (keys != keyboardInUse) {
+            keyboardInUse = keys;
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->update();
+        }
+        return false;
+    }
+};
+
+void watchInput()
+{
+    static InputWatch* watch = nullptr;
+    if (watch || !qApp)
+        return;
+    watch = new InputWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
 class FocusGlow final : public QObject {
 public:
     using QObject::QObject;
@@ -61,7 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && KeyboardInUse()) {
             auto* glow = new QGraphicsDropShadowEffect;
             glow->setColor(QColor(255, 255, 0));
             glow->setOffset(0, 0);
@@ -76,8 +108,15 @@ protected:
 
 } // namespace
 
+bool KeyboardInUse()
+{
+    watchInput();
+    return keyboardInUse;
+}
+
 void ShowKeyboardFocus(QWidget* button)
 {
+    watchInput();
     static FocusGlow* glow = new FocusGlow(qApp);
     button->installEventFilter(glow);
 }

@@ -47,6 +47,9 @@ inline constexpr Qt::WindowFlags DialogWindowFlags = ToolWindowFlags | Qt::Dialo
 // Flat buttons draw no focus frame: while such a button has the keyboard focus it glows yellow,
 // like the focus frame on the cells, so the keyboard player sees what Space and Return press.
 void ShowKeyboardFocus(QWidget* button);
+// Whether the player's last input was a key rather than a mouse button: focus marks show only
+// then, so the mouse player's windows look exactly as designed.
+bool KeyboardInUse();
 
 // Fixes a window's client size (its frame comes from ToolWindowFlags at construction).
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight);

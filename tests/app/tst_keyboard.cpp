@@ -85,6 +85,7 @@ private slots:
     void singlePlayerKeys();
     void roundsToTheWinByKeys();
     void wholeDuelByKeys();
+    void focusMarksOnlyForTheKeyboard();
     void cellsSayWhereTheyAreAndWhatTheyShow_data();
     void cellsSayWhereTheyAreAndWhatTheyShow();
     void controlsAndWindowsForScreenReaders();
@@ -252,6 +253,28 @@ void tst_keyboard::wholeDuelByKeys()
     press(QStringLiteral("Escape"));
     QVERIFY(client->isVisible());
     QCOMPARE(t.dialogs.texts().last(), QStringLiteral("Can not close while client is active!"));
+}
+
+void tst_keyboard::focusMarksOnlyForTheKeyboard()
+{
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    activate(h);
+    h->N1Spieler1Click();
+    // the mouse player: no focus frame on the cells, no glow on the buttons
+    for (int n = 1; n <= 5; ++n)
+        QTest::mouseClick(cell(h, n), Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+    QVERIFY(!KeyboardInUse());
+    QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
+    QCOMPARE(t.session.Stats.Bombings, 1);
+    QVERIFY(!button(h, "RestartBut")->graphicsEffect());
+    // a key: the marks show
+    press(QStringLiteral("F5 Right"));
+    QVERIFY(KeyboardInUse());
+    QCOMPARE(QApplication::focusWidget(), cell(h, 2));
+    press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return"));
+    QCOMPARE(QApplication::focusWidget(), button(h, "RestartBut"));
+    QVERIFY(button(h, "RestartBut")->graphicsEffect());  // it glows
 }
 
 void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow_data()
