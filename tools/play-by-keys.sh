@@ -22,10 +22,14 @@ export DISPLAY=${2:-:23}
 out=${3:-$(mktemp -d /tmp/vexmoor-keys.XXXXXX)}
 mkdir -p "$out"
 pids=()
+# a server that is still going down on this display must be gone first
+for _ in $(seq 50); do [ -e "/tmp/.X${DISPLAY#:}-lock" ] || break; sleep 0.1; done
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+xvfb=$!
+pids+=($xvfb)
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+kill -0 "$xvfb" 2>/dev/null || { echo "play-by-keys: Xvfb could not start on $DISPLAY" >&2; exit 1; }
 
 say() { echo "== $*"; }
 shot() { xwd -root | convert xwd:- "$out/$1.png"; }
