@@ -5,7 +5,9 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QWindow>
 
 namespace vexmoor {
 
@@ -34,6 +36,23 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
+    // Each secondary window belongs to the main window: window managers keep it above the main
+    // window and group them. Only the window system learns of it (the transient-for hint of a
+    // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
+    for (QWidget* window : All())
+        if (window != &Haupt)
+            window->installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        auto* window = static_cast<QWidget*>(watched);
+        // the native window exists by now and is not yet mapped
+        if (window->windowHandle() && Haupt.windowHandle())
+            window->windowHandle()->setTransientParent(Haupt.windowHandle());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Shell::~Shell() = default;

@@ -54,6 +54,9 @@ public:
     THelp Help;
     Tshowstat showstat;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectMainMenu();
     void connectStartEffects();

@@ -12,7 +12,7 @@
 namespace vexmoor {
 
 TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
     , infoFolders_(infoFolders)
@@ -27,6 +27,8 @@ TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList
 void TDisclaimer::Build()
 {
     ui->setupUi(this);
+    // Return agrees (while the terms are there to agree to)
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);

@@ -8,7 +8,7 @@
 namespace vexmoor {
 
 THelp::THelp(const QStringList& infoFolders)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , infoFolders_(infoFolders)
     , ui(this)
 {
@@ -21,6 +21,8 @@ THelp::THelp(const QStringList& infoFolders)
 void THelp::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
     ShowText();

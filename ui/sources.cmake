@@ -1,4 +1,6 @@
 target_sources(vexmoor_ui PRIVATE
+  ui/accessibility.cpp ui/accessibility.h
+  ui/cellgrid.cpp ui/cellgrid.h
   ui/cellimage.cpp ui/cellimage.h
   ui/cp1252.cpp ui/cp1252.h
   ui/dataplaces.cpp ui/dataplaces.h

@@ -106,7 +106,7 @@ void SinglePlayerTest::menuStartsGame()
     h->findChild<QAction*>(action)->trigger();
     QVERIFY(startPanel->isHidden());
     QVERIFY(saveItem->isEnabled());
-    QCOMPARE(saveItem->text(), QStringLiteral("Save game"));
+    QCOMPARE(saveItem->text(), QStringLiteral("&Save game"));  // S is its menu letter
     QCOMPARE(text(h, "VictimCount"), victimCount);
     QCOMPARE(text(h, "DragonCount"), QStringLiteral("0"));
     QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
@@ -163,7 +163,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     QCOMPARE(text(h, "DragonCount"), QString::number(dragons));
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
     QCOMPARE(text(h, "StatusBar1"), status);
-    QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("Save game [ $40 ]"));
+    QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
     QCOMPARE(t.session.Stats.Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
