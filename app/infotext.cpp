@@ -3,6 +3,7 @@
 #include "settings/tinifile.h"
 #include "ui/cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -34,6 +35,15 @@ bool ReadTextLines(const QString& fileName, QStringList& lines)
     for (const std::string& line : SplitLines(text.toStdString()))
         lines.append(QString::fromStdString(line));
     return true;
+}
+
+bool ReadInfoText(const QString& name, const QStringList& folders, QStringList& lines)
+{
+    for (const QString& folder : folders) {
+        if (ReadTextLines(QDir(folder).filePath(name), lines))
+            return true;
+    }
+    return false;
 }
 
 } // namespace vexmoor

@@ -13,4 +13,7 @@ inline constexpr qint64 InfoTextLimit = 1024 * 1024;
 // InfoTextLimit bytes.
 bool ReadTextLines(const QString& fileName, QStringList& lines);
 
+// ReadTextLines on the first file of that name, in the folders in order, that can be read.
+bool ReadInfoText(const QString& name, const QStringList& folders, QStringList& lines);
+
 } // namespace vexmoor

@@ -1,17 +1,17 @@
 // Vexmoor: bomb the Victims, spare the Dragons.
 #include "app/shell.h"
 #include "session/session.h"
+#include "ui/dataplaces.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/qtstorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #ifdef VEXMOOR_XCB_FLUSH
-#include <QGuiApplication>
 #include <xcb/xcb.h>
 
 namespace {
@@ -43,11 +43,14 @@ int main(int argc, char* argv[])
     FlushWindowSystemBeforeSleeping(app);
 #endif
     QApplication::setApplicationName(QString::fromLatin1(vexmoor::ProgramTitle)); // the task-bar text
+    // ties the windows to vexmoor.desktop (its icon and name) on Wayland
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vexmoor"));
     vexmoor::InstallFonts();
     vexmoor::QtStorage storage;
-    vexmoor::Session session(storage, QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath())).toStdString());
+    const vexmoor::DataPlaces places = vexmoor::DataPlacesOfThisProgram();
+    vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
     vexmoor::QtDialogs dialogs;
-    vexmoor::Shell shell(session, dialogs);
+    vexmoor::Shell shell(session, dialogs, places.infoFolders);
     QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     shell.Haupt.show(); // still transparent: the start effect brings it into view
     app.exec();

@@ -6,25 +6,27 @@
 #include "ui/look.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 
 namespace vexmoor {
 
-Shell::Shell(Session& session, Dialogs& dialogs)
+Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     : Haupt(session, dialogs)
     , Setup(session.settings(), dialogs)
     , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
     , SplashScr()
     , SpeicherMenu()
     , LadenMenu()
-    , Disclaimer(session.settings(), dialogs)
+    , Disclaimer(session.settings(), dialogs, infoFolders)
     , stat(session, dialogs)
     , DelMenu()
     , vexmoor_host(dialogs)
     , vexmoor_client(dialogs)
-    , Help()
+    , Help(infoFolders)
     , showstat(dialogs)
     , session_(session)
     , dialogs_(dialogs)
@@ -39,6 +41,23 @@ Shell::Shell(Session& session, Dialogs& dialogs)
     });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
     connect(&vexmoor_host, &Tvexmoor_host::Closed, this, [this] { endOpponent(false); });
+    // Each secondary window belongs to the main window: window managers keep it above the main
+    // window and group them. Only the window system learns of it (the transient-for hint of a
+    // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
+    for (QWidget* window : All())
+        if (window != &Haupt)
+            window->installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        auto* window = static_cast<QWidget*>(watched);
+        // the native window exists by now and is not yet mapped
+        if (window->windowHandle() && Haupt.windowHandle())
+            window->windowHandle()->setTransientParent(Haupt.windowHandle());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Shell::~Shell()

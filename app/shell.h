@@ -33,7 +33,8 @@ class Shell : public QObject {
 public:
     // Creates the windows in their fixed order. The main window comes first: its creation is the
     // start (statistic, a first start's setup.ini) that the settings dialog then reads.
-    Shell(Session& session, Dialogs& dialogs);
+    // infoFolders: where license.txt and help.txt are looked for, in order ("." is the current folder)
+    Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders = {QStringLiteral(".")});
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -63,6 +64,9 @@ public:
     Tvexmoor_client vexmoor_client;
     THelp Help;
     Tshowstat showstat;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectMainMenu();

@@ -18,7 +18,7 @@ constexpr int WrapTo = 470;     // ... and starts again below the button bar
 } // namespace
 
 TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& inspiration)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , homepage_(homepage)
     , inspiration_(inspiration)
@@ -36,6 +36,8 @@ TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& i
 void TAboutBox::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton3);
 
     const qreal ratio = devicePixelRatioF();
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), ratio));

@@ -11,10 +11,11 @@
 
 namespace vexmoor {
 
-TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
+    , infoFolders_(infoFolders)
     , ui(this)
 {
     setObjectName(QStringLiteral("Disclaimer"));
@@ -26,6 +27,8 @@ TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs)
 void TDisclaimer::Build()
 {
     ui->setupUi(this);
+    // Return agrees (while the terms are there to agree to)
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);
@@ -39,8 +42,8 @@ void TDisclaimer::FormCreate()
 {
     CentreOnScreen(this);
     DisclaimerAccepted = false;
-    // looked up in the current folder: the terms ship beside the game, not in its data folder
-    termsLoaded_ = ReadTextLines(QStringLiteral("license.txt"), terms_);
+    // the current folder first, then the game's own folders: "I agree" works wherever it is started
+    termsLoaded_ = ReadInfoText(QStringLiteral("license.txt"), infoFolders_, terms_);
 }
 
 void TDisclaimer::ShowTerms()

@@ -15,7 +15,8 @@ class TDisclaimer : public LazyWindow {
     Q_OBJECT
 
 public:
-    TDisclaimer(Settings& settings, Dialogs& dialogs);
+    // infoFolders: where license.txt is looked for, in order (ReadInfoText)
+    TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders);
     ~TDisclaimer() override;
 
     // "I agree": stores the acceptance, reveals the main window and closes.
@@ -47,6 +48,7 @@ private:
 
     Settings& settings_;
     Dialogs& dialogs_;
+    const QStringList infoFolders_;
     bool programEnding_ = false;
     LazyForm<Ui::TDisclaimer> ui;
 };

@@ -3,17 +3,25 @@
 
 #include "game/bombing.h"
 #include "session/session.h"
+#include "ui/accessibility.h"
+#include "ui/cellgrid.h"
 #include "ui/cellimage.h"
 #include "ui/delay.h"
+#include "ui/lazywindow.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace vexmoor {
 
@@ -21,11 +29,22 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+// Alt alone puts the menu bar into keyboard mode, on every desktop style (Fusion leaves it off).
+class AltKeyMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QColor balanceColour(BalanceColour colour)
 {
     switch (colour) {
     case BalanceColour::Design: return Qt::white;
-    case BalanceColour::WindowText: return QGuiApplication::palette().color(QPalette::WindowText);
     case BalanceColour::Green: return colours::Green;
     case BalanceColour::Maroon: return colours::Maroon;
     }
@@ -40,6 +59,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     , dialogs_(dialogs)
     , ui(new Ui::THaupt)
 {
+    InstallAccessibility();
     ui->setupUi(this);
     applyLook();
     // The client area below the menu bar is exactly 475 x 250.
@@ -79,6 +99,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
 
     connectMenu();
+    connectKeyboard();
     FormCreate();
 }
 
@@ -191,6 +212,69 @@ void THaupt::connectMenu()
     connect(ui->VexmoorHomepage1, &QAction::triggered, this,
             [this] { openWebPage(QString::fromStdString(session_.HomepageUrl)); });
     connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
+}
+
+void THaupt::connectKeyboard()
+{
+    auto* menuStyle = new AltKeyMenuStyle;
+    menuStyle->setParent(ui->MainMenu1);
+    ui->MainMenu1->setStyle(menuStyle);
+    // F10 opens the first menu, as on the other desktops' programs.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        ui->MainMenu1->setFocus(Qt::ShortcutFocusReason);
+        ui->MainMenu1->setActiveAction(ui->Spiel1->menuAction());
+    });
+    addAction(menuKey);
+
+    // The desktop's own keys where it has them; the statistic has none, so Ctrl+T.
+    ui->EndlosSpiel1->setShortcuts(QKeySequence::New);
+    ui->Spielladen1->setShortcuts(QKeySequence::Open);
+    ui->Spielsichern1->setShortcuts(QKeySequence::Save);
+    ui->PlayerStat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    ui->Anleitung1->setShortcuts(QKeySequence::HelpContents);
+    ui->Beenden1->setShortcuts(QKeySequence::Quit);
+    // The next round is the reload button: the desktop's Refresh key (F5).
+    auto* nextRound = new QAction(this);
+    nextRound->setObjectName(QStringLiteral("NextRoundKey"));
+    nextRound->setShortcuts(QKeySequence::Refresh);
+    connect(nextRound, &QAction::triggered, this, [this] {
+        if (ui->RestartBut->isEnabled() && ui->GameMainPanel->isVisible())
+            RestartButClick();
+    });
+    addAction(nextRound);
+
+    grid_ = new CellGrid(cells_, this);
+    grid_->SetEnterButton(ui->BombIt);
+    for (QPushButton* button : {ui->BombIt, ui->RestartBut}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        ShowKeyboardFocus(button);
+    }
+    ui->RestartBut->setAccessibleName(QStringLiteral("Next round"));
+    ui->BombIt->setAccessibleDescription(QStringLiteral("Bomb the five marked cells"));
+    setTabOrder(cells_[0], ui->BombIt);
+    setTabOrder(ui->BombIt, ui->RestartBut);
+    announcer_ = new Announcer(ui->centralwidget);
+}
+
+void THaupt::focusBoard()
+{
+    if (isActiveWindow() || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this)
+        grid_->FocusCurrent();
+}
+
+void THaupt::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // the focused button, else the bomb button when five cells are marked
+        if (!PressForReturn(this, ui->GameMainPanel->isVisible() ? ui->BombIt : nullptr))
+            event->ignore();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void THaupt::openWebPage(const QString& address)
@@ -323,6 +407,17 @@ void THaupt::BombItClick()
 {
     const BombResult result = Bomb(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
     ShowView();
+    // the board is closed now: the keyboard player goes on to the next round
+    if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))
+        ui->RestartBut->setFocus(Qt::OtherFocusReason);
+    // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
+    QString outcome = q(session_.View.Status);
+    for (const QString& line : {q(session_.View.Label1), q(session_.View.Label2), q(session_.View.Kill),
+                                q(session_.View.KillBonus)})
+        if (!line.isEmpty())
+            outcome += QLatin1Char(' ') + line;
+    announcer_->Announce(outcome);
     // the dead counters show only once the player has closed the win message
     if (!result.winMessage.empty())
         dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
@@ -334,12 +429,14 @@ void THaupt::RestartButClick()
 {
     vexmoor::RestartButClick(session_.Game, session_.View);
     ShowView();
+    focusBoard();
 }
 
 void THaupt::StartNewGame(int type)
 {
     vexmoor::StartNewGame(session_.Game, session_.View, type);
     ShowView();
+    focusBoard();
 }
 
 void THaupt::ShowView()
@@ -375,7 +472,8 @@ void THaupt::ShowView()
     if (!v.StartPanelVisible)
         applyBoardArt();
     ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
-    ui->Spielsichern1->setText(q(v.SaveItemCaption));
+    // the caption with its menu letter S
+    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveItemCaption));
 }
 
 } // namespace vexmoor

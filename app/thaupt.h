@@ -11,6 +11,8 @@ namespace Ui { class THaupt; }
 
 namespace vexmoor {
 
+class Announcer;
+class CellGrid;
 class Dialogs;
 class Session;
 class CellImage;
@@ -52,6 +54,10 @@ public:
     void Timer3Timer();
     void Timer4Timer();
 
+    // Keyboard play: the board's cells and the spoken outcome of a bombing.
+    CellGrid& Grid() const { return *grid_; }
+    const Announcer& Announcements() const { return *announcer_; }
+
     QTimer Timer1; // fade-in
     QTimer Timer2; // fade-out
     QTimer Timer3; // splash start
@@ -78,6 +84,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -85,6 +92,8 @@ private:
     void FormClose();
     void SaveClosingStatistic();
     void connectMenu();
+    void connectKeyboard();
+    void focusBoard();
     void applyLook();
     void applyMenuIcons();
     void applyBoardArt();
@@ -95,6 +104,8 @@ private:
     Dialogs& dialogs_;
     Ui::THaupt* ui;
     std::array<CellImage*, CellCount> cells_{};
+    CellGrid* grid_ = nullptr;
+    Announcer* announcer_ = nullptr;
     int opacity_ = 0;
     bool closing_ = false;
     bool menuIconsApplied_ = false;

@@ -7,8 +7,9 @@
 
 namespace vexmoor {
 
-THelp::THelp()
-    : LazyWindow(nullptr, ToolWindowFlags)
+THelp::THelp(const QStringList& infoFolders)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , infoFolders_(infoFolders)
     , ui(this)
 {
     setObjectName(QStringLiteral("Help"));
@@ -20,6 +21,8 @@ THelp::THelp()
 void THelp::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
     ShowText();
@@ -30,7 +33,7 @@ THelp::~THelp() = default;
 void THelp::FormCreate()
 {
     CentreOnScreen(this);
-    textLoaded_ = ReadTextLines(QStringLiteral("help.txt"), text_);
+    textLoaded_ = ReadInfoText(QStringLiteral("help.txt"), infoFolders_, text_);
 }
 
 void THelp::ShowText()

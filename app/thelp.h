@@ -12,7 +12,7 @@ class THelp : public LazyWindow {
     Q_OBJECT
 
 public:
-    THelp();
+    explicit THelp(const QStringList& infoFolders);  // where help.txt is looked for (ReadInfoText)
     ~THelp() override;
 
     // "close"
@@ -26,6 +26,7 @@ private:
     // Puts the help read at start-up into the text field.
     void ShowText();
     QStringList text_;
+    const QStringList infoFolders_;
     bool textLoaded_ = false;
 
     LazyForm<Ui::THelp> ui;

@@ -2,18 +2,25 @@
 // components on loopback, the time the host window takes to handle a received "[pos]" and a chat
 // line, and the time the client window takes for a 1 MiB handshake full of "[aer]"/"[ser]" tags
 // and a 1 MiB chat line. Prints median and 99th percentile; run from a Release build (preset "bench").
+// Last, the resident memory of both windows while peers abuse them round after round: it must not grow.
 #include "multiplayer/tsimpletcpclient.h"
 #include "multiplayer/tsimpletcpserver.h"
 #include "multiplayer/tvexmoor_client.h"
 #include "multiplayer/tvexmoor_host.h"
+#include "support/duelprobe.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 #include <functional>
 #include <vector>
 
@@ -94,13 +101,138 @@ void clientWindow(int count)
     report("client window: received 1 MiB chat line", timeEach(count, [&] { client->HandleMessage(chat); }));
 }
 
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Bytes the heap hands out now: what the program holds, apart from the heap's own leftovers.
+long heapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// What one abuser does to a window: a megabyte in one burst, then ten thousand small messages.
+void abuse(QTcpSocket& peer, qint64& heard)
+{
+    heard = 0;
+    qint64 sent = peer.write("Evil> " + QByteArray(1 << 20, 'x'));
+    for (int i = 0; i < 10000; ++i) {
+        sent += peer.write("Evil> line " + QByteArray::number(i));
+        peer.flush();
+    }
+    waitUntil([&] { return heard == sent; });
+}
+
+void memoryUnderAbuse(int rounds)
+{
+    using namespace probe;
+    TestProgram program;
+    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    edit(host, "nick")->setText(QStringLiteral("Hosty"));
+    edit(host, "servername")->setText(QStringLiteral("Load session"));
+    edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    host->SetPort(0);
+    host->show();
+    client->show();
+    box(host, "allowbox")->setChecked(true);
+    box(host, "serverbox")->setChecked(true);
+    qint64 hostHeard = 0;
+    qint64 clientHeard = 0;
+    QObject::connect(&host->server(), &TSimpleTCPServer::OnClientRead,
+                     [&](const std::string& bytes, quintptr) { hostHeard += qint64(bytes.size()); });
+    QObject::connect(&client->client(), &TSimpleTCPClient::OnRead,
+                     [&](const std::string& bytes) { clientHeard += qint64(bytes.size()); });
+    QTcpServer evilHost;
+    evilHost.listen(QHostAddress::LocalHost, 0);
+    client->SetPort(evilHost.serverPort());
+
+    const auto round = [&] {
+        // fifty callers at once, more than the host takes, then all gone
+        std::vector<std::unique_ptr<QTcpSocket>> callers;
+        for (int i = 0; i < 50; ++i) {
+            callers.push_back(std::make_unique<QTcpSocket>());
+            callers.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+            if (i % 5 == 4)
+                QCoreApplication::processEvents();
+        }
+        waitUntil([&] { return host->server().ConnectionCount() == TSimpleTCPServer::MaxConnections; });
+        callers.clear();
+        waitUntil([&] { return host->server().ConnectionCount() == 0; });
+        // a client that greets, floods and vanishes without "[dis]"
+        QTcpSocket evil;
+        evil.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        evil.waitForConnected(5000);
+        evil.write("[nic] Evil");
+        waitUntil([&] { return host->server().ConnectionCount() == 1 && hostHeard > 0; });
+        abuse(evil, hostHeard);
+        evil.abort();
+        waitUntil([&] { return host->server().ConnectionCount() == 0; });
+        // a host that sends a huge handshake, floods and vanishes
+        box(client, "serverbox")->setChecked(true);
+        waitUntil([&] { return evilHost.hasPendingConnections(); });
+        std::unique_ptr<QTcpSocket> peer(evilHost.nextPendingConnection());
+        waitUntil([&] { return client->client().Connected(); });
+        std::string handshake = "[nic] Evil";
+        while (handshake.size() < (1u << 20))
+            handshake += " [aer] [ser]";
+        clientHeard = 0;
+        const qint64 sent = peer->write(QByteArray::fromStdString(handshake + " Session"));
+        waitUntil([&] { return clientHeard == sent; });
+        abuse(*peer, clientHeard);
+        peer->abort();
+        waitUntil([&] { return !client->client().Connected(); });
+        box(client, "serverbox")->setChecked(false);
+        QCoreApplication::processEvents();
+    };
+
+    std::printf("abuse rounds (50 callers, 1 MiB + 10 000 messages each way, a 1 MiB handshake)\n");
+    round();
+    const long first = residentKiB();
+    const long firstHeap = heapInUseKiB();
+    std::printf("  after round 1: resident %ld KiB, heap in use %ld KiB\n", first, firstHeap);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 2; i <= rounds; ++i) {
+        round();
+        if (i % 10 == 0 || i == rounds)
+            std::printf("  after round %d: resident %ld KiB (%+ld), heap in use %ld KiB (%+ld)\n", i, residentKiB(),
+                        residentKiB() - first, heapInUseKiB(), heapInUseKiB() - firstHeap);
+    }
+    std::printf("  %.0f ms per round\n", double(clock.elapsed()) / std::max(1, rounds - 1));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // bench_duel [ROUNDS]: only the memory under ROUNDS rounds of abuse
+    if (argc > 1) {
+        memoryUnderAbuse(std::max(2, std::atoi(argv[1])));
+        return 0;
+    }
     roundTrip(10000);
     hostWindow(10000);
     clientWindow(50);
+    memoryUnderAbuse(40);
     return 0;
 }

@@ -211,9 +211,10 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
     const bool gained = result.balance > 0;
     const std::string amount = magnitude(result.balance);
     const std::string_view sign = gained ? "+$" : "-$";
+    // a balance of zero keeps the panel's white: the window-text colour would be black on black
     view.BilanzColour = gained ? BalanceColour::Green
                         : result.balance != 0 ? BalanceColour::Maroon
-                                              : BalanceColour::WindowText;
+                                              : BalanceColour::Design;
     setText(view.Bilanz, {sign, amount});
     view.Treffer = Decimal(hits);
     view.Verfehlt = Decimal(misses);
@@ -265,7 +266,7 @@ void RestartButClick(GameState& state, GameView& view)
     view.Kill.clear();
     view.KillBonus.clear();
     view.Bilanz = "$0";
-    view.BilanzColour = BalanceColour::WindowText;
+    view.BilanzColour = BalanceColour::Design;
     view.Treffer = Decimal(0);
     view.Verfehlt = Decimal(0);
     UpdateSavePrice(state, view);

@@ -11,8 +11,9 @@ constexpr int CellCount = 25;
 // The six cell pictures.
 enum class Picture : std::uint8_t { Smile, Mark, Victim, Dragon, VictimHit, DragonHit };
 
-// Font colour of the balance label: white as designed, then what a bombing or a round start sets.
-enum class BalanceColour : std::uint8_t { Design, WindowText, Green, Maroon };
+// Font colour of the balance label: the panel's white for a balance of zero, green for a gain,
+// maroon for a loss.
+enum class BalanceColour : std::uint8_t { Design, Green, Maroon };
 
 struct GameState {
     std::int64_t PlayerMoney = 0;

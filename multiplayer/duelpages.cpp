@@ -36,6 +36,11 @@ void DuelTabBar::paintEvent(QPaintEvent*)
         }
         painter.setPen(colours::Aqua);
         painter.drawText(tab.topLeft() + QPoint(5, 3 + metrics.ascent()), tabText(i));
+        // the keyboard player sees that Left and Right now turn the pages
+        if (i == currentIndex() && hasFocus()) {
+            painter.setPen(QPen(colours::Aqua, 1, Qt::DotLine));
+            painter.drawRect(tab.adjusted(2, 2, -3, -2));
+        }
     }
 }
 

@@ -266,8 +266,8 @@ void DuelSession::newGame(bool send)
     const auto start = [this] {
         resetDuel();
         enable(DuelElement::RestartBut, false);
-        setText(DuelText::Label11, "[ result ]");
-        setText(DuelText::Label12, "[ result ]");
+        setText(DuelText::Label11, ResultPlaceholder);
+        setText(DuelText::Label12, ResultPlaceholder);
         log("[game] New game started!");
     };
     if (send)

@@ -17,6 +17,9 @@
 
 namespace vexmoor {
 
+// What both result labels show before a bombing.
+inline constexpr char ResultPlaceholder[] = "[ result ]";
+
 // Visits an effect with one lambda per kind.
 template <typename... Ts>
 struct Overloaded : Ts... {

@@ -2,6 +2,8 @@
 #include "ui_duelpages.h"
 
 #include "multiplayer/duelpages.h"
+#include "ui/accessibility.h"
+#include "ui/cellgrid.h"
 #include "ui/cellimage.h"
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
@@ -11,6 +13,8 @@
 #include "ui/pictures.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -39,7 +44,7 @@ public:
 } // namespace
 
 DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , session_(role)
 {
@@ -72,6 +77,17 @@ void DuelWindow::bindBoard(const Form& form)
     };
     for (const auto& [image, picture] : hidden)
         image->setPicture(picture);
+
+    // The own field: V places a Victim, D a Dragon (as the left and right button do), Enter sends
+    // the battlefield; the enemy field: Space marks, Enter bombs.
+    ownGrid_ = new CellGrid(ownCells_, this);
+    ownGrid_->SetPlacing(true);
+    ownGrid_->SetEnterButton(pages.sendit);
+    enemyGrid_ = new CellGrid(enemyCells_, this);
+    enemyGrid_->SetEnterButton(pages.BombIt);
+    QWidget::setTabOrder(ownCells_[0], pages.sendit);
+    QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
+    announcer_ = new Announcer(this);
 
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
@@ -115,6 +131,16 @@ void DuelWindow::bindBoard(const Form& form)
     form_.Savechattofile1->setIcon(ArtIcon(QStringLiteral("save")));
     form_.Eraselog1->setIcon(ArtIcon(QStringLiteral("delete")));
     form_.Erasechat1->setIcon(ArtIcon(QStringLiteral("delete")));
+
+    // From anywhere in the window the keyboard goes straight to a battlefield and its cells.
+    const auto showBattlefield = [this](int page, CellGrid* grid) {
+        form_.PageControl1->setCurrentIndex(page);
+        grid->FocusCurrent();
+    };
+    auto* ownKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_1), this);
+    connect(ownKey, &QShortcut::activated, this, [this, showBattlefield] { showBattlefield(0, ownGrid_); });
+    auto* enemyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this);
+    connect(enemyKey, &QShortcut::activated, this, [this, showBattlefield] { showBattlefield(1, enemyGrid_); });
 
     connect(form_.Yourbattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(0); });
     connect(form_.Enemybattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(1); });
@@ -179,6 +205,10 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                            form_.RestartBut->setText(q(e.text));
                        else
                            labels[static_cast<int>(e.element)]->setText(q(e.text));
+                       // the outcome of a bombing, this player's or the enemy's, is read out
+                       const bool outcome = e.element == DuelText::Label11 || e.element == DuelText::Label12;
+                       if (outcome && q(e.text) != QLatin1String(ResultPlaceholder))
+                           announcer_->Announce(q(e.text));
                    },
                    [this](const effect::Enable& e) {
                        if (QAction* action = actionOf(e.element))
@@ -321,7 +351,13 @@ void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
 
 void DuelWindow::senditClick()
 {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool fromKeyboard = focus && form_.PageControl1->isAncestorOf(focus);
     apply(session_.SendBattlefield());
+    // The own field is closed now; the keyboard player goes on from the tabs (Right arrow or
+    // Ctrl+Tab shows the enemy battlefield).
+    if (fromKeyboard)
+        form_.PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
 void DuelWindow::EnemyCellClick(int cell)

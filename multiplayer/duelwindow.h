@@ -20,7 +20,9 @@ class QPushButton;
 
 namespace vexmoor {
 
+class Announcer;
 class Dialogs;
+class CellGrid;
 class CellImage;
 class DuelPages;
 
@@ -33,6 +35,10 @@ public:
     static constexpr int MaxChatLines = 1000;
 
     const DuelBoard& Board() const { return session_.Board(); }
+    // Keyboard play on the two battlefields, and the spoken outcome of each bombing.
+    CellGrid& OwnGrid() const { return *ownGrid_; }
+    CellGrid& EnemyGrid() const { return *enemyGrid_; }
+    const Announcer& Announcements() const { return *announcer_; }
 
     void AddLogLine(const QString& text);
     void ReplaceLastLogLine(const QString& text);
@@ -122,6 +128,9 @@ private:
     std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25
     std::array<CellImage*, CellCount> ownCells_{};    // Image26..Image50
     QMenu* popupMenu_ = nullptr;
+    CellGrid* ownGrid_ = nullptr;
+    CellGrid* enemyGrid_ = nullptr;
+    Announcer* announcer_ = nullptr;
     int applying_ = 0;              // depth of apply: a transport operation may bring events along
     QStringList deferredErrors_;    // error boxes waiting for the handlers to finish
 };

@@ -61,6 +61,12 @@ bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::str
                      " characters; please choose a shorter name in the settings.");
         return false;
     }
+    // the file adds the key modulo 255, so a "ÿ" (255) would come back as a NUL and the name be lost
+    if (playerName.find('\xff') != std::string::npos) {
+        prompts.Tell(failure + " The player name holds \"ÿ\", which a savegame cannot keep; please choose "
+                               "another name in the settings.");
+        return false;
+    }
     if (storage.Exists(path) && !prompts.Ask("Savegame already exists. Overwrite?"))
         return false;
     const std::vector<std::string> values = {playerName, Decimal(state.PlayerMoney), Decimal(state.DeadVictims),

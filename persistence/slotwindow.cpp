@@ -12,7 +12,7 @@
 namespace vexmoor {
 
 SlotWindow::SlotWindow(const QString& objectName, const QString& caption, int clientWidth, int clientHeight)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
 {
     setObjectName(objectName);
     setWindowTitle(caption);

@@ -15,6 +15,8 @@ TDelMenu::~TDelMenu() = default;
 void TDelMenu::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton4);
     bindSlots({{{ui->GroupBox1, ui->geld1, ui->vc1, ui->dc1, ui->mode1, ui->SpeedButton1},
                 {ui->GroupBox2, ui->geld2, ui->vc2, ui->dc2, ui->mode2, ui->SpeedButton2},
                 {ui->GroupBox3, ui->geld3, ui->vc3, ui->dc3, ui->mode3, ui->SpeedButton3}}},

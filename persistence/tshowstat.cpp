@@ -12,7 +12,7 @@
 namespace vexmoor {
 
 Tshowstat::Tshowstat(Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
     , ui(this)
 {
@@ -25,6 +25,8 @@ Tshowstat::Tshowstat(Dialogs& dialogs)
 void Tshowstat::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton4);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

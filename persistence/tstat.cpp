@@ -14,7 +14,7 @@
 namespace vexmoor {
 
 Tstat::Tstat(Session& session, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , session_(session)
     , dialogs_(dialogs)
     , ui(this)
@@ -32,6 +32,8 @@ Tstat::Tstat(Session& session, Dialogs& dialogs)
 void Tstat::Build()
 {
     ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton4);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

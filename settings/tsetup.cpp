@@ -25,7 +25,7 @@ bool isBlank(const QString& text)
 } // namespace
 
 TSetup::TSetup(Settings& settings, Dialogs& dialogs)
-    : LazyWindow(nullptr, ToolWindowFlags)
+    : LazyWindow(nullptr, DialogWindowFlags)
     , settings_(settings)
     , dialogs_(dialogs)
     , ui(this)
@@ -39,6 +39,8 @@ TSetup::TSetup(Settings& settings, Dialogs& dialogs)
 void TSetup::Build()
 {
     ui->setupUi(this);
+    // Return closes and keeps the settings, as "close" does
+    SetDefaultButton(ui->SpeedButton1);
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
         RestrictToStorableName(field);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));

@@ -19,3 +19,12 @@ vexmoor_install_missing() {
 }
 
 VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
+# the validators of the desktop entry and the metainfo, run by the tests
+VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream)
+# packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
+VEXMOOR_PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What a screen reader sees (tools/a11y-check.sh): a private X server and D-Bus session, the AT-SPI
+# registry and its Python binding, and xdotool to play by keys (also tools/play-by-keys.sh, which
+# takes its screenshots with xwd and imagemagick).
+VEXMOOR_A11Y_PACKAGES=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi x11-apps imagemagick)

@@ -16,6 +16,9 @@ struct MessageRequest {
     QString text;
     QString title;  // empty: the application title
     MessageKind kind = MessageKind::Information;
+    // The button Return presses: Ok for a message; a question that destroys something (overwrite,
+    // delete, restore defaults) defaults to No, so a hasty Return keeps the player's data.
+    Answer defaultAnswer = Answer::Ok;
 };
 
 struct FileRequest {
@@ -48,7 +51,11 @@ public:
     // Shortcuts for the common boxes.
     void Inform(const QString& text) { Message({text, QString(), MessageKind::Information}); }
     void Error(const QString& text) { Message({text, QString(), MessageKind::Error}); }
-    bool Confirm(const QString& text) { return Message({text, QString(), MessageKind::Confirmation}) == Answer::Yes; }
+    // Every question the game asks is about destroying something: "No" is its default button.
+    bool Confirm(const QString& text)
+    {
+        return Message({text, QString(), MessageKind::Confirmation, Answer::No}) == Answer::Yes;
+    }
 };
 
 // The real boxes and dialogs of the desktop.

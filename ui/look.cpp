@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
@@ -47,6 +49,76 @@ void SetBackground(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+bool keyboardInUse = false;
+
+// Watches every key and mouse button of the program for KeyboardInUse.
+class InputWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        const bool keys = type == QEvent::KeyPress;
+        if (keys != keyboardInUse) {
+            keyboardInUse = keys;
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->update();
+        }
+        return false;
+    }
+};
+
+void watchInput()
+{
+    static InputWatch* watch = nullptr;
+    if (watch || !qApp)
+        return;
+    watch = new InputWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+class FocusGlow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn && KeyboardInUse()) {
+            auto* glow = new QGraphicsDropShadowEffect;
+            glow->setColor(QColor(255, 255, 0));
+            glow->setOffset(0, 0);
+            glow->setBlurRadius(10);
+            widget->setGraphicsEffect(glow);
+        } else if (event->type() == QEvent::FocusOut) {
+            widget->setGraphicsEffect(nullptr);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+bool KeyboardInUse()
+{
+    watchInput();
+    return keyboardInUse;
+}
+
+void ShowKeyboardFocus(QWidget* button)
+{
+    watchInput();
+    static FocusGlow* glow = new FocusGlow(qApp);
+    button->installEventFilter(glow);
 }
 
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight)

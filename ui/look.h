@@ -39,6 +39,18 @@ inline const QColor Red{255, 0, 0};
 inline constexpr Qt::WindowFlags ToolWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The same frame for the secondary windows, which are dialogs of the main window: the window
+// system keeps each above the main window and groups them (the shell names the main window as
+// their owner). They have no Qt parent, so they are still placed in the middle of the screen.
+inline constexpr Qt::WindowFlags DialogWindowFlags = ToolWindowFlags | Qt::Dialog;
+
+// Flat buttons draw no focus frame: while such a button has the keyboard focus it glows yellow,
+// like the focus frame on the cells, so the keyboard player sees what Space and Return press.
+void ShowKeyboardFocus(QWidget* button);
+// Whether the player's last input was a key rather than a mouse button: focus marks show only
+// then, so the mouse player's windows look exactly as designed.
+bool KeyboardInUse();
+
 // Fixes a window's client size (its frame comes from ToolWindowFlags at construction).
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight);
 // left = (screen width - width) div 2, top = (screen height - height) div 2.

@@ -1,6 +1,9 @@
 target_sources(vexmoor_net PRIVATE ui/cp1252.cpp ui/cp1252.h)
 target_sources(vexmoor_ui PRIVATE
+  ui/accessibility.cpp ui/accessibility.h
+  ui/cellgrid.cpp ui/cellgrid.h
   ui/cellimage.cpp ui/cellimage.h
+  ui/dataplaces.cpp ui/dataplaces.h
   ui/delay.cpp ui/delay.h
   ui/dialogs.cpp ui/dialogs.h
   ui/lazywindow.cpp ui/lazywindow.h

@@ -90,7 +90,9 @@ void TestInfoWindows::cleanup()
 
 void TestInfoWindows::textFileOrFallback_data()
 {
-    QTest::addColumn<QString>("files");  // "current folder", "program's folder" or "oversized"
+    // "current folder", "both folders" (the current folder comes first), "program's folder" (found
+    // there when the current folder has none) or "oversized" (in the current folder, none beside the program)
+    QTest::addColumn<QString>("files");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
 
@@ -102,8 +104,10 @@ void TestInfoWindows::textFileOrFallback_data()
         "Please obtain an original copy of Vexmoor_v13.zip,\nor unpack the zip-file with all included files.";
     QTest::newRow("license present") << "current folder" << "Disclaimer" << "Terms\nline two\n\nlast line";
     QTest::newRow("help present") << "current folder" << "Help" << "Help\nsecond";
-    QTest::newRow("license only in the program's folder") << "program's folder" << "Disclaimer" << licenseMissing;
-    QTest::newRow("help only in the program's folder") << "program's folder" << "Help" << helpMissing;
+    QTest::newRow("license in both folders") << "both folders" << "Disclaimer" << "Terms\nline two\n\nlast line";
+    QTest::newRow("help in both folders") << "both folders" << "Help" << "Help\nsecond";
+    QTest::newRow("license only in the program's folder") << "program's folder" << "Disclaimer" << "Terms";
+    QTest::newRow("help only in the program's folder") << "program's folder" << "Help" << "Help";
     QTest::newRow("license oversized") << "oversized" << "Disclaimer" << licenseMissing;
     QTest::newRow("help oversized") << "oversized" << "Help" << helpMissing;
 }
@@ -115,11 +119,14 @@ void TestInfoWindows::textFileOrFallback()
     QFETCH(QString, text);
 
     TestProgram t(TestProgram::QuietIni, false);
-    if (files == QLatin1String("program's folder")) {
+    if (files == QLatin1String("both folders")) {
+        writeText(t.Path(QStringLiteral("license.txt")), "Other terms\n");
+        writeText(t.Path(QStringLiteral("help.txt")), "Other help\n");
+    } else if (files == QLatin1String("program's folder")) {
         // the files lie beside the program, but the current folder is another one
         writeText(t.Path(QStringLiteral("license.txt")), "Terms\n");
         writeText(t.Path(QStringLiteral("help.txt")), "Help\n");
-        QDir::setCurrent(oldCurrent_);
+        QDir::setCurrent(QDir::rootPath());
         QVERIFY(!QFile::exists(QStringLiteral("license.txt")));
     } else if (files == QLatin1String("oversized")) {
         // one byte over the limit (sparse: a file of zero bytes, which would read as text)
@@ -129,7 +136,7 @@ void TestInfoWindows::textFileOrFallback()
         }
     }
     t.Create();
-    const bool present = files == QLatin1String("current folder");
+    const bool present = files != QLatin1String("oversized");
 
     QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
                                                  : static_cast<QWidget*>(&t.shell->Disclaimer);

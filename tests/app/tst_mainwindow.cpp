@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTest>
 
 using namespace vexmoor;
@@ -229,15 +230,17 @@ private slots:
     {
         TestProgram t;
         auto* bar = t.shell->Haupt.menuBar();
-        auto captions = [](QMenu* menu) {
+        // the captions' words; the menu letters are checked below
+        auto words = [](QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
+        auto captions = [&words](QMenu* menu) {
             QStringList list;
             for (QAction* a : menu->actions())
-                list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                list << (a->isSeparator() ? QStringLiteral("-") : words(a));
             return list;
         };
         QStringList tops;
         for (QAction* a : bar->actions())
-            tops << a->text();
+            tops << words(a);
         QCOMPARE(tops, (QStringList{"Game", "Singleplayer", "Multiplayer", "?"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Spiel1")), (QStringList{"Statistic", "Config", "Exit"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Singleplayer1")),
@@ -254,6 +257,25 @@ private slots:
             if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
+
+        // every item has a menu letter of its own caption, none twice in one menu
+        QList<QList<QAction*>> menus{bar->actions()};
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            menus << menu->actions();
+        for (const QList<QAction*>& items : menus) {
+            QSet<QChar> letters;
+            for (QAction* a : items) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+                QVERIFY2(text.indexOf(QLatin1Char('&'), at + 1) < 0, qPrintable(text));
+                const QChar letter = text.at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+            }
+        }
     }
 
     void webLinksGoThroughTheDesktop()

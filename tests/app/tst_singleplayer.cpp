@@ -106,7 +106,7 @@ void SinglePlayerTest::menuStartsGame()
     h->findChild<QAction*>(action)->trigger();
     QVERIFY(startPanel->isHidden());
     QVERIFY(saveItem->isEnabled());
-    QCOMPARE(saveItem->text(), QStringLiteral("Save game"));
+    QCOMPARE(saveItem->text(), QStringLiteral("&Save game"));  // S is its menu letter
     QCOMPARE(text(h, "VictimCount"), victimCount);
     QCOMPARE(text(h, "DragonCount"), QStringLiteral("0"));
     QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
@@ -150,10 +150,10 @@ void SinglePlayerTest::roundFromClickToRestart()
     const QString balance = (gained ? QStringLiteral("+$") : QStringLiteral("-$")) +
                             QString::number(gained ? game.RoundBalance : -game.RoundBalance);
     QCOMPARE(text(h, "Bilanz"), balance);
-    const char* colour = gained ? "#008000" : game.RoundBalance < 0 ? "#800000" : nullptr;
-    if (colour)
-        QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
-                 QLatin1String(colour));
+    // a balance of zero in the panel's white, readable on its black
+    const char* colour = gained ? "#008000" : game.RoundBalance < 0 ? "#800000" : "#ffffff";
+    QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
+             QLatin1String(colour));
     QCOMPARE(text(h, "Treffer"), QString::number(hits));
     QCOMPARE(text(h, "Verfehlt"), QString::number(5 - hits));
     QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims: %1").arg(victims));
@@ -163,7 +163,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     QCOMPARE(text(h, "DragonCount"), QString::number(dragons));
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
     QCOMPARE(text(h, "StatusBar1"), status);
-    QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("Save game [ $40 ]"));
+    QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
     QCOMPARE(t.session.Stats.Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
@@ -173,6 +173,8 @@ void SinglePlayerTest::roundFromClickToRestart()
 
     QTest::mouseClick(button(h, "RestartBut"), Qt::LeftButton);
     QCOMPARE(text(h, "Bilanz"), QStringLiteral("$0"));
+    QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
+             QStringLiteral("#ffffff"));
     QCOMPARE(text(h, "Treffer"), QStringLiteral("0"));
     QCOMPARE(text(h, "Verfehlt"), QStringLiteral("0"));
     QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims:"));

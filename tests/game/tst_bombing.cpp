@@ -106,7 +106,7 @@ void BombingTest::bombingAtNewGameRates_data()
     QTest::addColumn<BalanceColour>("colour");
 
     QTest::newRow("nothing") << 0 << 0 << 0LL << 0LL << 0LL << 0LL << 1000LL << "" << "-$0"
-                             << BalanceColour::WindowText;
+                             << BalanceColour::Design;
     QTest::newRow("one dragon") << 0 << 1 << 0LL << 0LL << 100LL << -100LL << 900LL << "" << "-$100"
                                 << BalanceColour::Maroon;
     QTest::newRow("1 victim 4 dragons") << 1 << 4 << 0LL << 111LL << 400LL << -289LL << 711LL << "" << "-$289"
@@ -519,7 +519,7 @@ void BombingTest::restartKeepsTheGame()
     QVERIFY(g.view.Kill.empty());
     QVERIFY(g.view.KillBonus.empty());
     QCOMPARE(g.view.Bilanz, "$0");
-    QCOMPARE(g.view.BilanzColour, BalanceColour::WindowText);
+    QCOMPARE(g.view.BilanzColour, BalanceColour::Design);
     QCOMPARE(g.view.Treffer, "0");
     QCOMPARE(g.view.Verfehlt, "0");
     QCOMPARE(g.view.Label1, "Bombed Victims:");

@@ -246,7 +246,8 @@ void tst_duelload::hostKeepsWorking()
 
 void tst_duelload::hostIsNotLockedOutBySilentConnections()
 {
-    host->server().SetGreetingTimeout(300);
+    // long enough that all of them are in before the first is turned out, on a busy machine too
+    host->server().SetGreetingTimeout(2000);
     startHost();
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
@@ -272,7 +273,7 @@ void tst_duelload::hostIsNotLockedOutBySilentConnections()
     box(client, "serverbox")->setChecked(true);
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
     // a player who has said "[nic]" stays as long as he likes
-    QTest::qWait(3 * host->server().GreetingTimeout());
+    QTest::qWait(2 * host->server().GreetingTimeout());
     QCOMPARE(host->server().ConnectionCount(), 1);
     QVERIFY(client->client().Connected());
     playWholeDuel();

@@ -249,6 +249,8 @@ void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()
         big[i] = static_cast<char>('a' + i % 26);
 
     TSimpleTCPServer server(0);
+    // these peers never say "[nic]"; on a busy machine 16 MiB take longer than a stranger may stay
+    server.SetGreetingTimeout(120000);
     server.SetListen(true);
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());

@@ -44,7 +44,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void overwriteAsksFirst();
-    void tooLongNameIsRefused();
+    void nameTheFileCannotKeepIsRefused_data();
+    void nameTheFileCannotKeepIsRefused();
     void unreadableSlotAppliesNothing_data();
     void unreadableSlotAppliesNothing();
     void missingSlot();
@@ -139,12 +140,25 @@ void SlotsTest::overwriteAsksFirst()
     QCOMPARE(ReadSlotFile(storage_, exeDir_, 1).contents.PlayerName, std::string("Second"));
 }
 
-void SlotsTest::tooLongNameIsRefused()
+void SlotsTest::nameTheFileCannotKeepIsRefused_data()
 {
+    QTest::addColumn<QByteArray>("name");  // Windows-1252
+    QTest::addColumn<QString>("told");
+    QTest::newRow("32 characters") << QByteArray(32, 'L')
+                                   << "Could not save game to \"Slot3.save\"! The player name has more than 31 "
+                                      "characters; please choose a shorter name in the settings.";
+    QTest::newRow("code 255") << QByteArray("J\xffrg")
+                              << "Could not save game to \"Slot3.save\"! The player name holds \"ÿ\", which a "
+                                 "savegame cannot keep; please choose another name in the settings.";
+}
+
+void SlotsTest::nameTheFileCannotKeepIsRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, told);
     RecordingPrompts asked;
-    QVERIFY(!SaveSlot(storage_, exeDir_, 3, std::string(32, 'L'), game(1000, 0, 0, 1), random_, asked.prompts()));
-    QCOMPARE(asked.messages.size(), std::size_t(1));
-    QVERIFY(asked.messages[0].starts_with("Could not save game to \"Slot3.save\"! The player name has more than 31"));
+    QVERIFY(!SaveSlot(storage_, exeDir_, 3, name.toStdString(), game(1000, 0, 0, 1), random_, asked.prompts()));
+    QCOMPARE(asked.messages, std::vector<std::string>{told.toStdString()});
     QVERIFY(!QFile::exists(QString::fromStdString(exeDir_ + "Slot3.save")));
 }
 

@@ -267,13 +267,15 @@ void TestSetup::keyboardOrder()
     TestProgram t;
     QList<QWidget*> order;
     QWidget* w = field(t, "Spielername");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 8; ++i) {
         order.append(w);
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus)
             w = w->nextInFocusChain();
     }
-    const QStringList expected{"Spielername", "CheckBox1", "CheckBox2", "Servername", "Multiname"};
+    // the fields, then the buttons: close (Return presses it), cancel, default
+    const QStringList expected{"Spielername", "CheckBox1",    "CheckBox2",    "Servername",
+                               "Multiname",   "SpeedButton1", "SpeedButton2", "SpeedButton3"};
     QStringList names;
     for (QWidget* widget : order)
         names.append(widget->objectName());

@@ -24,7 +24,8 @@ TestProgram::~TestProgram()
 
 void TestProgram::Create()
 {
-    shell = std::make_unique<Shell>(session, dialogs);
+    // as a portable game: the texts in the current folder, else beside the program
+    shell = std::make_unique<Shell>(session, dialogs, QStringList{QStringLiteral("."), dir.path()});
     // the secondary windows build their contents when first shown; tests drive them at once
     for (QWidget* window : shell->All()) {
         if (auto* lazy = qobject_cast<LazyWindow*>(window))

@@ -1,0 +1,62 @@
+# Installing and packaging the game.
+#
+# A plain install is the installed layout (GNU directories): the program in bin/ (component
+# "program"), its texts in share/vexmoor/, the desktop entry, the AppStream metainfo and the icons
+# (component "data"); an installed game keeps each player's files in the player's own data folder.
+# Two components are only packed, never part of a plain install: "games", the program in games/
+# as Debian wants a game's program (/usr/games), and "portable", the portable folder: the program
+# with license.txt and help.txt beside it.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
+
+# where the installed program finds its texts, relative to its own folder (the same from games/)
+file(RELATIVE_PATH _vexmoor_data_from_program "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/vexmoor")
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/ui/dataplaces.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS VEXMOOR_DATA_FROM_PROGRAM="${_vexmoor_data_from_program}")
+
+set(_vexmoor_id org.example.vexmoor)
+install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
+install(FILES data/license.txt data/help.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
+install(FILES data/${_vexmoor_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT data)
+install(FILES data/${_vexmoor_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT data)
+install(FILES data/icons/${_vexmoor_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        COMPONENT data)
+# the PNG sizes are rendered by tools/render-icons.sh and kept in the tree: no SVG renderer at build time
+install(DIRECTORY data/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT data)
+
+# Debian wants the copyright, a compressed changelog and a manual page in every package
+install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexmoor COMPONENT data)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/changelog
+                OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/changelog)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexmoor COMPONENT data)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/vexmoor.6
+                OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/vexmoor.6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT data)
+
+install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES data/license.txt data/help.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+
+set(CPACK_PACKAGE_NAME vexmoor)
+set(CPACK_PACKAGE_VENDOR "the Vexmoor team")
+set(CPACK_PACKAGE_CONTACT "the Vexmoor team <team@vexmoor.example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://vexmoor.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bomb the Victims, spare the Dragons")
+set(CPACK_PACKAGE_DESCRIPTION "A small desktop game. A field of 5 x 5 cells hides five Victims and five
+Dragons. Mark five cells and bomb them: every Victim you hit pays, every
+Dragon costs, and two or more Victims in one bombing earn a kill bonus.
+Endless games or games to 100 or 200 dead Victims, three savegames, a
+lifetime statistic and a duel over the network with chat and log.")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# the Qt packages (and their versions) from the libraries the program links, via dpkg-shlibdeps
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "vexmoor-${PROJECT_VERSION}-portable-${CMAKE_SYSTEM_PROCESSOR}")
+# each generator packs one component: the .deb the installed layout, the .tar.gz the portable folder
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
+include(CPack)

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets: real files of the game and real duel messages.
+
+Run it from anywhere; it rewrites fuzz/corpus/. The fuzzers add their own finds in a scratch
+folder (tools/fuzz.sh); an input that once broke something is copied by hand to
+fuzz/regressions/<target>/ so every test run replays it.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GOLDEN = os.path.join(HERE, "..", "tests", "data", "golden")
+CORPUS = os.path.join(HERE, "corpus")
+
+
+def golden(name):
+    with open(os.path.join(GOLDEN, name), "rb") as f:
+        return f.read()
+
+
+def write(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+# setup.ini: the default file, one changed by hand, and one with the odd lines people write
+write("inifile", "default.ini", golden("setup.ini"))
+write("inifile", "edited.ini",
+      b"[Einstellungen]\r\nName = Zo\xeb \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
+      b"[Multiplayer]\r\nName=Zo\xeb\r\nServer=127.0.0.1\r\n")
+write("inifile", "odd.ini",
+      b"; comment\n[einstellungen]\nname=A\n[Einstellungen\nName\n=x\n[Multiplayer]]\r[Einstellungen]\nFade=ja\x00junk")
+
+# slot and statistics files
+write("datafiles", "Slot1.save", golden("Slot1.save"))
+write("datafiles", "Vexmoor.stat", golden("Vexmoor.stat"))
+write("datafiles", "cut.save", golden("Slot1.save")[:3000])
+
+# codec: two bytes choose the value count and the decoys, the rest is a file or the values
+write("codec", "slot", bytes([4, 5]) + golden("Slot1.save"))
+write("codec", "stat", bytes([11, 8]) + golden("Vexmoor.stat"))
+write("codec", "values", bytes([4, 5]) + b"Bob\xff1000\xff0\xff0\xff1")
+
+# Windows-1252: every byte, and a name typed with characters outside the code page
+write("cp1252", "allbytes", bytes(range(256)))
+write("cp1252", "typed", "Zoë € ☃ 𝄞".encode("utf-16-le"))
+
+
+# duel scripts: a setup byte (bit 0 client, bit 1 restart allowed, bit 2 connected), then steps
+# of an operation byte and an argument byte; operation 0 is a message with a two-byte length.
+def msg(data, client=0):
+    return bytes([0, client]) + struct.pack(">H", len(data)) + data
+
+
+def step(op, arg=0):
+    return bytes([op, arg])
+
+
+own = b"".join(step(1, c) for c in range(5)) + b"".join(step(1, 0x80 | c) for c in range(5, 10))
+bombs = b"".join(step(3, c) for c in (0, 1, 6, 19, 24))
+positions = b"[pos] 26272829303132333435"
+write("peer", "host_duel", bytes([0b110]) + msg(b"[nic] Bob") + own + step(2) + msg(positions) + bombs +
+      step(4) + msg(b"Bob> good game") + msg(b"[700]") + msg(b"[res]") + msg(b"[dis] Disconnect"))
+write("peer", "client_duel", bytes([0b101]) + msg(b"[nic] Hosty [aer] Game") + msg(positions) + own + step(2) +
+      bombs + step(4) + msg(b"[701]") + step(5) + msg(b"[res]") + msg(b"[dis] Disconnect"))
+write("peer", "client_handshake", bytes([0b101]) + msg(b"[nic] A [aer] B [ser] C [aer] D") + msg(b"[702]"))
+write("peer", "refused", bytes([0b100]) + msg(b"[nic] Eve") + msg(b"[pos] 2627282930313233349") +
+      msg(b"[pos] 26262828303132333435") + msg(b"[pos] 99999999999999999999") + step(11) + step(7, 0x10))

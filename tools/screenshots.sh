@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots (docs/screenshots/*.png): the start panel, a round with a kill
+# bonus, the statistic window and a duel window. Runs the release build as a portable folder in a
+# temporary directory under a private Xvfb and drives it with xdotool (mouse on the menu bar,
+# arrow keys in the menus), so nothing of the player's own files is touched.
+# Usage: tools/screenshots.sh [DISPLAY_NUMBER]   (default 57)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/deps.sh
+root=$PWD
+vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" xvfb xdotool x11-apps x11-utils imagemagick
+out=$root/docs/screenshots
+display=:${1:-57}
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+folder=$(mktemp -d)
+cp build/release/vexmoor data/license.txt data/help.txt "$folder/"
+printf '[Einstellungen]\r\nName=Mr. Victim\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n' \
+    >"$folder/setup.ini"
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+sleep 1
+
+# the duel window listens on port 9999: keep it in a private network where that is possible
+if unshare -n true 2>/dev/null; then
+    (cd "$folder" && exec unshare -n ./vexmoor) >/dev/null 2>&1 &
+else
+    (cd "$folder" && exec ./vexmoor) >/dev/null 2>&1 &
+fi
+game=$!
+sleep 3
+xdotool key Return  # a first start: "Starting new statistic"
+sleep 1
+
+main=$(xdotool search --name '^Vexmoor v2\.0$' | tail -n 1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+wx=$X
+wy=$Y
+click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep "${3:-0.4}"; }
+menu() {  # menu X, then the item reached with DOWNS presses of Down (and Right into a submenu)
+    click "$1" 9 1
+    shift
+    xdotool key "$@" Return
+    sleep 1
+}
+grab() {  # window id, file
+    mkdir -p "$out"
+    xwd -id "$1" | convert xwd:- -strip "$out/$2"
+    echo "wrote docs/screenshots/$2"
+}
+mkdir -p "$out"
+grab "$main" start.png
+
+menu 95 Down Right  # Singleplayer > New game > Endless game
+# a kill bonus needs two Victims in one bombing: play rounds until the kill line shows one
+for round in $(seq 1 40); do
+    for cell in 0 6 12 18 24; do
+        click $((32 + 24 * (cell % 5))) $((119 + 24 * (cell / 5))) 0.1
+    done
+    click 235 117 0.8
+    xwd -id "$main" | convert xwd:- -crop 168x28+157+170 +repage "$folder/kill.png"
+    if [ "$(convert "$folder/kill.png" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" != "0" ]; then
+        grab "$main" round.png
+        break
+    fi
+    click 238 217 0.5
+done
+
+menu 37 Down  # Game > Statistic
+sleep 1
+stat=$(xdotool search --onlyvisible --name '.' | while read -r w; do
+    [ "$w" != "$main" ] && [ "$(xwininfo -id "$w" | sed -n 's/.*Map State: //p')" = IsViewable ] && echo "$w"
+done | tail -n 1)
+grab "$stat" statistic.png
+# its close button, the last one at the bottom right
+eval "$(xdotool getwindowgeometry --shell "$stat")"
+xdotool mousemove $((X + WIDTH - 19)) $((Y + HEIGHT - 22)) click 1
+sleep 1
+
+menu 190 Down  # Multiplayer > the first duel window
+sleep 1
+duel=$(xdotool search --onlyvisible --name '.' | while read -r w; do
+    [ "$w" != "$main" ] && [ "$w" != "$stat" ] && [ "$(xwininfo -id "$w" | sed -n 's/.*Map State: //p')" = IsViewable ] && echo "$w"
+done | tail -n 1)
+grab "$duel" duel.png

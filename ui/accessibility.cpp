@@ -1,0 +1,132 @@
+#include "ui/accessibility.h"
+
+#include "ui/cellimage.h"
+#include "ui/lazywindow.h"
+#include "ui/panels.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace vexmoor {
+
+namespace {
+
+// A cell on a board is a button named by its place and picture; a lone picture is a graphic.
+class CellAccessible final : public QAccessibleWidget {
+public:
+    explicit CellAccessible(CellImage* cell)
+        : QAccessibleWidget(cell, cell->isBoardCell() ? QAccessible::Button : QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return cell()->accessibleText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!cell()->isBoardCell() || !cell()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            cell()->press(Qt::LeftButton);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CellImage* cell() const { return static_cast<CellImage*>(widget()); }
+};
+
+// The status line reads as a status bar whose name is its text.
+class StatusLineAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(StatusLine* line)
+        : QAccessibleWidget(line, QAccessible::StatusBar)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* GameAccessibles(const QString& className, QObject* object)
+{
+    (void)className;
+    if (auto* cell = qobject_cast<CellImage*>(object))
+        return new CellAccessible(cell);
+    if (auto* line = qobject_cast<StatusLine*>(object))
+        return new StatusLineAccessible(line);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    // Every secondary window is a fixed dialog of the main window, whatever its Qt class.
+    if (auto* window = qobject_cast<LazyWindow*>(object); window && window->isWindow())
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(GameAccessibles);
+}
+
+Announcer::Announcer(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::Announce(const QString& text)
+{
+    text_ = text;
+    // AT-SPI speaks a notification when it starts showing: hide and show it again for each news.
+    // Qt 6.4's AT-SPI bridge passes no Alert event on, but desktops that do (and Qt's newer
+    // announcement) get one as well.
+    hide();
+    show();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+} // namespace vexmoor
