@@ -31,10 +31,12 @@ execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/changelog
                 OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/changelog)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexmoor COMPONENT data)
-execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/vexmoor.6
-                OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/vexmoor.6)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vexmoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT data)
+foreach(_page vexmoor.6 vexmoor-opponent.6)
+  execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/${_page}
+                  OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_page}.gz COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS data/${_page})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT data)
+endforeach()
 
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES data/license.txt data/help.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
