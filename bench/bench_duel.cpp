@@ -90,10 +90,7 @@ void clientWindow(int count)
     Tvexmoor_client* client = &program.shell->vexmoor_client;
     client->show();
     QCoreApplication::processEvents();
-    std::string handshake = "[nic] Evil";
-    while (handshake.size() < (1u << 20))
-        handshake += " [aer] [ser]";
-    handshake += " Session";
+    const std::string handshake = probe::HugeHandshake();
     const std::string normal = "[nic] Remote Victim [aer] Test session";
     report("client window: received handshake", timeEach(count * 10, [&] { client->HandleMessage(normal); }));
     report("client window: 1 MiB handshake, 174762 tags", timeEach(count, [&] { client->HandleMessage(handshake); }));
@@ -116,16 +113,18 @@ long residentKiB()
 // Bytes the heap hands out now: what the program holds, apart from the heap's own leftovers.
 long heapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
+// Runs the event loop until done, for at most half a minute; a wait that gives up is told.
+// (QTest::qWaitFor sleeps between its turns and deletes what waits for deletion; with it, the
+// floods below never finished within the half minute.)
+template <typename Done>
+void waitUntil(Done done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
+    while (!done() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    if (!done())
+        std::fprintf(stderr, "bench_duel: a wait gave up after 30 s; this round's figures are not sound\n");
 }
 
 // What one abuser does to a window: a megabyte in one burst, then ten thousand small messages.
@@ -146,13 +145,8 @@ void memoryUnderAbuse(int rounds)
     TestProgram program;
     Tvexmoor_host* host = &program.shell->vexmoor_host;
     Tvexmoor_client* client = &program.shell->vexmoor_client;
-    edit(host, "nick")->setText(QStringLiteral("Hosty"));
-    edit(host, "servername")->setText(QStringLiteral("Load session"));
-    edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    program.ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
-    host->SetPort(0);
-    host->show();
-    client->show();
     box(host, "allowbox")->setChecked(true);
     box(host, "serverbox")->setChecked(true);
     qint64 hostHeard = 0;
@@ -191,11 +185,8 @@ void memoryUnderAbuse(int rounds)
         waitUntil([&] { return evilHost.hasPendingConnections(); });
         std::unique_ptr<QTcpSocket> peer(evilHost.nextPendingConnection());
         waitUntil([&] { return client->client().Connected(); });
-        std::string handshake = "[nic] Evil";
-        while (handshake.size() < (1u << 20))
-            handshake += " [aer] [ser]";
         clientHeard = 0;
-        const qint64 sent = peer->write(QByteArray::fromStdString(handshake + " Session"));
+        const qint64 sent = peer->write(QByteArray::fromStdString(probe::HugeHandshake()));
         waitUntil([&] { return clientHeard == sent; });
         abuse(*peer, clientHeard);
         peer->abort();

@@ -111,12 +111,7 @@ void tst_duel::init()
     program = std::make_unique<TestProgram>();
     host = &program->shell->vexmoor_host;
     client = &program->shell->vexmoor_client;
-    edit(host, "nick")->setText(QStringLiteral("Hosty"));
-    edit(host, "servername")->setText(QStringLiteral("  Test session  "));
-    edit(client, "nick")->setText(QStringLiteral("Clienty"));
-    host->SetPort(0);
-    host->show();
-    client->show();
+    program->ReadyDuelWindows(QStringLiteral("  Test session  "));
 }
 
 void tst_duel::cleanup()

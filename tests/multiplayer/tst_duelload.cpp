@@ -40,14 +40,6 @@ void reset(QTcpSocket& socket)
 }
 
 // A host handshake of about a megabyte: thousands of "[aer]"/"[ser]" tags, "[ser]" last.
-std::string hugeHandshake()
-{
-    std::string message = "[nic] Evil";
-    while (message.size() < (1u << 20))
-        message += " [aer] [ser]";
-    return message + " Session";
-}
-
 // What a misbehaving peer does: the same deeds against the host and against the client window.
 enum class Deed { FiftyAtOnce, HugeHandshake, MegabyteBurst, TenThousandMessages, VanishWithoutLeave, ResetMidMessage };
 
@@ -87,13 +79,8 @@ void tst_duelload::init()
     program = std::make_unique<TestProgram>();
     host = &program->shell->vexmoor_host;
     client = &program->shell->vexmoor_client;
-    edit(host, "nick")->setText(QStringLiteral("Hosty"));
-    edit(host, "servername")->setText(QStringLiteral("Load session"));
-    edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    program->ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
-    host->SetPort(0);
-    host->show();
-    client->show();
 }
 
 void tst_duelload::cleanup()
@@ -170,7 +157,7 @@ void tst_duelload::misbehave(QTcpSocket& peer, Deed deed, qint64& heard)
     case Deed::FiftyAtOnce:
         return;
     case Deed::HugeHandshake:
-        sent = peer.write(QByteArray::fromStdString(hugeHandshake()));
+        sent = peer.write(QByteArray::fromStdString(HugeHandshake()));
         break;
     case Deed::MegabyteBurst:
         sent = peer.write("Evil> " + QByteArray(1 << 20, 'x'));
@@ -327,7 +314,7 @@ void tst_duelload::clientShowsTheOutcomeOfAHugeHandshake()
 {
     // Every tag is acted on in order: the last one decides, and the log shows its newest lines.
     client->HandleMessage("[nic] Earlier [aer] One");
-    client->HandleMessage(hugeHandshake());
+    client->HandleMessage(HugeHandshake());
     const QStringList log = logOf(client);
     QCOMPARE(log.size(), DuelWindow::MaxLogLines);
     QCOMPARE(log.mid(log.size() - 5, 3), (QStringList{"[» Restart-privilege denied", "[» Restart-privilege granted",

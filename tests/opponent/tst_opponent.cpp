@@ -133,12 +133,7 @@ void tst_opponent::init()
     program = std::make_unique<TestProgram>();
     host = &program->shell->vexmoor_host;
     client = &program->shell->vexmoor_client;
-    edit(host, "nick")->setText(QStringLiteral("Hosty"));
-    edit(host, "servername")->setText(QStringLiteral("Test session"));
-    edit(client, "nick")->setText(QStringLiteral("Clienty"));
-    host->SetPort(0);
-    host->show();
-    client->show();
+    program->ReadyDuelWindows(QStringLiteral("Test session"));
     windowGot.clear();
     connect(&host->server(), &TSimpleTCPServer::OnClientRead, this,
             [this](const std::string& bytes, quintptr) { windowGot << bytes; });

@@ -8,9 +8,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <string>
 #include <QTest>
 
 namespace vexmoor::probe {
+
+// A host's handshake of 1 MiB: "[nic] Evil", then "[aer]"/"[ser]" tags, then a session name.
+inline std::string HugeHandshake()
+{
+    std::string message = "[nic] Evil";
+    while (message.size() < (1u << 20))
+        message += " [aer] [ser]";
+    return message + " Session";
+}
 
 // The named element; a missing one ends the test run at once, naming it.
 template <typename T>

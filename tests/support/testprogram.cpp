@@ -1,5 +1,6 @@
 #include "support/testprogram.h"
 
+#include "support/duelprobe.h"
 #include "ui/lazywindow.h"
 #include "ui/look.h"
 
@@ -33,6 +34,18 @@ void TestProgram::Create()
     }
     startupMessages = dialogs.texts();
     dialogs.messages.clear();
+}
+
+void TestProgram::ReadyDuelWindows(const QString& sessionName)
+{
+    Tvexmoor_host* host = &shell->vexmoor_host;
+    Tvexmoor_client* client = &shell->vexmoor_client;
+    probe::edit(host, "nick")->setText(QStringLiteral("Hosty"));
+    probe::edit(host, "servername")->setText(sessionName);
+    probe::edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    host->SetPort(0);
+    host->show();
+    client->show();
 }
 
 QString TestProgram::Path(const QString& name) const

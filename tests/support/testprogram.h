@@ -27,6 +27,9 @@ public:
     // Creates the windows (the start-up). The boxes shown during start-up are moved to
     // startupMessages, so a test sees only what its own steps show.
     void Create();
+    // The two duel windows ready for a duel on loopback: named "Hosty" (with sessionName) and
+    // "Clienty", the host on a free port, both shown.
+    void ReadyDuelWindows(const QString& sessionName);
     QString Path(const QString& name) const;  // a file in the program's folder
     std::string ReadFile(const QString& name) const;
     void WriteFile(const QString& name, const std::string& content) const;
