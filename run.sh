@@ -2,20 +2,41 @@
 # Builds the game (release), installs it for this user under ~/.local (or $VEXMOOR_PREFIX) and
 # starts the installed game. The player's files go to ~/.local/share/vexmoor, never into the
 # checkout: removing build/ loses no savegame.
+# ./run.sh --uninstall removes exactly the files the last install put there, never a player's file.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
+
+prefix=${VEXMOOR_PREFIX:-$HOME/.local}
+# the list of what was installed, kept beside the installed texts
+manifest=$prefix/share/vexmoor/installed-files.txt
+
+if [ "${1:-}" = "--uninstall" ]; then
+    [ -f "$manifest" ] || { echo "run.sh: nothing to uninstall in $prefix (no $manifest)" >&2; exit 1; }
+    while IFS= read -r file; do
+        [ -n "$file" ] && rm -f -- "$file" && echo "Removed $file"
+    done <"$manifest"
+    rm -f -- "$manifest"
+    # folders only where they are left empty: the player's setup.ini, savegames and statistic stay
+    for folder in "$prefix/share/vexmoor" "$prefix/share/doc/vexmoor"; do
+        rmdir -- "$folder" 2>/dev/null && echo "Removed $folder/" || true
+    done
+    command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" || true
+    exit 0
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run.sh: no display found (DISPLAY is not set); start it from a desktop session or under Xvfb." >&2
     exit 1
 fi
 
-prefix=${VEXMOOR_PREFIX:-$HOME/.local}
 vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release
 cmake --install build/release --prefix "$prefix" >/dev/null
+cp build/release/install_manifest.txt "$manifest"
+echo "$manifest" >>"$manifest"
+command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" || true
 echo "Installed into $prefix (program: $prefix/bin/vexmoor)"
 # started from the home folder, so nothing can land in the checkout
 cd "$HOME"

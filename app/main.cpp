@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
     // ties the windows to vexmoor.desktop (its icon and name) on Wayland
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vexmoor"));
     vexmoor::InstallFonts();
+    vexmoor::InstallWindowIcon();
     vexmoor::QtStorage storage;
     const vexmoor::DataPlaces places = vexmoor::DataPlacesOfThisProgram();
     vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QTimer>
 
 namespace vexmoor {
 
@@ -214,6 +215,24 @@ void THaupt::connectMenu()
     connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
 }
 
+bool THaupt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->MainMenu1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // after the menu bar has handled it: then it is known whether the bar is left
+        QTimer::singleShot(0, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (QApplication::activePopupWidget() || (focus && focus != ui->MainMenu1))
+                return;
+            if (focusBeforeMenu_ && focusBeforeMenu_->isVisible() && focusBeforeMenu_->isEnabled())
+                focusBeforeMenu_->setFocus(Qt::ShortcutFocusReason);
+            else
+                focusBoard();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void THaupt::connectKeyboard()
 {
     auto* menuStyle = new AltKeyMenuStyle;
@@ -224,10 +243,15 @@ void THaupt::connectKeyboard()
     menuKey->setObjectName(QStringLiteral("MenuKey"));
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
     connect(menuKey, &QAction::triggered, this, [this] {
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this && focus != ui->MainMenu1)
+            focusBeforeMenu_ = focus;
         ui->MainMenu1->setFocus(Qt::ShortcutFocusReason);
         ui->MainMenu1->setActiveAction(ui->Spiel1->menuAction());
     });
     addAction(menuKey);
+    // Escape that leaves the menu bar gives the keyboard back to where it was (the board), as
+    // Alt does by itself; after F10 the menu bar would keep it with nothing highlighted.
+    ui->MainMenu1->installEventFilter(this);
 
     // The desktop's own keys where it has them; the statistic has none, so Ctrl+T.
     ui->EndlosSpiel1->setShortcuts(QKeySequence::New);
@@ -305,8 +329,8 @@ void THaupt::FormCreate()
 void THaupt::SetOpacity(int opacity)
 {
     opacity_ = opacity;
-    // platforms without per-window opacity (offscreen) only track the value
-    static const bool canBlend = QGuiApplication::platformName() != QLatin1String("offscreen");
+    // platforms without per-window opacity only track the value: the fade keeps its timing
+    static const bool canBlend = WindowOpacityWorks();
     if (canBlend)
         setWindowOpacity(opacity / 255.0);
 }

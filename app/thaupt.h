@@ -4,6 +4,7 @@
 #include "game/gamestate.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 
@@ -85,6 +86,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -106,6 +108,7 @@ private:
     std::array<CellImage*, CellCount> cells_{};
     CellGrid* grid_ = nullptr;
     Announcer* announcer_ = nullptr;
+    QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back when the menu bar is left
     int opacity_ = 0;
     bool closing_ = false;
     bool menuIconsApplied_ = false;

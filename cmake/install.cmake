@@ -18,7 +18,21 @@ set(_vexmoor_id org.example.vexmoor)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
 install(FILES data/license.txt data/help.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
-install(FILES data/${_vexmoor_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT data)
+# The menu entry names the program by its full path unless it lands where PATH finds it (/usr,
+# /usr/local, the .deb's /usr/games): a desktop started before ~/.local/bin joined PATH, as on
+# Debian until the next login, still starts a game installed under ~/.local.
+install(CODE "
+  set(_exec vexmoor)
+  if(NOT CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/?$\")
+    set(_exec \"\\\"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vexmoor\\\"\")
+  endif()
+  file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/data/${_vexmoor_id}.desktop\" _entry)
+  string(REPLACE \"\nExec=vexmoor\n\" \"\nExec=\${_exec}\n\" _entry \"\${_entry}\")
+  set(_target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${_vexmoor_id}.desktop\")
+  message(STATUS \"Installing: \${_target}\")
+  file(WRITE \"\${_target}\" \"\${_entry}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_target}\")
+" COMPONENT data)
 install(FILES data/${_vexmoor_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT data)
 install(FILES data/icons/${_vexmoor_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT data)

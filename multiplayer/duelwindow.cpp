@@ -87,7 +87,9 @@ void DuelWindow::bindBoard(const Form& form)
     enemyGrid_->SetEnterButton(pages.BombIt);
     QWidget::setTabOrder(ownCells_[0], pages.sendit);
     QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
-    announcer_ = new Announcer(this);
+    // inside the battlefields, where the focus is while playing: a screen reader then says only
+    // the news, not the window's title and labels before it
+    announcer_ = new Announcer(form_.PageControl1);
 
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
@@ -345,8 +347,14 @@ void DuelWindow::NamesChange(bool nickChanged)
 
 void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton || button == Qt::RightButton)
-        apply(session_.OwnCellClicked(cell, button == Qt::RightButton));
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    CellImage* image = ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)];
+    const Picture before = image->picture();
+    apply(session_.OwnCellClicked(cell, button == Qt::RightButton));
+    // what was placed or taken away is said aloud: a changed name alone goes unsaid
+    if (image->picture() != before)
+        announcer_->Announce(image->accessibleText());
 }
 
 void DuelWindow::senditClick()

@@ -3,8 +3,10 @@
 
 #include "persistence/statistics.h"
 #include "ui/cp1252.h"
+#include "ui/accessibility.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/panels.h"
 #include "ui/pictures.h"
 
 #include <QFile>
@@ -33,6 +35,14 @@ void Tshowstat::Build()
     setAutoFillBackground(true);
     ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton4->setIconSize(QSize(18, 18));
+    // a screen reader reads each value with its caption
+    const std::pair<QLabel*, ValueLabel*> values[] = {
+        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
+        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
+        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
+        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
+    for (const auto& [caption, value] : values)
+        LabelValue(caption, value);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);
 }
 

@@ -3,8 +3,10 @@
 
 #include "session/session.h"
 #include "ui/delay.h"
+#include "ui/accessibility.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/panels.h"
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
@@ -51,6 +53,14 @@ void Tstat::Build()
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tstat::SpeedButton4Click);
     connect(ui->SpeedButton5, &QPushButton::clicked, this, &Tstat::SpeedButton5Click);
     // the panel covers the values until the first refresh has shown them
+    // a screen reader reads each value with its caption
+    const std::pair<QLabel*, ValueLabel*> values[] = {
+        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
+        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
+        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
+        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
+    for (const auto& [caption, value] : values)
+        LabelValue(caption, value);
     ui->Panel1->move(ui->Panel1->x(), 3);
     ui->Panel1->raise();
     ui->Panel1->setVisible(true);
@@ -63,10 +73,25 @@ void Tstat::FormCreate()
     CentreOnScreen(this);
 }
 
+void Tstat::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    // The counters are current before the window appears, still under the panel: a screen reader
+    // reads the window as it opens, before the panel has gone.
+    showCounters();
+}
+
 void Tstat::Timer1Timer()
 {
     Timer1.stop();
     ui->Panel1->setVisible(true);
+    showCounters();
+    Delay(300);
+    ui->Panel1->setVisible(false);
+}
+
+void Tstat::showCounters()
+{
     const StatRecord& s = session_.Stats;
     const auto show = [](QLabel* label, std::int32_t value) { label->setText(QString::number(value)); };
     show(ui->DKillsL, s.DoubleKills);
@@ -80,8 +105,6 @@ void Tstat::Timer1Timer()
     show(ui->MissesL, s.TotalMisses);
     show(ui->WonL, s.MoneyWon);
     show(ui->LostL, s.MoneyLost);
-    Delay(300);
-    ui->Panel1->setVisible(false);
 }
 
 void Tstat::SpeedButton1Click()

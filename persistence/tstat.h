@@ -32,6 +32,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 protected:
     void Build() override;
@@ -39,6 +40,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void showCounters();
 
     Session& session_;
     Dialogs& dialogs_;

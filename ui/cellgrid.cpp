@@ -13,10 +13,18 @@ CellGrid::CellGrid(const Cells& cells, QObject* parent)
     for (int i = 0; i < Size * Size; ++i) {
         CellImage* cell = cells_[static_cast<std::size_t>(i)];
         cell->setGridPosition(i / Size + 1, i % Size + 1);
+        cell->setTakesMarks(true);
         // Tab focus only: a mouse click never puts the focus frame on a cell.
         cell->setFocusPolicy(i == current_ ? Qt::TabFocus : Qt::NoFocus);
         cell->installEventFilter(this);
     }
+}
+
+void CellGrid::SetPlacing(bool placing)
+{
+    placing_ = placing;
+    for (CellImage* cell : cells_)
+        cell->setTakesMarks(!placing);
 }
 
 void CellGrid::makeCurrent(int index)

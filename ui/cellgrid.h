@@ -25,7 +25,7 @@ public:
     // only while enabled.
     void SetEnterButton(QAbstractButton* button) { enterButton_ = button; }
     // V and D place a Victim and a Dragon.
-    void SetPlacing(bool placing) { placing_ = placing; }
+    void SetPlacing(bool placing);
 
     // Index 0..24 of the cell that has, or last had, the focus.
     int Current() const { return current_; }

@@ -31,11 +31,18 @@ void CellImage::setPicture(Picture picture)
 {
     if (picture_ == picture)
         return;
+    const bool wasMarked = picture_ == Picture::Mark;
     picture_ = picture;
     update();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
+        if (isBoardCell() && wasMarked != (picture == Picture::Mark)) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent toggled(this, checked);
+            QAccessible::updateAccessibility(&toggled);
+        }
     }
 }
 

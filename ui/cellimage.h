@@ -23,6 +23,11 @@ public:
     int column() const { return column_; }
     bool isBoardCell() const { return row_ > 0; }
 
+    // Whether Space marks and unmarks the cell now: a cell of a board that takes marks (not the
+    // duel's own field, where Victims and Dragons are placed) that is plain or marked.
+    bool IsMarkable() const { return takesMarks_ && (picture_ == Picture::Smile || picture_ == Picture::Mark); }
+    void setTakesMarks(bool takesMarks) { takesMarks_ = takesMarks; }
+
     // What the cell says to a screen reader: "Row 2, column 3: marked"; an icon says its picture.
     QString accessibleText() const;
 
@@ -42,6 +47,7 @@ private:
     Picture picture_ = Picture::Smile;
     int row_ = 0;
     int column_ = 0;
+    bool takesMarks_ = false;
 };
 
 // The words for a picture: "plain", "marked", "Victim", "Dragon", "bombed Victim", "bombed Dragon".

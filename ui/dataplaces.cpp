@@ -19,8 +19,10 @@ DataPlaces ChooseDataPlaces(const QString& programFolder, const QString& userDat
     const QString installed = QDir::cleanPath(program + QLatin1Char('/') + QLatin1String(VEXMOOR_DATA_FROM_PROGRAM));
     const QFileInfo folder(program);
 
+    // The folder decides, never a text file in it: a program whose installed data folder exists
+    // sits in an installed layout, and a folder the player cannot write cannot keep the files.
     DataPlaces places;
-    places.portable = QFileInfo(program + QLatin1String("/license.txt")).isFile() && folder.isWritable();
+    places.portable = folder.isWritable() && !QFileInfo(installed).isDir();
     places.infoFolders = QStringList{QStringLiteral(".")};
     if (places.portable) {
         places.dataFolder = program;

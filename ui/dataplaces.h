@@ -1,10 +1,10 @@
 #pragma once
 // Where the game keeps the player's files and where it finds license.txt and help.txt.
 //
-// A portable folder (the program with license.txt beside it, in a folder the player may write)
-// keeps everything beside the program. An installed game (the program's folder is read-only, or
-// it lacks license.txt because the texts went to <prefix>/share/vexmoor) keeps each user's files
-// in that user's data folder and reads the texts from its installed data folder.
+// The folder decides. An installed game (the program in an installed layout, where its
+// <prefix>/share/vexmoor exists, or in a folder the player cannot write) keeps each user's files
+// in that user's data folder and reads the texts from its installed data folder. Every other
+// folder is portable and keeps everything beside the program, whether license.txt is there or not.
 #include <QString>
 #include <QStringList>
 

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 namespace vexmoor {
 
@@ -45,6 +46,20 @@ void LazyWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void LazyWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !defaultButton_ || !defaultButton_->isEnabled())
+        return;
+    // the widget Tab would reach first: a window that opens on a text field keeps it
+    QWidget* first = nextInFocusChain();
+    while (first != this && !(first->isVisibleTo(this) && first->isEnabled() &&
+                               (first->focusPolicy() & Qt::TabFocus) && first->window() == this))
+        first = first->nextInFocusChain();
+    if (first == this || qobject_cast<QAbstractButton*>(first))
+        defaultButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void PrepareButtonsForKeyboard(QWidget* window)

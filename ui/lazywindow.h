@@ -4,7 +4,9 @@
 // never opens the statistic never pays for its forty labels.
 // Every secondary window also answers the keyboard as a dialog does: Escape asks it to close,
 // just as its close box does (so a window that refuses its close box refuses Escape too), and
-// Return presses the focused button or else the window's default button.
+// Return presses the focused button or else the window's default button. A window whose first
+// stop for Tab is a button opens with the focus on its default button, so Return on a window just
+// opened gives its own answer ("close") and never another button's (a file dialog, say).
 #include <QWidget>
 #include <memory>
 
@@ -31,6 +33,7 @@ protected:
     // Builds the widgets (setupUi and wiring). Runs once, from EnsureBuilt.
     virtual void Build() = 0;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool built_ = false;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
@@ -15,6 +17,19 @@ void InstallFonts()
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"), {QStringLiteral("DejaVu Sans Mono")});
+}
+
+void InstallWindowIcon()
+{
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.example.vexmoor"), QIcon(QStringLiteral(":/org.example.vexmoor.svg"))));
+}
+
+bool WindowOpacityWorks()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+           !platform.startsWith(QLatin1String("wayland"));
 }
 
 QFont Verdana(int pixelSize, bool bold)

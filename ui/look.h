@@ -13,6 +13,14 @@ namespace vexmoor {
 // Lucida Console becomes DejaVu Sans Mono (fixed pitch like the original).
 void InstallFonts();
 
+// The game's icon for every window's title bar and the task bar: the desktop's installed theme
+// icon, else the one built into the program.
+void InstallWindowIcon();
+
+// Whether the window system can make a window translucent. Where it cannot (Wayland, offscreen),
+// the fades keep their timing and leave the window as it is.
+bool WindowOpacityWorks();
+
 QFont Verdana(int pixelSize, bool bold = false);
 QFont MsSansSerif(int pixelSize);
 

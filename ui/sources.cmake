@@ -16,3 +16,5 @@ target_sources(vexmoor_ui PRIVATE
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
 list(TRANSFORM _vexmoor_art PREPEND ui/)
 qt_add_resources(vexmoor_ui "art" PREFIX "/" BASE ui FILES ${_vexmoor_art})
+# the application icon, for the title bars where the desktop has no theme icon of the game
+qt_add_resources(vexmoor_ui "icon" PREFIX "/" BASE data/icons FILES data/icons/org.example.vexmoor.svg)

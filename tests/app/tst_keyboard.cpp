@@ -174,6 +174,19 @@ void tst_keyboard::roundsToTheWinByKeys()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(t.session.Game.GameType, 2);
+    // F10 and Escape twice: the keyboard is back on the board, on the cell it was on
+    press(QStringLiteral("Right"));
+    QWidget* onBoard = QApplication::focusWidget();
+    QVERIFY(qobject_cast<CellImage*>(onBoard));
+    press(QStringLiteral("F10"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(h->menuBar(), Qt::Key_Escape);
+    QTRY_COMPARE(h->focusWidget(), onBoard);
+    // the offscreen platform leaves no window active once a popup has closed by Escape
+    QApplication::setActiveWindow(h);
+    QCOMPARE(QApplication::focusWidget(), onBoard);
+    press(QStringLiteral("Left"));
     t.session.Game.DeadVictims = -1;  // one Victim from the goal
     for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
         press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
@@ -220,6 +233,11 @@ void tst_keyboard::wholeDuelByKeys()
     press(QStringLiteral("Ctrl+1"));  // your battlefield, its first cell
     QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), cell(host, 26));
+    // a screen reader hears what was placed and taken away
+    press(QStringLiteral("V"));
+    QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: Victim"));
+    press(QStringLiteral("V"));
+    QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: plain"));
     press(victimsThenDragons);
     QCOMPARE(cellsShowing(host, Picture::Victim, 26), (QList<int>{26, 27, 28, 29, 30}));
     QCOMPARE(cellsShowing(host, Picture::Dragon, 26), (QList<int>{31, 32, 33, 34, 35}));
@@ -304,7 +322,12 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     else
         cell(h, n)->setPicture(picture);
     QCOMPARE(accessibleName(cell(h, n)), name);
-    QCOMPARE(accessibleRole(cell(h, n)), QAccessible::Button);
+    QCOMPARE(accessibleRole(cell(h, n)), picture == Picture::Smile || picture == Picture::Mark
+                                             ? QAccessible::CheckBox : QAccessible::Button);
+    // a cell that Space marks and unmarks is a toggle: a screen reader says "checked" as it is marked
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(cell(h, n))->state();
+    QCOMPARE(bool(state.checkable), picture == Picture::Smile || picture == Picture::Mark);
+    QCOMPARE(bool(state.checked), picture == Picture::Mark);
     // the same words on both duel battlefields; the own field counts from Image26
     auto* host = &t.shell->vexmoor_host;
     cell(host, n + 25)->setPicture(picture);
@@ -333,6 +356,18 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
     // picture buttons without a caption say what they do
     QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton5")), QStringLiteral("Delete statistic"));
     QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton4")), QStringLiteral("Close"));
+    // the statistic's values are read with their captions
+    t.session.Stats.KilledVictims = 42;
+    t.shell->stat.Timer1Timer();
+    QCOMPARE(accessibleName(t.shell->stat.findChild<QLabel*>(QStringLiteral("VictimsL"))),
+             QStringLiteral("Killed Victims: 42"));
+    QCOMPARE(accessibleName(t.shell->showstat.findChild<QLabel*>(QStringLiteral("LostL"))),
+             QStringLiteral("Money lost: 0"));
+    // the settings' text fields are named by the labels above them
+    QWidget* setup = &t.shell->Setup;
+    QCOMPARE(accessibleName(edit(setup, "Spielername")), QStringLiteral("Name - Singleplayer"));
+    QCOMPARE(accessibleName(edit(setup, "Multiname")), QStringLiteral("Name - Multiplayer"));
+    QCOMPARE(accessibleName(edit(setup, "Servername")), QStringLiteral("Servername"));
     for (QWidget* window : t.shell->All()) {
         if (window == h)
             continue;
@@ -434,6 +469,14 @@ void tst_keyboard::returnPressesTheDefaultButton()
     press(QStringLiteral("Return"));
     QVERIFY(!t.shell->LadenMenu.isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
+
+    // the statistic, just opened: Return is "close", never the file dialog of its first button
+    ShowModal(&t.shell->stat);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
+    press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->stat.isVisible());
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QVERIFY(t.dialogs.fileRequests.isEmpty());
 
     // the statistic: Return on the button that has the focus presses that one (and asks first)
     ShowModal(&t.shell->stat);

@@ -273,9 +273,10 @@ void TestSetup::keyboardOrder()
         while (w->focusPolicy() == Qt::NoFocus)
             w = w->nextInFocusChain();
     }
-    // the fields, then the buttons: close (Return presses it), cancel, default
-    const QStringList expected{"Spielername", "CheckBox1",    "CheckBox2",    "Servername",
-                               "Multiname",   "SpeedButton1", "SpeedButton2", "SpeedButton3"};
+    // down the window as it reads: the three names, the two boxes, then the buttons: close
+    // (Return presses it), cancel, default
+    const QStringList expected{"Spielername", "Multiname",    "Servername",   "CheckBox1",
+                               "CheckBox2",   "SpeedButton1", "SpeedButton2", "SpeedButton3"};
     QStringList names;
     for (QWidget* widget : order)
         names.append(widget->objectName());

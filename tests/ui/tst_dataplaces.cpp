@@ -27,26 +27,32 @@ void DataPlacesTest::choose_data()
     QTest::addColumn<bool>("portable");
     QTest::addColumn<QStringList>("infoFolders");  // "@" stands for the temporary folder
 
+    QTest::newRow("empty writable folder") << QStringList{} << "game" << false << true
+                                           << QStringList{".", "@/game"};
+    QTest::newRow("the program alone") << QStringList{"somewhere/vexmoor"} << "somewhere" << false << true
+                                       << QStringList{".", "@/somewhere"};
     QTest::newRow("portable folder")
         << QStringList{"game/vexmoor", "game/license.txt", "game/help.txt"} << "game" << false << true
         << QStringList{".", "@/game"};
-    QTest::newRow("portable folder beside a share folder")
-        << QStringList{"bin/vexmoor", "bin/license.txt", "share/vexmoor/license.txt"} << "bin" << false << true
-        << QStringList{".", "@/bin"};
-    QTest::newRow("read-only portable folder")
+    QTest::newRow("portable folder without license.txt")
+        << QStringList{"game/vexmoor", "game/help.txt", "game/Slot1.save"} << "game" << false << true
+        << QStringList{".", "@/game"};
+    QTest::newRow("license.txt is a folder") << QStringList{"game/vexmoor", "game/license.txt/x"} << "game"
+                                             << false << true << QStringList{".", "@/game"};
+    QTest::newRow("a file named like the installed data folder")
+        << QStringList{"bin/vexmoor", "share/vexmoor"} << "bin" << false << true << QStringList{".", "@/bin"};
+    QTest::newRow("read-only plain folder")
         << QStringList{"game/vexmoor", "game/license.txt", "game/help.txt"} << "game" << true << false
         << QStringList{".", "@/share/vexmoor", "@/game"};
     QTest::newRow("installed under a writable prefix")
         << QStringList{"usr/bin/vexmoor", "usr/share/vexmoor/license.txt", "usr/share/vexmoor/help.txt"}
         << "usr/bin" << false << false << QStringList{".", "@/usr/share/vexmoor", "@/usr/bin"};
+    QTest::newRow("installed under a writable prefix, license.txt also beside the program")
+        << QStringList{"bin/vexmoor", "bin/license.txt", "share/vexmoor/license.txt"} << "bin" << false << false
+        << QStringList{".", "@/share/vexmoor", "@/bin"};
     QTest::newRow("installed under a read-only prefix")
         << QStringList{"usr/bin/vexmoor", "usr/share/vexmoor/license.txt", "usr/share/vexmoor/help.txt"}
         << "usr/bin" << true << false << QStringList{".", "@/usr/share/vexmoor", "@/usr/bin"};
-    QTest::newRow("the program alone") << QStringList{"somewhere/vexmoor"} << "somewhere" << false << false
-                                       << QStringList{".", "@/share/vexmoor", "@/somewhere"};
-    QTest::newRow("license.txt is a folder") << QStringList{"game/vexmoor", "game/license.txt/x"} << "game"
-                                             << false << false
-                                             << QStringList{".", "@/share/vexmoor", "@/game"};
 }
 
 void DataPlacesTest::choose()
@@ -61,6 +67,7 @@ void DataPlacesTest::choose()
         QSKIP("every folder is writable for root");
     QTemporaryDir root;
     const QString user = root.filePath(QStringLiteral("home/.local/share/vexmoor"));
+    QVERIFY(QDir().mkpath(root.filePath(program)));
     for (const QString& file : files) {
         QVERIFY(QDir().mkpath(QFileInfo(root.filePath(file)).path()));
         QFile f(root.filePath(file));

@@ -1,0 +1,27 @@
+# Shared by the scripts in tools/: the packages (deps.sh), a private X server, a scratch portable
+# folder with a quiet setup.ini. Source it; it sets nothing else.
+. "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+
+# Starts Xvfb on $DISPLAY and waits until it answers; it is killed when the calling shell exits.
+# A server that is still going down on the same display is waited for first.
+# Usage: vexmoor_start_xvfb NAME-FOR-MESSAGES
+vexmoor_start_xvfb() {
+    local _
+    for _ in $(seq 50); do [ -e "/tmp/.X${DISPLAY#:}-lock" ] || break; sleep 0.1; done
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    vexmoor_xvfb=$!
+    trap 'kill "$vexmoor_xvfb" 2>/dev/null || true; wait "$vexmoor_xvfb" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    kill -0 "$vexmoor_xvfb" 2>/dev/null || { echo "$1: Xvfb could not start on $DISPLAY" >&2; exit 1; }
+}
+
+# A portable folder for one player: the program, its texts and a setup.ini that skips the splash,
+# the fades and the disclaimer.
+# Usage: vexmoor_portable_folder PROGRAM FOLDER NAME
+vexmoor_portable_folder() {
+    mkdir -p "$2"
+    cp "$1" "$2/vexmoor"
+    cp "$(dirname "$1")/license.txt" "$(dirname "$1")/help.txt" "$2/"
+    printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=Key arena\r\n' \
+        "$3" "$3" >"$2/setup.ini"
+}
