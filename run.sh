@@ -21,7 +21,6 @@ if [ "${1:-}" = "--uninstall" ]; then
     for folder in "$prefix/share/vexmoor" "$prefix/share/doc/vexmoor"; do
         rmdir -- "$folder" 2>/dev/null && echo "Removed $folder/" || true
     done
-    command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" || true
     exit 0
 fi
 
@@ -34,9 +33,8 @@ vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release
 cmake --install build/release --prefix "$prefix" >/dev/null
-cp build/release/install_manifest.txt "$manifest"
-echo "$manifest" >>"$manifest"
-command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" || true
+# CMake's list ends without a line feed
+{ cat build/release/install_manifest.txt; echo; echo "$manifest"; } >"$manifest"
 echo "Installed into $prefix (program: $prefix/bin/vexmoor)"
 # started from the home folder, so nothing can land in the checkout
 cd "$HOME"

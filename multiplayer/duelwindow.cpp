@@ -87,9 +87,7 @@ void DuelWindow::bindBoard(const Form& form)
     enemyGrid_->SetEnterButton(pages.BombIt);
     QWidget::setTabOrder(ownCells_[0], pages.sendit);
     QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
-    // inside the battlefields, where the focus is while playing: a screen reader then says only
-    // the news, not the window's title and labels before it
-    announcer_ = new Announcer(form_.PageControl1);
+    announcer_ = new Announcer(this);
 
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.

@@ -56,7 +56,7 @@ phase() {
     sleep 1.5
     echo
     echo "== $1"
-    tail -c +$((mark + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -e "s/^.*SPEECH OUTPUT: /   /" -e "s/ {.established.: False}//" || true
+    tail -c +$((mark + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -e "s/^.*SPEECH OUTPUT: /   /" -e "s/{.established.: False}//" || true
     mark=$(stat -c %s "$log")
 }
 keys() {

@@ -21,8 +21,10 @@ void InstallFonts()
 
 void InstallWindowIcon()
 {
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("org.example.vexmoor"), QIcon(QStringLiteral(":/org.example.vexmoor.svg"))));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/org.example.vexmoor.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 bool WindowOpacityWorks()

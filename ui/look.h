@@ -13,8 +13,8 @@ namespace vexmoor {
 // Lucida Console becomes DejaVu Sans Mono (fixed pitch like the original).
 void InstallFonts();
 
-// The game's icon for every window's title bar and the task bar: the desktop's installed theme
-// icon, else the one built into the program.
+// The game's icon for every window's title bar and the task bar, built into the program (the same
+// picture as the installed theme icon, which desktops find through the desktop entry).
 void InstallWindowIcon();
 
 // Whether the window system can make a window translucent. Where it cannot (Wayland, offscreen),

@@ -16,5 +16,9 @@ target_sources(vexmoor_ui PRIVATE
 file(GLOB _vexmoor_art RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.svg)
 list(TRANSFORM _vexmoor_art PREPEND ui/)
 qt_add_resources(vexmoor_ui "art" PREFIX "/" BASE ui FILES ${_vexmoor_art})
-# the application icon, for the title bars where the desktop has no theme icon of the game
-qt_add_resources(vexmoor_ui "icon" PREFIX "/" BASE data/icons FILES data/icons/org.example.vexmoor.svg)
+# the application icon for the title bars, in the sizes window systems ask for: small PNGs, so the
+# start needs neither an icon theme lookup nor the SVG renderer
+qt_add_resources(vexmoor_ui "icon" PREFIX "/icon" BASE data/icons/hicolor FILES
+  data/icons/hicolor/16x16/apps/org.example.vexmoor.png data/icons/hicolor/24x24/apps/org.example.vexmoor.png
+  data/icons/hicolor/32x32/apps/org.example.vexmoor.png data/icons/hicolor/48x48/apps/org.example.vexmoor.png
+  data/icons/hicolor/64x64/apps/org.example.vexmoor.png)
