@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "multiplayer/tsimpletcpserver.h"
 #include "session/session.h"
 #include "ui/cp1252.h"
 #include "ui/dialogs.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace vexmoor {
 
@@ -97,6 +99,7 @@ void Shell::connectMainMenu()
         ShowModal(&DelMenu);
     });
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
+        vexmoor_host.SetLoopbackOnly(false);  // a duel over the network
         vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
         ShowModal(&vexmoor_host);
     });
@@ -201,6 +204,8 @@ void Shell::storeServerName(const QString& name)
 
 void Shell::duelTheComputer()
 {
+    // Only this machine's programs may join: nobody else sees the positions or sends "[dis]".
+    vexmoor_host.SetLoopbackOnly(true);
     vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
     ShowModal(&vexmoor_host);
     // The host window starts its server as if the player had checked "Server active": a port
@@ -212,15 +217,19 @@ void Shell::duelTheComputer()
 void Shell::startOpponent(quint16 port)
 {
     if (opponent_) {
-        // one opponent at a time: one that has not yet gone when a new duel starts goes now
-        opponent_->disconnect(this);
-        if (opponent_->state() != QProcess::NotRunning) {
-            opponent_->kill();
-            opponent_->waitForFinished(OpponentLeaveWait);
+        // one opponent at a time: one that has not yet gone when a new duel starts goes now,
+        // and is done away with once it has ended
+        QProcess* old = std::exchange(opponent_, nullptr);
+        old->disconnect(this);
+        if (old->state() == QProcess::NotRunning) {
+            old->deleteLater();
+        } else {
+            connect(old, &QProcess::finished, old, &QObject::deleteLater);
+            old->kill();
         }
-        delete opponent_;
     }
     opponent_ = new QProcess(this);
+    opponentLeaving_ = false;
     opponent_->setProgram(opponentProgram_);
     opponent_->setArguments({QStringLiteral("--join"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                              QString::number(port)});
@@ -234,13 +243,31 @@ void Shell::startOpponent(quint16 port)
                        QString(), MessageKind::Error},
                       &vexmoor_host);
     });
+    connect(opponent_, &QProcess::finished, this, &Shell::opponentFinished);
     opponent_->start();
+}
+
+void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
+{
+    // It was asked to go, or went because the player stopped the duel: nothing to tell.
+    if (opponentLeaving_ || !vexmoor_host.server().Listen())
+        return;
+    // The duel has lost its opponent: the server closes (the window may then close) and the menu
+    // item starts a new one. The box opens once this handler has finished.
+    vexmoor_host.StopServer();
+    const QString text = status == QProcess::CrashExit
+                             ? QStringLiteral("The computer opponent stopped: it was ended by signal %1.").arg(exitCode)
+                             : QStringLiteral("The computer opponent stopped with exit code %1.").arg(exitCode);
+    QTimer::singleShot(0, this, [this, text] {
+        dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
+    });
 }
 
 void Shell::endOpponent(bool wait)
 {
     if (!opponent_ || opponent_->state() == QProcess::NotRunning)
         return;
+    opponentLeaving_ = true;
     opponent_->terminate();
     if (wait) {
         if (!opponent_->waitForFinished(OpponentLeaveWait)) {

@@ -17,10 +17,9 @@
 #include "settings/tsetup.h"
 
 #include <QObject>
+#include <QProcess>
 #include <QString>
 #include <vector>
-
-class QProcess;
 
 namespace vexmoor {
 
@@ -80,6 +79,8 @@ private:
     void storeServerName(const QString& name);
     void duelTheComputer();
     void startOpponent(quint16 port);
+    // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
+    void opponentFinished(int exitCode, QProcess::ExitStatus status);
     // Asks the opponent to leave (SIGTERM: it says "[dis]"), and kills it if it has not gone in time.
     void endOpponent(bool wait);
 
@@ -87,6 +88,7 @@ private:
     Dialogs& dialogs_;
     QString opponentProgram_;
     QProcess* opponent_ = nullptr;  // a child of the shell
+    bool opponentLeaving_ = false;  // it has been asked to go
 };
 
 } // namespace vexmoor

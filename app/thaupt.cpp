@@ -10,6 +10,7 @@
 #include "ui/lazywindow.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
+#include "ui/namefield.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -312,7 +313,7 @@ void THaupt::FormCreate()
     const StartSettings start = session_.Start(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
                                                DialogPrompts(dialogs_));
     CentreOnScreen(this);
-    SetPlayerName(q(start.PlayerName));
+    SetPlayerName(NameFromSettings(start.PlayerName));
     // the start effect
     SetOpacity(0);
     if (start.Splash)

@@ -160,10 +160,12 @@ void memoryUnderAbuse(int rounds)
     client->SetPort(evilHost.serverPort());
 
     const auto round = [&] {
-        // fifty callers at once, more than the host takes, then all gone
+        // fifty callers at once from thirteen addresses, more than the host takes, then all gone
         std::vector<std::unique_ptr<QTcpSocket>> callers;
         for (int i = 0; i < 50; ++i) {
             callers.push_back(std::make_unique<QTcpSocket>());
+            callers.back()->bind(
+                QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i / TSimpleTCPServer::MaxConnectionsPerAddress)), 0);
             callers.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
             if (i % 5 == 4)
                 QCoreApplication::processEvents();

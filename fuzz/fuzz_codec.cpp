@@ -1,7 +1,11 @@
 // The scrambled line file: any values written come back from the file's text, and any text
 // given to the reader is read or refused without harm.
 #include "fuzz/fuzzcheck.h"
+#include "game/gamestate.h"
 #include "persistence/codec.h"
+#include "persistence/slots.h"
+#include "settings/settings.h"
+#include "support/memorystorage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,5 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto back = ReadScrambledLines(SplitFileLines(file), count, decoys);
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(*back == values);
+
+    // a name the rule for names allows is one every savegame keeps
+    const std::string name = rest.substr(0, MaxNameLength);
+    if (IsStorableName(name)) {
+        MemoryStorage storage;
+        const Prompts prompts;
+        GameState game;
+        FUZZ_CHECK(SaveSlot(storage, "/game/", 1, name, game, random, prompts));
+        const SlotLoad load = LoadSlot(storage, "/game/", 1, game, prompts);
+        FUZZ_CHECK(load.loaded && load.PlayerName == name);
+    }
     return 0;
 }

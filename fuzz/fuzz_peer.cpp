@@ -3,6 +3,7 @@
 #include "fuzz/fuzzcheck.h"
 #include "multiplayer/duelsession.h"
 #include "multiplayer/protocol.h"
+#include "settings/settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,13 +37,27 @@ private:
     std::size_t at_ = 0;
 };
 
+// A line that names the other player shows its nickname as the rule for names allows one.
+void checkNamedLine(const std::string& line)
+{
+    const std::string head = ConnectedWithLine("");
+    const std::string_view prefix(head.data(), head.size() - 2);  // up to the nickname
+    if (!line.starts_with(prefix))
+        return;
+    const std::string_view nick = std::string_view(line).substr(prefix.size(), line.size() - head.size());
+    FUZZ_CHECK(line.ends_with("\"!") && IsStorableName(std::string(nick)));
+}
+
 void checkEffect(const DuelEffect& effect)
 {
     // what a window shows stays within the bounds of a line, whatever arrived
     constexpr std::size_t longest = MaxShownLineLength + 200;
     std::visit(Overloaded{
                    [](const effect::Cell& e) { FUZZ_CHECK(e.cell >= 1 && e.cell <= 50); },
-                   [](const effect::Log& e) { FUZZ_CHECK(e.text.size() <= longest); },
+                   [](const effect::Log& e) {
+                       FUZZ_CHECK(e.text.size() <= longest);
+                       checkNamedLine(e.text);
+                   },
                    [](const effect::ReplaceLastLog& e) { FUZZ_CHECK(e.text.size() <= longest); },
                    [](const effect::Chat& e) { FUZZ_CHECK(e.text.size() <= longest); },
                    [](const effect::SetText& e) { FUZZ_CHECK(e.text.size() <= longest); },
@@ -88,13 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DuelRole role = setup & 1 ? DuelRole::Client : DuelRole::Host;
     DuelSession session(role);
     carryOut(session, session.Start(true), script);
+    int clients = 0;  // the transport's numbers of the connections, host
     if (role == DuelRole::Host && (setup & 2))
         carryOut(session, session.AllowboxClicked(true), script);
     if (setup & 4) {
         // most duels begin connected
         carryOut(session, session.ServerBoxClicked(true), script);
         if (role == DuelRole::Host)
-            carryOut(session, session.ClientConnected("Host", "Session"), script);
+            carryOut(session, session.ClientConnected("Host", "Session", clients++ % 4), script);
         else
             carryOut(session, session.Connected("Client"), script);
     }
@@ -106,9 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const std::string_view bytes = script.message();
             checkParse(bytes, role);
-            if (role == DuelRole::Host)
-                carryOut(session, session.ClientRead(bytes, arg % 4), script);
-            else
+            if (role == DuelRole::Host) {
+                // a host that never allowed restarts grants the privilege to nobody: it obeys no "[res]"
+                const bool denied = TagOf(bytes) == MessageTag::Res && !(setup & 2);
+                DuelEffects effects = session.ClientRead(bytes, arg % 4);
+                for (const DuelEffect& effect : effects)
+                    FUZZ_CHECK(!denied || std::holds_alternative<effect::Log>(effect));
+                carryOut(session, std::move(effects), script);
+            } else
                 carryOut(session, session.Received(bytes), script);
             break;
         }
@@ -126,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 8:
             if (role == DuelRole::Host)
-                carryOut(session, session.ClientConnected("Host", "Session"), script);
+                carryOut(session, session.ClientConnected("Host", "Session", clients++ % 4), script);
             else
                 carryOut(session, session.Connected("Client"), script);
             break;
@@ -134,7 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 10: carryOut(session, session.ServerBoxClicked(arg & 1), script); break;
         case 11:
             if (role == DuelRole::Host)
-                carryOut(session, session.ConnectionRefused("127.0.0.1"), script);
+                carryOut(session,
+                         session.ConnectionRefused("127.0.0.1", arg & 1 ? Refusal::TooManyFromAddress
+                                                                        : Refusal::TooManyConnections),
+                         script);
             else
                 carryOut(session, session.ConnectFailed(), script);
             break;

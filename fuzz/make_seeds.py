@@ -42,6 +42,8 @@ write("datafiles", "cut.save", golden("Slot1.save")[:3000])
 write("codec", "slot", bytes([4, 5]) + golden("Slot1.save"))
 write("codec", "stat", bytes([11, 8]) + golden("Vexmoor.stat"))
 write("codec", "values", bytes([4, 5]) + b"Bob\xff1000\xff0\xff0\xff1")
+# a name with "\xff" (y with diaeresis), which a savegame cannot keep and the rule for names refuses
+write("codec", "name_with_ydiaeresis", bytes([4, 5]) + b"J\xffrgen")
 
 # Windows-1252: every byte, and a name typed with characters outside the code page
 write("cp1252", "allbytes", bytes(range(256)))
@@ -68,3 +70,15 @@ write("peer", "client_duel", bytes([0b101]) + msg(b"[nic] Hosty [aer] Game") + m
 write("peer", "client_handshake", bytes([0b101]) + msg(b"[nic] A [aer] B [ser] C [aer] D") + msg(b"[702]"))
 write("peer", "refused", bytes([0b100]) + msg(b"[nic] Eve") + msg(b"[pos] 2627282930313233349") +
       msg(b"[pos] 26262828303132333435") + msg(b"[pos] 99999999999999999999") + step(11) + step(7, 0x10))
+# After the setup byte, a connected start takes one byte per transport operation as its outcome
+# (0: done): the host listens and sends its handshake, the client sets the address, connects and greets.
+host_ready = bytes([0, 0])
+client_ready = bytes([0, 0, 0])
+# a host that denied the restart privilege and a client that restarts all the same
+write("peer", "denied_restart", bytes([0b100]) + host_ready + msg(b"[nic] Eve") + msg(b"[res]") +
+      msg(b"[res]Eve> again"))
+# nicknames with control characters and beyond the longest name, at the host and at the client
+write("peer", "host_odd_nick", bytes([0b100]) + host_ready + msg(b"[nic] \x1b]0;owned\x07" + b"N" * 40) +
+      msg(b"[700]") + step(7, 0x10))
+write("peer", "client_odd_nick", bytes([0b101]) + client_ready +
+      msg(b"[nic] \x1b[2J\x07Hosty\r\n" + b"H" * 40 + b" [ser] S") + msg(b"[701]"))

@@ -1,5 +1,7 @@
 #include "multiplayer/duelsession.h"
 
+#include "settings/settings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,11 +13,11 @@ namespace {
 const std::string Right = "\xBB";
 const std::string Left = "\xAB";
 
-// A line that names the other player is cut to MaxShownLineLength anyway: of a nickname of a
-// megabyte only the first characters are ever seen, and only they are copied into the line.
-std::string_view shownNick(const std::string& nick)
+// A nickname from the other side is shown as the rule for names allows one: the first characters
+// only, and none that could move a cursor or start a new line.
+std::string shownNick(std::string_view nick)
 {
-    return std::string_view(nick).substr(0, MaxShownLineLength);
+    return ShownName(nick);
 }
 
 } // namespace
@@ -144,6 +146,8 @@ void DuelSession::hostBox(bool checked)
     const auto listen = [this, checked] {
         operate(effect::Listen{checked}, [this, checked] {
             linkUp_ = checked;
+            if (!checked)
+                listed_.clear();  // the clients accepted so far are off the send list
             log("[" + Right + (checked ? " Server active" : " Server closed"));
             enable(DuelElement::StartItem, !checked);
             enable(DuelElement::StopItem, checked);
@@ -286,8 +290,12 @@ DuelEffects DuelSession::ChatEntered(std::string_view nick, std::string_view tex
     return take();
 }
 
-DuelEffects DuelSession::ClientConnected(std::string_view nick, std::string_view sessionName)
+DuelEffects DuelSession::ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client)
 {
+    // The handshake goes to every client on the send list: each now holds what it grants.
+    listed_.insert(client);
+    for (const std::uint64_t listed : listed_)
+        granted_[listed] = allowClientRestart_;
     enable(DuelElement::sendtext, true);
     enable(DuelElement::PageControl1, true);
     log("Client connected! Sending & getting informations...");
@@ -297,25 +305,51 @@ DuelEffects DuelSession::ClientConnected(std::string_view nick, std::string_view
 
 DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client)
 {
-    if (TagOf(bytes) == MessageTag::Dis)
-        saidGoodbye_.insert(client);
+    switch (TagOf(bytes)) {
+    case MessageTag::Dis: saidGoodbye_.insert(client); break;
+    case MessageTag::Nic: nicks_[client] = shownNick(bytes.size() > 6 ? bytes.substr(6) : std::string_view()); break;
+    case MessageTag::Res:
+        // A host that denied the privilege does not obey it; an honest client without it never asks.
+        if (!MayRestart(client)) {
+            const auto nick = nicks_.find(client);
+            log("[" + Right + " Refused \"[res]\" from " +
+                (nick != nicks_.end() ? "\"" + nick->second + "\"" : std::string("an unnamed client")) +
+                ": no restart-privilege");
+            return take();
+        }
+        break;
+    default: break;
+    }
     return Received(bytes);
+}
+
+bool DuelSession::MayRestart(std::uint64_t client) const
+{
+    const auto grant = granted_.find(client);
+    return grant != granted_.end() && grant->second;
 }
 
 DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connectionsLeft)
 {
+    listed_.erase(client);
+    granted_.erase(client);
+    const auto nick = nicks_.find(client);
+    // Each client's departure is told under its own name; one that never said a name, without one.
+    const std::string who = nick != nicks_.end() ? "Client " + nick->second : std::string("Unnamed client");
+    if (nick != nicks_.end())
+        nicks_.erase(nick);
     // A client that said goodbye has been reported already.
     if (saidGoodbye_.erase(client) > 0)
         return {};
-    log("[" + Right + " Client " + ClipForDisplay(board_.PeerNick) + " disconnected");
+    log("[" + Right + " " + who + " disconnected");
     if (connectionsLeft == 0)
         enable(DuelElement::sendtext, false);
     return take();
 }
 
-DuelEffects DuelSession::ConnectionRefused(std::string_view address)
+DuelEffects DuelSession::ConnectionRefused(std::string_view address, Refusal why)
 {
-    log("[" + Right + " Connection from " + std::string(address) + " refused: too many connections");
+    log(RefusalLogLine(address, why));
     return take();
 }
 
@@ -331,9 +365,15 @@ DuelEffects DuelSession::Connected(std::string_view nick)
 
 DuelEffects DuelSession::Disconnected()
 {
+    const bool wasConnected = linkUp_;
     linkUp_ = false;
     log("[" + Right + " Disconnected from server!");
     enable(DuelElement::sendtext, false);
+    // A connection that ended leaves the box clear: checking it again is the next attempt.
+    if (wasConnected && box_) {
+        box_ = false;
+        push(effect::Check{false});
+    }
     return take();
 }
 
@@ -346,6 +386,8 @@ DuelEffects DuelSession::ConnectFailed()
 DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
 {
     linkUp_ = linkUp;
+    if (role_ == DuelRole::Host && !linkUp)
+        listed_.clear();  // a server that stopped on an error has dropped its send list too
     errorBox(std::string(text));
     return take();
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -119,11 +120,14 @@ public:
     DuelEffects ChatEntered(std::string_view nick, std::string_view text);
 
     // Host transport events. A client is told apart by any number the transport gives it.
-    DuelEffects ClientConnected(std::string_view nick, std::string_view sessionName);
+    DuelEffects ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client);
     DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
     DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
     // A connection closed at once because too many were open; the address is the caller's.
-    DuelEffects ConnectionRefused(std::string_view address);
+    DuelEffects ConnectionRefused(std::string_view address, Refusal why);
+    // Host: the last handshake this client was sent granted the restart privilege, so its "[res]"
+    // starts a new game; any other client's "[res]" is refused.
+    bool MayRestart(std::uint64_t client) const;
     // Client transport events.
     DuelEffects Connected(std::string_view nick);
     DuelEffects Disconnected();
@@ -183,6 +187,11 @@ private:
     bool ownOpen_ = true;        // own cells react
     bool enemyOpen_ = false;     // enemy cells react
     std::set<std::uint64_t> saidGoodbye_;  // host: clients whose "[dis]" has arrived
+    // Host: the clients on the send list (accepted while listening), each one's privilege as its
+    // last handshake told it, and the nickname of each that has said one, as it may be shown.
+    std::set<std::uint64_t> listed_;
+    std::map<std::uint64_t, bool> granted_;
+    std::map<std::uint64_t, std::string> nicks_;
     std::vector<Pending> pending_;         // operations under way, innermost last
     DuelEffects out_;
 };

@@ -54,6 +54,19 @@ std::string ChatMessage(std::string_view nick, std::string_view text)
     return std::string(nick) + "> " + std::string(text);
 }
 
+std::string RefusalMessage(std::string_view hostNick, Refusal why)
+{
+    return ChatMessage(hostNick, why == Refusal::TooManyFromAddress
+                                     ? "Sorry, too many connections from your address. Please try again later."
+                                     : "Sorry, too many connections. Please try again later.");
+}
+
+std::string RefusalLogLine(std::string_view address, Refusal why)
+{
+    return "[" + std::string(Guillemet) + " Connection from " + std::string(address) + " refused: too many connections" +
+           (why == Refusal::TooManyFromAddress ? " from that address" : "");
+}
+
 std::string ClientNickOf(std::string_view message)
 {
     return message.size() > 6 ? std::string(message.substr(6)) : std::string();

@@ -31,6 +31,14 @@ inline constexpr std::string_view DisconnectMessage = "[dis] Disconnect";
 // "<nick>> <text>"; the text may be empty.
 std::string ChatMessage(std::string_view nick, std::string_view text);
 
+// Why a host turned a caller away at once: every place is taken, or the caller's address holds as
+// many connections as one address may.
+enum class Refusal : std::uint8_t { TooManyConnections, TooManyFromAddress };
+// What the caller is told before its connection closes: a chat line signed with the host's nickname.
+std::string RefusalMessage(std::string_view hostNick, Refusal why);
+// The host's log line: "[» Connection from <address> refused: ..."
+std::string RefusalLogLine(std::string_view address, Refusal why);
+
 // The host reads the client's nickname: everything after the first six characters.
 std::string ClientNickOf(std::string_view message);
 

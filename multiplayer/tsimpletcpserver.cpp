@@ -50,6 +50,8 @@ TSimpleTCPServer::~TSimpleTCPServer()
     connections_.clear();
     sendList_.clear();
     strangers_.clear();
+    idle_.clear();
+    opponent_ = nullptr;
 }
 
 QString TSimpleTCPServer::SetListen(bool listen)
@@ -61,7 +63,7 @@ QString TSimpleTCPServer::SetListen(bool listen)
         sendList_.clear();
         return QString();
     }
-    if (!server_.listen(QHostAddress::AnyIPv4, port_))
+    if (!server_.listen(address_, port_))
         return TransportErrorText(server_.serverError(), server_.errorString());
     return QString();
 }
@@ -103,11 +105,16 @@ QString TSimpleTCPServer::SendToAll(const std::string& bytes)
 void TSimpleTCPServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        const QHostAddress caller = socket->peerAddress();
+        const auto fromCaller = std::count_if(connections_.begin(), connections_.end(), [&caller](QTcpSocket* open) {
+            return open->peerAddress().isEqual(caller);
+        });
         if (ConnectionCount() >= MaxConnections) {
-            const QString address = socket->peerAddress().toString();
-            socket->abort();
-            socket->deleteLater();
-            emit OnConnectionRefused(address);
+            refuse(socket, Refusal::TooManyConnections);
+            continue;
+        }
+        if (fromCaller >= MaxConnectionsPerAddress) {
+            refuse(socket, Refusal::TooManyFromAddress);
             continue;
         }
         // Owned here, not by the QTcpServer member, so that the destructor decides when they go.
@@ -122,23 +129,77 @@ void TSimpleTCPServer::accept()
         strangers_.push_back(socket);
         // the socket is the timer's context: the check goes with a connection that has closed
         QTimer::singleShot(greetingTimeout_, socket, [this, socket] { greetingDue(socket); });
-        emit OnClientConnected();
+        emit OnClientConnected(idOf(socket));
         if (!server_.isListening())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
 }
 
+void TSimpleTCPServer::refuse(QTcpSocket* socket, Refusal why)
+{
+    const QString address = socket->peerAddress().toString();
+    // The caller is told why in a line any duel window shows in its chat, then the connection
+    // closes; whatever it sends meanwhile is read and dropped. Never kept longer than a greeting.
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
+    const std::string line = RefusalMessage(signature_, why);
+    socket->write(line.data(), static_cast<qint64>(line.size()));
+    socket->flush();
+    socket->readAll();
+    socket->disconnectFromHost();  // after the line has gone out
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+    emit OnConnectionRefused(address, why);
+}
+
 void TSimpleTCPServer::Greeted(quintptr client)
 {
-    strangers_.erase(std::remove_if(strangers_.begin(), strangers_.end(),
-                                    [client](QTcpSocket* socket) { return idOf(socket) == client; }),
-                     strangers_.end());
+    const auto found = std::find_if(connections_.begin(), connections_.end(),
+                                    [client](QTcpSocket* socket) { return idOf(socket) == client; });
+    if (found == connections_.end())
+        return;
+    QTcpSocket* socket = *found;
+    removeFrom(strangers_, socket);
+    opponent_ = socket;
+    QTimer*& timer = idle_[socket];
+    if (!timer) {
+        // the socket owns its timer: both go together
+        timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, socket] { idleDue(socket); });
+    }
+    timer->start(idleTimeout_);
+}
+
+void TSimpleTCPServer::SetIdleTimeout(int milliseconds)
+{
+    idleTimeout_ = milliseconds;
+    for (const auto& [socket, timer] : idle_)
+        timer->start(idleTimeout_);
 }
 
 void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
 {
     if (std::find(strangers_.begin(), strangers_.end(), socket) == strangers_.end())
         return;
+    drop(socket);
+}
+
+void TSimpleTCPServer::idleDue(QTcpSocket* socket)
+{
+    const auto timer = idle_.find(socket);
+    if (timer == idle_.end())
+        return;  // closed meanwhile
+    if (socket == opponent_) {
+        timer->second->start(idleTimeout_);  // the opponent may think as long as it likes
+        return;
+    }
+    drop(socket);
+}
+
+void TSimpleTCPServer::drop(QTcpSocket* socket)
+{
     // Closed from this end: told as any other closing of a client's connection.
     socket->abort();
     closed(socket);
@@ -150,6 +211,8 @@ void TSimpleTCPServer::read(QTcpSocket* socket)
     const QByteArray data = socket->readAll();
     if (data.isEmpty())
         return;
+    if (const auto timer = idle_.find(socket); timer != idle_.end())
+        timer->second->start(idleTimeout_);  // not silent
     emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
 }
 
@@ -162,6 +225,12 @@ void TSimpleTCPServer::closed(QTcpSocket* socket)
     removeFrom(connections_, socket);
     removeFrom(sendList_, socket);
     removeFrom(strangers_, socket);
+    if (const auto timer = idle_.find(socket); timer != idle_.end()) {
+        timer->second->stop();
+        idle_.erase(timer);
+    }
+    if (opponent_ == socket)
+        opponent_ = nullptr;
     socket->disconnect(this);
     socket->deleteLater();
     emit OnClientDisconnected(idOf(socket), ConnectionCount());

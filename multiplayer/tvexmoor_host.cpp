@@ -6,6 +6,7 @@
 #include "ui/namefield.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 namespace vexmoor {
 
@@ -35,6 +36,9 @@ void Tvexmoor_host::Build()
     bindBoard(form);
     RestrictToStorableName(ui->servername);
     connect(ui->serverbox, &QCheckBox::toggled, this, &Tvexmoor_host::serverboxClick);
+    // a caller turned away is told why in a line signed with this player's nickname
+    connect(ui->nick, &QLineEdit::textChanged, this, [this] { server_->SetSignature(Wire(ui->nick->text())); });
+    server_->SetSignature(Wire(ui->nick->text()));
     connect(ui->allowbox, &QCheckBox::toggled, this, &Tvexmoor_host::allowboxClick);
 
     apply(session_.Start(!IsBlank(ui->nick->text()) && !IsBlank(ui->servername->text())));
@@ -60,6 +64,18 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
     ui->servername->setText(server);
 }
 
+void Tvexmoor_host::SetLoopbackOnly(bool loopbackOnly)
+{
+    server_->SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::AnyIPv4));
+}
+
+void Tvexmoor_host::StopServer()
+{
+    EnsureBuilt();
+    if (ui->serverbox->isChecked())
+        ui->serverbox->setChecked(false);
+}
+
 quint16 Tvexmoor_host::StartServer()
 {
     EnsureBuilt();
@@ -78,9 +94,9 @@ void Tvexmoor_host::allowboxClick()
     apply(session_.AllowboxClicked(ui->allowbox->isChecked()));
 }
 
-void Tvexmoor_host::serverClientConnected()
+void Tvexmoor_host::serverClientConnected(quintptr client)
 {
-    apply(session_.ClientConnected(Wire(ui->nick->text()), Wire(ui->servername->text())));
+    apply(session_.ClientConnected(Wire(ui->nick->text()), Wire(ui->servername->text()), client));
 }
 
 void Tvexmoor_host::serverClientRead(const std::string& bytes, quintptr client)
@@ -96,9 +112,9 @@ void Tvexmoor_host::serverClientDisconnected(quintptr client, int connectionsLef
     apply(session_.ClientDisconnected(client, connectionsLeft));
 }
 
-void Tvexmoor_host::serverConnectionRefused(const QString& address)
+void Tvexmoor_host::serverConnectionRefused(const QString& address, Refusal why)
 {
-    apply(session_.ConnectionRefused(Wire(address)));
+    apply(session_.ConnectionRefused(Wire(address), why));
 }
 
 void Tvexmoor_host::serverError(const QString& text)

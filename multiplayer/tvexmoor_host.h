@@ -29,17 +29,23 @@ public:
     // The names the window starts with: the nickname and the session name.
     void SetNames(const QString& nick, const QString& server);
 
+    // The next start listens on the loopback address only (a duel against a program of this
+    // machine), or on every address (a duel over the network).
+    void SetLoopbackOnly(bool loopbackOnly);
+
     // Checks "Server active" as the player would, when the box can be checked. The port the
     // server listens on afterwards; 0 when it does not (a failure has shown its error box).
     quint16 StartServer();
+    // Clears "Server active" as the player would, when it is checked.
+    void StopServer();
 
     // Handlers, named as in the window design.
     void serverboxClick();
     void allowboxClick();
-    void serverClientConnected();
+    void serverClientConnected(quintptr client);
     void serverClientRead(const std::string& bytes, quintptr client);
     void serverClientDisconnected(quintptr client, int connectionsLeft);
-    void serverConnectionRefused(const QString& address);
+    void serverConnectionRefused(const QString& address, Refusal why);
 
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.

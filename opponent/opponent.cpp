@@ -62,12 +62,15 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     if (isHost()) {
         server_ = std::make_unique<TSimpleTCPServer>(options_.port);
         TSimpleTCPServer* server = server_.get();
-        connect(server, &TSimpleTCPServer::OnClientConnected, this,
-                [this] { apply(session_.ClientConnected(options_.nick, options_.sessionName)); });
+        server->SetSignature(options_.nick);
+        connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client) {
+            apply(session_.ClientConnected(options_.nick, options_.sessionName, client));
+        });
         connect(server, &TSimpleTCPServer::OnClientRead, this, [this](const std::string& bytes, quintptr client) {
             if (TagOf(bytes) == MessageTag::Nic)
                 server_->Greeted(client);
-            cue(bytes);
+            // a "[res]" the session refuses (no privilege granted) starts no new duel here either
+            cue(bytes, TagOf(bytes) != MessageTag::Res || session_.MayRestart(client));
             apply(session_.ClientRead(bytes, client));
         });
         connect(server, &TSimpleTCPServer::OnClientDisconnected, this, [this](quintptr client, int left) {
@@ -80,8 +83,9 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
             }
             queueThink();
         });
-        connect(server, &TSimpleTCPServer::OnConnectionRefused, this,
-                [this](const QString& address) { apply(session_.ConnectionRefused(ToCp1252(address))); });
+        connect(server, &TSimpleTCPServer::OnConnectionRefused, this, [this](const QString& address, Refusal why) {
+            apply(session_.ConnectionRefused(ToCp1252(address), why));
+        });
         connect(server, &TSimpleTCPServer::OnError, this, [this](const QString& text) {
             failed_ = true;
             apply(session_.NetworkError(ToCp1252(text), server_->Listen()));
@@ -205,9 +209,11 @@ void Opponent::flushLog()
     emit Logged(QLatin1String("log: ") + line);
 }
 
-void Opponent::cue(const std::string& bytes)
+void Opponent::cue(const std::string& bytes, bool obeyed)
 {
     sinceEvent_.start();
+    if (!obeyed)
+        return;
     switch (TagOf(bytes)) {
     case MessageTag::Nic: peerKnown_ = true; break;
     case MessageTag::Res:

@@ -60,8 +60,9 @@ private:
     void note(const char* kind, const QString& text);
     void flushLog();
 
-    // What arrived, read by its tag before the session handles it: the opponent's cues.
-    void cue(const std::string& bytes);
+    // What arrived, read by its tag before the session handles it: the opponent's cues. A message
+    // the session will not obey (a "[res]" without the privilege) is no cue.
+    void cue(const std::string& bytes, bool obeyed = true);
     void newGame();
 
     void queueThink();

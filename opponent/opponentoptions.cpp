@@ -93,14 +93,14 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         const std::optional<std::string> nick = wireName(parser.value(name));
         if (!nick)
             return refuse(QStringLiteral("The nickname is blank or breaks the rule for names: %1.")
-                              .arg(QString::fromLatin1(NameRuleText)));
+                              .arg(QString::fromUtf8(NameRuleText)));
         options.nick = *nick;
     }
     if (parser.isSet(session)) {
         const std::optional<std::string> sessionName = wireName(parser.value(session));
         if (!sessionName)
             return refuse(QStringLiteral("The session name is blank or breaks the rule for names: %1.")
-                              .arg(QString::fromLatin1(NameRuleText)));
+                              .arg(QString::fromUtf8(NameRuleText)));
         options.sessionName = *sessionName;
     }
 

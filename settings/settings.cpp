@@ -11,18 +11,36 @@ constexpr const char* Multi = "Multiplayer";
 constexpr const char* Missing = "0";
 } // namespace
 
+namespace {
+bool allowedInName(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    // control characters, the five codes that Windows-1252 leaves undefined, and "ÿ": a savegame
+    // adds its key modulo 255, so code 255 would come back as a NUL
+    return !(byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+             byte == 0x9D || byte == 0xFF);
+}
+} // namespace
+
 bool IsStorableName(const std::string& cp1252)
 {
     if (cp1252.size() > MaxNameLength)
         return false;
     for (const char c : cp1252) {
-        const auto byte = static_cast<unsigned char>(c);
-        // control characters, and the five codes that Windows-1252 leaves undefined
-        if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-            byte == 0x9D)
+        if (!allowedInName(c))
             return false;
     }
     return true;
+}
+
+std::string ShownName(std::string_view cp1252)
+{
+    std::string shown(cp1252.substr(0, MaxNameLength));
+    for (char& c : shown) {
+        if (!allowedInName(c))
+            c = '?';
+    }
+    return shown;
 }
 
 bool IsOn(const std::string& value)

@@ -2,6 +2,7 @@
 // setup.ini as typed values: every key, its default and the "ja" rule in one place.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vexmoor {
 
@@ -10,11 +11,14 @@ inline constexpr std::size_t MaxNameLength = 31;
 // The one rule for every name that may reach setup.ini, from whatever source (a field, a loaded
 // savegame, a duel window): its Windows-1252 bytes are at most MaxNameLength, each a character of
 // that code page and none a control character (a line break would add lines to setup.ini, a NUL
-// would cut it short).
+// would cut it short), and none "ÿ" (code 255, which a savegame reads back as a NUL).
 bool IsStorableName(const std::string& cp1252);
-// The rule in words, for the messages that refuse a name.
+// The rule in words (UTF-8), for the messages that refuse a name.
 inline constexpr const char* NameRuleText =
-    "a name has at most 31 characters, all of Windows-1252 and none a control character";
+    "a name has at most 31 characters, all of Windows-1252, none a control character and none \"ÿ\"";
+// A name another player sent, as it may be shown: its first MaxNameLength characters, each one the
+// rule refuses shown as "?".
+std::string ShownName(std::string_view cp1252);
 
 class Storage;
 

@@ -63,9 +63,9 @@ void TSetup::FormCreate()
     CentreOnScreen(this);
     // the settings as they are at start-up; the fields show them once the window is built
     const SettingsValues values = settings_.Read();
-    read_.name = QString::fromStdString(values.PlayerName);
-    read_.multiname = QString::fromStdString(values.MultiplayerName);
-    read_.server = QString::fromStdString(values.ServerName);
+    read_.name = NameFromSettings(values.PlayerName);
+    read_.multiname = NameFromSettings(values.MultiplayerName);
+    read_.server = NameFromSettings(values.ServerName);
     read_.splash = IsOn(values.Splash);
     read_.fade = IsOn(values.Fade);
 }
@@ -87,7 +87,7 @@ void TSetup::SpeedButton1Click()
         }
         // a name that came in past the field's own check (setup.ini, a savegame, the host window)
         if (!FitsName(entry.field->text())) {
-            dialogs_.Inform(QString::fromLatin1(entry.unstorable) + QString::fromLatin1(NameRuleText) + u'.');
+            dialogs_.Inform(QString::fromLatin1(entry.unstorable) + QString::fromUtf8(NameRuleText) + u'.');
             return;
         }
     }

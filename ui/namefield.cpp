@@ -24,6 +24,12 @@ bool FitsName(const QString& text)
     return FitsCp1252(text) && IsStorableName(ToCp1252(text));
 }
 
+QString NameFromSettings(const std::string& utf8)
+{
+    const QString name = QString::fromStdString(utf8);
+    return FitsName(name) ? name : QString();
+}
+
 void RestrictToStorableName(QLineEdit* field)
 {
     field->setMaxLength(static_cast<int>(MaxNameLength));

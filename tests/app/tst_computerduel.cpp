@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <csignal>
 
 using namespace vexmoor;
 using namespace vexmoor::probe;
@@ -31,6 +32,8 @@ private slots:
         duelTheComputer();
         QVERIFY(host->isVisible());
         QVERIFY(host->server().Listen());
+        // only this machine may join a duel against the computer
+        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::LocalHost));
         QProcess* opponent = program->shell->ComputerOpponent();
         QVERIFY(opponent);
         QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
@@ -45,6 +48,53 @@ private slots:
         QCOMPARE(opponent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(opponent->exitCode(), 0);
         QVERIFY(program->dialogs.messages.isEmpty());
+
+        // a duel over the network listens on every address again
+        program->shell->Haupt.findChild<QAction*>(QStringLiteral("Spielbeitreten1"))->trigger();
+        QVERIFY(host->StartServer());
+        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::AnyIPv4));
+        box(host, "serverbox")->setChecked(false);
+    }
+
+    void aDeadOpponentIsToldAndANewDuelCanStart_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("killed") << true << QStringLiteral("The computer opponent stopped: it was ended by signal 9.");
+        QTest::newRow("aborted") << false << QStringLiteral("The computer opponent stopped: it was ended by signal 6.");
+    }
+
+    void aDeadOpponentIsToldAndANewDuelCanStart()
+    {
+        QFETCH(bool, killed);
+        QFETCH(QString, told);
+        duelTheComputer();
+        QProcess* opponent = program->shell->ComputerOpponent();
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        // the box opens once the server is closed and the handler has finished
+        bool listeningWhenTold = true;
+        program->dialogs.onOpen = [this, &listeningWhenTold](const MessageRequest&) {
+            listeningWhenTold = host->server().Listen();
+        };
+        if (killed)
+            opponent->kill();
+        else
+            ::kill(pid_t(opponent->processId()), SIGABRT);
+        QTRY_COMPARE_WITH_TIMEOUT(program->dialogs.texts(), QStringList{told}, 10000);
+        QCOMPARE(program->dialogs.opened.first().kind, MessageKind::Error);
+        QCOMPARE(program->dialogs.openedOver.first(), host);
+        QVERIFY(!listeningWhenTold);
+        QVERIFY(!host->server().Listen());
+        QVERIFY(logOf(host).contains(QStringLiteral("[» Server closed")));
+
+        // the window closes, and the menu item starts a new duel with a new opponent
+        QVERIFY(host->close());
+        program->dialogs.onOpen = nullptr;
+        duelTheComputer();
+        QVERIFY(program->shell->ComputerOpponent() != opponent);
+        QTRY_COMPARE_WITH_TIMEOUT(logOf(host).count(QStringLiteral("[» Connected with \"Computer\"!")), 2, 10000);
+        QCOMPARE(program->dialogs.texts().size(), 1);
+        box(host, "serverbox")->setChecked(false);
     }
 
     void theOpponentLeavesWhenTheProgramEnds()

@@ -268,6 +268,16 @@ void tst_duel::deniedPrivilegeLeavesRestartToTheHost()
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[game] New game started!"));
     QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ result ]"));
 
+    // a client that restarts all the same is not obeyed: the host logs it and keeps its game
+    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    button(client, "sendit")->click();
+    QTRY_VERIFY(cell(host, 1)->isEnabled());
+    button(client, "RestartBut")->setEnabled(true);
+    button(client, "RestartBut")->click();
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Refused \"[res]\" from \"Clienty\": no restart-privilege"));
+    QVERIFY(cell(host, 1)->isEnabled());
+    QCOMPARE(logOf(host).count(QStringLiteral("[game] New game started!")), 1);
+
     // a later handshake with "[aer]" brings the privilege back; one without a tag keeps it
     client->HandleMessage("[nic] Other [aer] Elsewhere");
     QVERIFY(client->RestartPrivilege());
@@ -387,6 +397,9 @@ void tst_duel::hostBytesOnTheWire()
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
     QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
+    // a nickname is shown as the rule for names allows one: no control characters, 31 at most
+    peer.write("[nic] \x1b[31mR\xE4uber\x07 of the Thirty-Second Character");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"?[31mRäuber? of the Thirty-Seco\"!"));
     peer.write("[nic] R\xE4uber");
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Räuber\"!"));
 
@@ -463,7 +476,7 @@ void tst_duel::secondClientAndLostClient()
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client Second disconnected"));
     QVERIFY(edit(host, "sendtext")->isEnabled());
     client->client().SetConnected(false);  // the client's program ends without a word
-    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client Second disconnected"));
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client Clienty disconnected"));
     QTRY_VERIFY(!edit(host, "sendtext")->isEnabled());
 }
 

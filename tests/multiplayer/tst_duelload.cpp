@@ -20,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <sys/socket.h>
 #include <vector>
@@ -39,7 +40,21 @@ void reset(QTcpSocket& socket)
     socket.abort();
 }
 
-// A host handshake of about a megabyte: thousands of "[aer]"/"[ser]" tags, "[ser]" last.
+// A caller from 127.0.0.<address> (every 127.x address is this machine's) to the host's port.
+std::unique_ptr<QTcpSocket> caller(int address, quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)), 0);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
+}
+
+// The callers that fill every place of the host: four from each of eight addresses from 127.0.0.2.
+int fillingAddress(int i)
+{
+    return 2 + i / TSimpleTCPServer::MaxConnectionsPerAddress;
+}
+
 // What a misbehaving peer does: the same deeds against the host and against the client window.
 enum class Deed { FiftyAtOnce, HugeHandshake, MegabyteBurst, TenThousandMessages, VanishWithoutLeave, ResetMidMessage };
 
@@ -57,6 +72,8 @@ private slots:
     void hostKeepsWorking_data();
     void hostKeepsWorking();
     void hostIsNotLockedOutBySilentConnections();
+    void hostIsNotLockedOutBySquatters_data();
+    void hostIsNotLockedOutBySquatters();
     void clientKeepsWorking_data();
     void clientKeepsWorking();
     void clientShowsTheOutcomeOfAHugeHandshake();
@@ -115,7 +132,7 @@ void tst_duelload::playWholeDuel()
         box(client, "serverbox")->setChecked(true);
         QTRY_VERIFY(client->client().Connected());
     }
-    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+    QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Load session"));
     QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("Play again"));
 
@@ -185,7 +202,7 @@ void tst_duelload::hostKeepsWorking_data()
     QTest::addColumn<Deed>("deed");
     QTest::addColumn<QString>("logged");  // a line the host's log shows afterwards
     QTest::newRow("50 clients at once")
-        << Deed::FiftyAtOnce << QStringLiteral("[» Connection from 127.0.0.1 refused: too many connections");
+        << Deed::FiftyAtOnce << QStringLiteral("refused: too many connections");
     QTest::newRow("1 MiB in one burst") << Deed::MegabyteBurst << QStringLiteral("[» Connected with \"Evil\"!");
     QTest::newRow("10 000 small messages") << Deed::TenThousandMessages << QStringLiteral("[» Connected with \"Evil\"!");
     QTest::newRow("gone without [dis]") << Deed::VanishWithoutLeave << QStringLiteral("[» Client Evil disconnected");
@@ -204,15 +221,14 @@ void tst_duelload::hostKeepsWorking()
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     const int count = deed == Deed::FiftyAtOnce ? 50 : 1;
     for (int i = 0; i < count; ++i) {
-        peers.push_back(std::make_unique<QTcpSocket>());
-        peers.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        peers.push_back(caller(fillingAddress(i), host->server().ListeningPort()));
         // The accept queue holds five: the host takes them between the bursts, so that no caller
         // waits for the system's second try.
         if (i % 5 == 4)
             QCoreApplication::processEvents();
     }
     if (deed == Deed::FiftyAtOnce) {  // a refused connection may be gone before its caller looks
-        QTRY_COMPARE(logOf(host).count(logged), 50 - TSimpleTCPServer::MaxConnections);
+        QTRY_COMPARE(logOf(host).filter(logged).size(), 50 - TSimpleTCPServer::MaxConnections);
         QTRY_COMPARE(host->server().ConnectionCount(), TSimpleTCPServer::MaxConnections);
     } else {
         QVERIFY(peers[0]->waitForConnected(5000));
@@ -238,8 +254,7 @@ void tst_duelload::hostIsNotLockedOutBySilentConnections()
     startHost();
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
-        silent.push_back(std::make_unique<QTcpSocket>());
-        silent.back()->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        silent.push_back(caller(fillingAddress(i), host->server().ListeningPort()));
         if (i % 5 == 4)
             QCoreApplication::processEvents();
     }
@@ -265,6 +280,74 @@ void tst_duelload::hostIsNotLockedOutBySilentConnections()
     QVERIFY(client->client().Connected());
     playWholeDuel();
     QCOMPARE(logOf(host).count(refused), 1);
+}
+
+void tst_duelload::hostIsNotLockedOutBySquatters_data()
+{
+    QTest::addColumn<int>("addresses");  // the squatters' addresses, from 127.0.0.2 on
+    QTest::addColumn<QString>("told");   // what the callers turned away read in their chat
+    QTest::newRow("32 from one address") << 1
+        << QStringLiteral("Hosty> Sorry, too many connections from your address. Please try again later.");
+    QTest::newRow("32 from eight addresses, every place")
+        << 8 << QStringLiteral("Hosty> Sorry, too many connections. Please try again later.");
+}
+
+void tst_duelload::hostIsNotLockedOutBySquatters()
+{
+    QFETCH(int, addresses);
+    QFETCH(QString, told);
+    // Squatters say "[nic]" once and then nothing. Until the test says otherwise, none of them is
+    // ever silent for too long.
+    host->server().SetIdleTimeout(600000);
+    startHost();
+    const int squatting = std::min(TSimpleTCPServer::MaxConnections, addresses * TSimpleTCPServer::MaxConnectionsPerAddress);
+    const int turnedAway = TSimpleTCPServer::MaxConnections - squatting;
+    std::vector<QByteArray> heard(TSimpleTCPServer::MaxConnections);
+    std::vector<std::unique_ptr<QTcpSocket>> squatters;
+    for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
+        squatters.push_back(caller(2 + i % addresses, host->server().ListeningPort()));
+        QTcpSocket* squatter = squatters.back().get();
+        connect(squatter, &QTcpSocket::connected, this, [squatter] { squatter->write("[nic] Squatter"); });
+        connect(squatter, &QTcpSocket::readyRead, this, [squatter, &heard, i] { heard[i] += squatter->readAll(); });
+        if (i % 5 == 4)
+            QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(logOf(host).count(QStringLiteral("[» Connected with \"Squatter\"!")), squatting);
+    QCOMPARE(host->server().ConnectionCount(), squatting);
+    // each caller turned away is told why before its connection closes
+    const auto toldWhy = [&heard, &told] {
+        return int(std::count_if(heard.begin(), heard.end(),
+                                 [&told](const QByteArray& bytes) { return bytes == told.toLatin1(); }));
+    };
+    QTRY_COMPARE(toldWhy(), turnedAway);
+    QCOMPARE(logOf(host).filter(QStringLiteral("refused: too many connections")).size(), turnedAway);
+
+    // The player comes from an address of his own. While a place is left, he joins the host at once,
+    // with the squatters still there.
+    client->SetPort(host->server().ListeningPort());
+    box(client, "serverbox")->setChecked(true);
+    if (squatting < TSimpleTCPServer::MaxConnections) {
+        QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+        QCOMPARE(host->server().ConnectionCount(), squatting + 1);
+        playWholeDuel();
+        return;
+    }
+    // Every place is taken: he too is told why, and his box is clear again.
+    QTRY_COMPARE(chatOf(client)->toPlainText().split('\n').last(), told);
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    // The squatters have been silent for too long now: all go but the newest, the host's opponent.
+    host->server().SetIdleTimeout(200);
+    QTRY_COMPARE(host->server().ConnectionCount(), 1);
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+    // the player is the opponent now: the last squatter goes, the player stays as long as he likes
+    QTRY_COMPARE(int(std::count_if(squatters.begin(), squatters.end(), [](const auto& squatter) {
+                     return squatter->state() == QAbstractSocket::ConnectedState;
+                 })),
+                 0);
+    QCOMPARE(host->server().ConnectionCount(), 1);
+    playWholeDuel();
 }
 
 void tst_duelload::clientKeepsWorking_data()
@@ -298,6 +381,7 @@ void tst_duelload::clientKeepsWorking()
         QTRY_VERIFY(!client->client().Connected());
         QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
         QVERIFY(!edit(client, "sendtext")->isEnabled());
+        QVERIFY(!box(client, "serverbox")->isChecked());  // the connection has ended: checking it again reconnects
     } else {
         QVERIFY(client->client().Connected());
     }
@@ -319,7 +403,7 @@ void tst_duelload::clientShowsTheOutcomeOfAHugeHandshake()
     QCOMPARE(log.size(), DuelWindow::MaxLogLines);
     QCOMPARE(log.mid(log.size() - 5, 3), (QStringList{"[» Restart-privilege denied", "[» Restart-privilege granted",
                                                       "[» Restart-privilege denied"}));
-    const QString connected = QString::fromLatin1(ClipForDisplay(ConnectedWithLine(client->Board().PeerNick)));
+    const QString connected = QStringLiteral("[» Connected with \"Evil [aer] [ser] [aer] [ser] [a\"!");
     QCOMPARE(log.at(log.size() - 2), connected);
     QCOMPARE(log.last(), QStringLiteral("[» Session"));
     QVERIFY(!client->RestartPrivilege());

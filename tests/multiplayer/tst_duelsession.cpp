@@ -1,6 +1,7 @@
 // One end of a duel without window or socket: state × input → the ordered effects.
 #include "multiplayer/duelsession.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -120,7 +121,9 @@ QStringList drive(DuelSession& session, DuelEffects effects, QStringList& outcom
 //   allow on|off          allowbox clicked
 //   names nick|server blank|filled, other blank|filled
 //   own <cell> L|R, enemy <cell>, sendit, bomb, again, chat:<text>
-//   client connected, connected, disconnected, connect failed, error up|down:<text>
+//   client connected [<id>]   host: a client connects (7 unless another id is given)
+//   refused <address> any|address   host: a caller turned away (too many in all, or from its address)
+//   connected, disconnected, connect failed, error up|down:<text>
 DuelEffects input(DuelSession& session, const QString& command)
 {
     const auto rest = [&command] { return bytesOf(command.section(':', 1)); };
@@ -151,8 +154,11 @@ DuelEffects input(DuelSession& session, const QString& command)
         return session.PlayAgain();
     if (verb == "chat")
         return session.ChatEntered("Me", rest());
-    if (command == "client connected")
-        return session.ClientConnected("Hosty", "  Game  ");
+    if (command.startsWith("client connected"))
+        return session.ClientConnected("Hosty", "  Game  ", words.size() > 2 ? words[2].toULongLong() : 7);
+    if (verb == "refused")
+        return session.ConnectionRefused(bytesOf(words[1]),
+                                         words[2] == "address" ? Refusal::TooManyFromAddress : Refusal::TooManyConnections);
     if (command == "connected")
         return session.Connected("Clienty");
     if (command == "disconnected")
@@ -182,7 +188,7 @@ enum class From {
     ClientIdle,
     ClientConnected,  // connected to "Hosty" with the restart privilege
     ClientDenied,     // connected to "Hosty" without it
-    ClientLost,       // the connection ended without a "[dis]"; the box stays checked
+    ClientLost,       // the connection ended without a "[dis]"; the box is cleared
 };
 
 void reach(DuelSession& session, From from)
@@ -238,6 +244,8 @@ private slots:
     void closingIsRefusedWhileTheLinkIsUp_data();
     void closingIsRefusedWhileTheLinkIsUp();
     void anOperationUnderWayLetsOtherEventsIn();
+    void restartIsObeyedOnlyWhereItWasGranted_data();
+    void restartIsObeyedOnlyWhereItWasGranted();
     void handshakeOfThousandsOfTagsStaysBounded_data();
     void handshakeOfThousandsOfTagsStaysBounded();
 };
@@ -259,6 +267,14 @@ void tst_duelsession::stateAndInputGiveEffects_data()
                                 << QStringList{"log: [» Connected with \"Bob \"!", "chat: [» Connected with \"Bob \"!"};
     QTest::newRow("host: exactly [nic]") << From::HostListening << "recv:[nic]" << ok
                                          << QStringList{"log: [» Connected with \"\"!", "chat: [» Connected with \"\"!"};
+    QTest::newRow("host: a nickname is shown as the rule for names allows")
+        << From::HostListening << "recv:[nic] \x1b]0;x\x07" + QString(40, 'N') << ok
+        << QStringList{"log: [» Connected with \"?]0;x?" + QString(25, 'N') + "\"!",
+                       "chat: [» Connected with \"?]0;x?" + QString(25, 'N') + "\"!"};
+    QTest::newRow("client: the host's nickname too")
+        << From::ClientIdle << "recv:[nic] Ho\rst\x7fy [aer] Game" << ok
+        << QStringList{"log: [» Restart-privilege granted", "RestartBut = Play again",
+                       "log: [» Connected with \"Ho?st?y\"!", "chat: [» Connected with \"Ho?st?y\"!", "log: [» Game"};
     QTest::newRow("client: handshake granted")
         << From::ClientIdle << "recv:[nic] Hosty [aer]  My game " << ok
         << QStringList{"log: [» Restart-privilege granted", "RestartBut = Play again",
@@ -311,9 +327,19 @@ void tst_duelsession::stateAndInputGiveEffects_data()
         << From::HostWithClient << "client connected" << ok
         << QStringList{"+sendtext", "+PageControl1", "log: Client connected! Sending & getting informations...",
                        "send: [nic] Hosty [aer] Game"};
-    QTest::newRow("host: client leaves without a word")
-        << From::HostWithClient << "gone 8 1 | gone 7 0" << ok
-        << QStringList{"log: [» Client Bob disconnected", "log: [» Client Bob disconnected", "-sendtext"};
+    QTest::newRow("host: clients leave without a word, each under its own name")
+        << From::HostWithClient << "client connected 8 | read 8:[nic] Ann | gone 9 2 | gone 7 1 | gone 8 0" << ok
+        << QStringList{"+sendtext", "+PageControl1", "log: Client connected! Sending & getting informations...",
+                       "send: [nic] Hosty [aer] Game", "log: [» Connected with \"Ann\"!",
+                       "chat: [» Connected with \"Ann\"!", "log: [» Unnamed client disconnected",
+                       "log: [» Client Bob disconnected", "log: [» Client Ann disconnected", "-sendtext"};
+    QTest::newRow("host: callers turned away")
+        << From::HostListening << "refused 127.0.0.2 address | refused 127.0.0.3 any" << ok
+        << QStringList{"log: [» Connection from 127.0.0.2 refused: too many connections from that address",
+                       "log: [» Connection from 127.0.0.3 refused: too many connections"};
+    QTest::newRow("client: the host's end closes")
+        << From::ClientConnected << "disconnected" << ok
+        << QStringList{"log: [» Disconnected from server!", "-sendtext", "serverbox cleared"};
     QTest::newRow("client: connect and greet")
         << From::ClientIdle << "box on | connected" << ok
         << QStringList{"host := adresse", "connect", "+sendtext", "+PageControl1",
@@ -335,7 +361,7 @@ void tst_duelsession::stateAndInputGiveEffects_data()
         << From::ClientConnected << "box off | disconnected" << QStringList{"", "Broken pipe"}
         << QStringList{"host := adresse", "send: [dis] Disconnect", "  failed: Broken pipe",
                        "log: [» Could not disconnect from server! «]", "serverbox checked", "host := adresse",
-                       "connect", "log: [» Disconnected from server!", "-sendtext"};
+                       "connect", "log: [» Disconnected from server!", "-sendtext", "serverbox cleared"};
     QTest::newRow("client: lost, then the box cleared")
         << From::ClientLost << "box off" << ok << QStringList{"host := adresse", "disconnect"};
 
@@ -343,8 +369,8 @@ void tst_duelsession::stateAndInputGiveEffects_data()
     QTest::newRow("two errors in a row at the client")
         << From::ClientConnected << "disconnected | error down:Connection reset by peer | error down:Broken pipe"
         << ok
-        << QStringList{"log: [» Disconnected from server!", "-sendtext", "error box: Connection reset by peer",
-                       "error box: Broken pipe"};
+        << QStringList{"log: [» Disconnected from server!", "-sendtext", "serverbox cleared",
+                       "error box: Connection reset by peer", "error box: Broken pipe"};
     QTest::newRow("refused twice")
         << From::ClientIdle
         << "box on | disconnected | error down:Connection refused. No Vexmoor Server running. | "
@@ -517,6 +543,44 @@ void tst_duelsession::anOperationUnderWayLetsOtherEventsIn()
                                    "log: [» Disconnected from server!", "-sendtext", "-PageControl1"}));
     QVERIFY(!client.Connected() && !client.ServerBoxChecked() && !client.ChatOpen());
     QVERIFY(client.OperationDone("").empty());  // nothing is under way any more
+}
+
+void tst_duelsession::restartIsObeyedOnlyWhereItWasGranted_data()
+{
+    QTest::addColumn<QString>("inputs");  // from a host with client 7 ("Bob"), the allow box as given
+    QTest::addColumn<QStringList>("effects");  // the last input's log lines
+    const QStringList restarted{"log: [game] New game started!"};
+    const QString refusedBob = "log: [» Refused \"[res]\" from \"Bob\": no restart-privilege";
+    QTest::newRow("granted") << "allow on | box on | client connected | read 7:[nic] Bob | read 7:[res]" << restarted;
+    QTest::newRow("denied") << "box on | client connected | read 7:[nic] Bob | read 7:[res]"
+                            << QStringList{refusedBob};
+    QTest::newRow("denied, a client without a name")
+        << "box on | client connected 9 | read 9:[res]Bob> hi"
+        << QStringList{"log: [» Refused \"[res]\" from an unnamed client: no restart-privilege"};
+    QTest::newRow("denied, the result is still the client's word")
+        << "box on | client connected | read 7:[nic] Bob | read 7:[700] You lost" << QStringList{"log: [game] Bob won!"};
+    // a connection accepted before the server stopped keeps what its handshake told it
+    QTest::newRow("a client from before the stop keeps its grant")
+        << "allow on | box on | client connected | read 7:[nic] Bob | box off | allow off | box on | "
+           "client connected 8 | read 7:[res]"
+        << restarted;
+    QTest::newRow("and the new one is denied")
+        << "allow on | box on | client connected | box off | allow off | box on | client connected 8 | read 8:[res]"
+        << QStringList{"log: [» Refused \"[res]\" from an unnamed client: no restart-privilege"};
+}
+
+void tst_duelsession::restartIsObeyedOnlyWhereItWasGranted()
+{
+    QFETCH(QString, inputs);
+    QFETCH(QStringList, effects);
+    DuelSession host(DuelRole::Host);
+    reach(host, From::HostIdle);
+    const QStringList commands = inputs.split(" | ");
+    run(host, commands.mid(0, commands.size() - 1).join(" | "));
+    const QStringList last = run(host, commands.last());
+    QCOMPARE(last.filter(QRegularExpression("^log: ")), effects);
+    // a refused restart leaves the board as it was
+    QCOMPARE(last.contains("own cells plain, enabled"), effects == QStringList{"log: [game] New game started!"});
 }
 
 void tst_duelsession::handshakeOfThousandsOfTagsStaysBounded_data()

@@ -64,6 +64,16 @@ void resetConnection(QTcpSocket& socket)
     socket.abort();
 }
 
+// A caller from 127.0.0.<address> (every 127.x address is this machine's): a new socket in peers.
+// Whatever it is told before the server closes it stays readable.
+void connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& peers, int address, quint16 port)
+{
+    peers.push_back(std::make_unique<QTcpSocket>());
+    QTcpSocket& peer = *peers.back();
+    peer.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)), 0);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+}
+
 // An IPv4 address to which the system refuses a connect call at once (a multicast group).
 const QString UnusableAddress = QStringLiteral("224.0.0.1");
 
@@ -81,6 +91,7 @@ private slots:
     void disconnectingClosesAnAttemptOrNothing();
     void unresolvableAddressFailsTheAttempt();
     void tooManyConnectionsAreClosed();
+    void silentGreetedConnectionsGoUnlessTheyAreTheOpponent();
     void sendsLargerThanTheSystemTakesArriveWhole();
     void attemptFailingAtOnceClosesBeforeTheError();
     void attemptWithoutAnswer_data();
@@ -224,21 +235,67 @@ void tst_sockets::unresolvableAddressFailsTheAttempt()
 void tst_sockets::tooManyConnectionsAreClosed()
 {
     TSimpleTCPServer server(0);
+    server.SetSignature("Hosty");
     server.SetListen(true);
     std::vector<std::unique_ptr<QTcpSocket>> peers;
+    // Every place taken, four callers from each of eight addresses, then one caller more: each one
+    // beyond the bound is told why and closed at once.
     for (int i = 0; i < TSimpleTCPServer::MaxConnections + 4; ++i) {
-        peers.push_back(std::make_unique<QTcpSocket>());
-        QTcpSocket& peer = *peers.back();
-        peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+        const int address = 2 + i / TSimpleTCPServer::MaxConnectionsPerAddress;
+        connectFrom(peers, address, server.ListeningPort());
         if (i < TSimpleTCPServer::MaxConnections) {
             QTRY_COMPARE(server.ConnectionCount(), i + 1);
         } else {
-            // beyond the bound the server closes the connection at once
-            QTRY_COMPARE(peer.state(), QAbstractSocket::UnconnectedState);
+            QTRY_COMPARE(peers.back()->state(), QAbstractSocket::UnconnectedState);
+            QCOMPARE(peers.back()->readAll(), QByteArray("Hosty> Sorry, too many connections. Please try again later."));
             QCOMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnections);
         }
     }
     QVERIFY(server.Listen());
+
+    // one address may hold only a few places, however many are free
+    peers.clear();
+    QTRY_COMPARE(server.ConnectionCount(), 0);
+    QStringList refused;
+    connect(&server, &TSimpleTCPServer::OnConnectionRefused, this,
+            [&refused](const QString& address, Refusal) { refused << address; });
+    for (int i = 0; i <= TSimpleTCPServer::MaxConnectionsPerAddress; ++i)
+        connectFrom(peers, 2, server.ListeningPort());
+    QTRY_COMPARE(peers.back()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(peers.back()->readAll(),
+             QByteArray("Hosty> Sorry, too many connections from your address. Please try again later."));
+    QCOMPARE(refused, QStringList{"127.0.0.2"});
+    QCOMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress);
+    connectFrom(peers, 3, server.ListeningPort());  // another address still finds a place
+    QTRY_COMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress + 1);
+    QCOMPARE(refused.size(), 1);
+}
+
+void tst_sockets::silentGreetedConnectionsGoUnlessTheyAreTheOpponent()
+{
+    TSimpleTCPServer server(0);
+    server.SetIdleTimeout(600000);
+    server.SetListen(true);
+    std::vector<quintptr> clients;
+    connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&clients](quintptr client) { clients.push_back(client); });
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < 3; ++i) {
+        connectFrom(peers, 1, server.ListeningPort());
+        QTRY_COMPARE(int(clients.size()), i + 1);
+        server.Greeted(clients.back());  // the last one to introduce itself is the opponent
+    }
+
+    // silence is counted anew from now on: the two earlier ones go, the opponent stays
+    server.SetIdleTimeout(50);
+    QTRY_COMPARE(peers[0]->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(peers[1]->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server.ConnectionCount(), 1);
+    peers[2]->write("still here");
+    QTRY_COMPARE(heard, std::string("still here"));
+    QCOMPARE(peers[2]->state(), QAbstractSocket::ConnectedState);
 }
 
 void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()

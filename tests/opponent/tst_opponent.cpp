@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace vexmoor;
@@ -116,6 +117,7 @@ private slots:
     void hostsTheClientWindow_data();
     void hostsTheClientWindow();
     void bombsWithoutLookingAtThePositions();
+    void aHostKeepsItsPlacesAndItsPrivilege();
 
 private:
     void startHostWindow();
@@ -313,6 +315,47 @@ void tst_opponent::bombsWithoutLookingAtThePositions()
     }
     QCOMPARE(positions[0], positions[1]);
     QCOMPARE(marks[0], marks[1]);
+}
+
+
+void tst_opponent::aHostKeepsItsPlacesAndItsPrivilege()
+{
+    OpponentOptions o = options(DuelRole::Host, 0, 13);
+    o.allowRestart = false;
+    Opponent opponent(o);
+    QStringList lines;
+    connect(&opponent, &Opponent::Logged, this, [&lines](const QString& line) { lines << line; });
+    opponent.Start();
+
+    // squatters from one address take only the places one address may hold: the next is told why
+    opponent.server()->SetGreetingTimeout(600000);  // they stay, silent, as long as the test needs
+    std::vector<std::unique_ptr<QTcpSocket>> squatters;
+    for (int i = 0; i <= TSimpleTCPServer::MaxConnectionsPerAddress; ++i) {
+        QTRY_COMPARE(opponent.server()->ConnectionCount(), i);
+        squatters.push_back(std::make_unique<QTcpSocket>());
+        squatters.back()->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        squatters.back()->connectToHost(QHostAddress::LocalHost, opponent.ListeningPort());
+    }
+    QTRY_COMPARE(squatters.back()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(squatters.back()->readAll(), "Computer> Sorry, too many connections from your address. Please try again later.");
+    QVERIFY(lines.contains(QStringLiteral("log: [» Connection from 127.0.0.2 refused: too many connections from that address")));
+    squatters.clear();
+    QTRY_COMPARE(opponent.server()->ConnectionCount(), 0);
+
+    // the player joins; the host never granted the restart privilege and does not obey a "[res]"
+    client->SetPort(opponent.ListeningPort());
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Restart-privilege denied")));
+    QTRY_VERIFY(cell(client, 1)->isEnabled());  // the opponent has hidden its field and sent it
+    QVERIFY(!opponent.Session().OwnCellsOpen());
+    button(client, "RestartBut")->setEnabled(true);  // a client that restarts all the same
+    button(client, "RestartBut")->click();
+    QTRY_VERIFY(lines.contains(QStringLiteral("log: [» Refused \"[res]\" from \"Clienty\": no restart-privilege")));
+    QVERIFY(!opponent.Session().OwnCellsOpen());
+    QVERIFY(!lines.contains(QStringLiteral("log: [game] New game started!")));
+    box(client, "serverbox")->setChecked(false);
+    QTRY_VERIFY(opponent.IsFinished());
 }
 
 QTEST_MAIN(tst_opponent)

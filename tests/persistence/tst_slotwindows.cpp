@@ -255,8 +255,8 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     const QStringList told =
         usable ? QStringList{}
                : QStringList{"The player name in \"Slot2.save\" cannot be used: a name has at most 31 characters, "
-                             "all of Windows-1252 and none a control character. The game is loaded under your "
-                             "current name."};
+                             "all of Windows-1252, none a control character and none \"ÿ\". The game is loaded "
+                             "under your current name."};
     QCOMPARE(t.dialogs.texts(), told);
 
     // the settings stored now: the same lines and keys, only the name's value may differ

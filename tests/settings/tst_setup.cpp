@@ -71,6 +71,14 @@ void TestSetup::creationReadsTheFile_data()
         << QByteArray("[Einstellungen]\r\nName=Ann\r\nSplash=Ja\r\nFade=ja\r\nDisclaimer=nein\r\n")
         << QStringList{"Ann", "0", "0"} << false << true;
     QTest::newRow("empty file") << QByteArray("") << QStringList{"0", "0", "0"} << false << false;
+    // a name the rule for names refuses is taken as a blank one: it never reaches the wire
+    QTest::newRow("names that break the rule")
+        << QByteArray("[Einstellungen]\r\nName=Ann\x1b]0;x\x07\r\nSplash=ja\r\n[Multiplayer]\r\nName=") +
+               QByteArray(40, 'N') + QByteArray("\r\nServer=J\xc3\xbfrgen's\r\n")
+        << QStringList{"", "", ""} << true << false;
+    QTest::newRow("names the rule allows") << QByteArray("[Multiplayer]\r\nName=Jos\xc3\xa9 \xe2\x82\xac\r\nServer=") +
+                                                  QByteArray(31, 'S')
+                                           << QStringList{"0", "José €", QString(31, 'S')} << false << false;
 }
 
 void TestSetup::creationReadsTheFile()
@@ -86,6 +94,7 @@ void TestSetup::creationReadsTheFile()
     QCOMPARE(field(t, "Servername")->text(), names[2]);
     QCOMPARE(box(t, "CheckBox1")->isChecked(), splash);
     QCOMPARE(box(t, "CheckBox2")->isChecked(), fade);
+    QCOMPARE(label3(t), QStringLiteral("Player \"%1\"").arg(names[0]));
 }
 
 void TestSetup::closeRefusesBlankOrUnstorableNames_data()
@@ -102,8 +111,8 @@ void TestSetup::closeRefusesBlankOrUnstorableNames_data()
     QTest::newRow("empty server name") << QStringList{"Ann", "Bob", ""} << server;
 
     // names that came in past the fields' own check, as from setup.ini or a duel window
-    const QString rule = QStringLiteral(
-        "cannot be stored: a name has at most 31 characters, all of Windows-1252 and none a control character.");
+    const QString rule = QStringLiteral("cannot be stored: a name has at most 31 characters, all of Windows-1252, "
+                                        "none a control character and none \"ÿ\".");
     QTest::newRow("player name with a tab")
         << QStringList{"Ann\tBob", "Bob", "Srv"} << QStringLiteral("Your name for singleplayer games ") + rule;
     QTest::newRow("a blank field before it is told first") << QStringList{"", "Bob\n", "Srv"} << single;
@@ -246,6 +255,7 @@ void TestSetup::nameFieldsRefuseWhatCannotBeStored_data()
     QTest::newRow("line break") << QStringLiteral("Ann\nBob") << QString();
     QTest::newRow("tab") << QStringLiteral("Ann\tBob") << QString();
     QTest::newRow("40 characters") << QString(40, QLatin1Char('x')) << QString(31, QLatin1Char('x'));
+    QTest::newRow("y with diaeresis, which no savegame keeps") << QStringLiteral("J\u00ffrgen") << QString();
 }
 
 void TestSetup::nameFieldsRefuseWhatCannotBeStored()
