@@ -17,6 +17,7 @@ inline constexpr const char* NameRuleText =
     "a name has at most 31 characters, all of Windows-1252 and none a control character";
 
 class Storage;
+struct Prompts;
 
 // On/off settings are stored as "ja" and "nein"; only exactly "ja" is on.
 bool IsOn(const std::string& value);
@@ -42,6 +43,10 @@ public:
 
     const std::string& IniPath() const { return iniPath_; }
     bool Exists() const;
+    // A setup.ini that is there but cannot be read (not a file, too large, not readable for the
+    // player) is kept beside under another name and told, so that a first start's defaults take
+    // its place instead of an empty store writing over it.
+    void KeepUnreadableAside(const Prompts& prompts);
 
     // A first start: the six defaults in their order, [Einstellungen] before [Multiplayer].
     void WriteDefaults();
