@@ -39,6 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.Lines() == lines);
     }
 
+    // a store never writes what the next one could not read: a file whose lines, each ended by
+    // CR LF, would pass the limit stays as it was, and the promises below are for the others
+    std::size_t normalised = 0;
+    {
+        const TIniFile ini(storage, IniPath);
+        for (const std::string& line : ini.Lines())
+            normalised += line.size() + 2;
+    }
+    if (normalised + 1024 > IniFileLimit)
+        return 0;
+
     Settings settings(storage, IniPath);
     settings.Read();
     const std::string player = nameFrom(bytes);

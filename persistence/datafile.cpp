@@ -12,6 +12,10 @@ DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count
     const ReadResult file = storage.Read(path, DataFileLimit);
     if (file.status == ReadStatus::Missing)
         return result;
+    if (file.status == ReadStatus::Unreadable) {
+        result.status = DataFileStatus::Unreadable;
+        return result;
+    }
     result.status = DataFileStatus::Damaged;
     if (file.status != ReadStatus::Ok)
         return result;

@@ -13,15 +13,20 @@ namespace vexmoor {
 // A real slot or statistics file has some 15 KB; anything above this is not one of ours.
 inline constexpr std::size_t DataFileLimit = 256 * 1024;
 
-enum class DataFileStatus { Read, Missing, Damaged };
+enum class DataFileStatus {
+    Read,
+    Missing,
+    Damaged,    // not one of ours: too large, cut short, not a file at all
+    Unreadable, // a file that the player may not read (or the disk failed to give)
+};
 
 struct DataFileValues {
     DataFileStatus status = DataFileStatus::Missing;
     std::vector<std::string> values; // the N stored texts when read
 };
 
-// Reads the N values of the scrambled line file at path. A file that cannot be read, is larger
-// than DataFileLimit or does not hold the values is Damaged.
+// Reads the N values of the scrambled line file at path. A file that is not a file, is larger
+// than DataFileLimit or does not hold the values is Damaged; one that cannot be read is Unreadable.
 DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count, int decoys);
 // Writes values as a scrambled line file, replacing any file at path only when the whole new file is down.
 WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::vector<std::string>& values,

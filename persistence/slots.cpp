@@ -91,6 +91,11 @@ SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState&
                      "\". The file is damaged; nothing was loaded.");
         return load;
     }
+    if (slot.status == DataFileStatus::Unreadable) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
+                     "\". The file cannot be read; nothing was loaded.");
+        return load;
+    }
     const SlotContents& c = slot.contents;
     load.loaded = true;
     load.PlayerName = c.PlayerName;

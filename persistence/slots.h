@@ -36,7 +36,8 @@ struct SlotFile {
     SlotContents contents; // valid when read
 };
 
-// Reads slot n; Damaged when the file exists but does not hold five values of their widths.
+// Reads slot n; Damaged when the file exists but does not hold five values of their widths,
+// Unreadable when the player may not read it.
 SlotFile ReadSlotFile(Storage& storage, const std::string& exeDir, int n);
 
 // Writes the game into slot n, asking before it replaces a filled slot. playerName is the
@@ -53,7 +54,7 @@ struct SlotLoad {
 };
 
 // Reads slot n and, only when the whole file is sound, puts its values into the game (money,
-// counts, type). Missing and damaged files are told.
+// counts, type). Missing, damaged and unreadable files are told.
 SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, const Prompts& prompts);
 
 // The figures of a loaded slot for the main window.

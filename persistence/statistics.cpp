@@ -5,30 +5,6 @@
 
 namespace vexmoor {
 
-namespace {
-
-// A free name beside the damaged file: "<name>.damaged", then "<name>.damaged2", ...
-std::string keepDamagedFile(Storage& storage, const std::string& path)
-{
-    for (int i = 1; i < 100; ++i) {
-        const std::string kept = path + ".damaged" + (i == 1 ? std::string() : std::to_string(i));
-        if (storage.Exists(kept))
-            continue;
-        if (storage.Rename(path, kept))
-            return kept;
-        break;
-    }
-    return {};
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 std::string StatisticPath(const std::string& exeDir, const std::string& name)
 {
     return name == StatisticFileName ? exeDir + name : name;
@@ -59,15 +35,19 @@ bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& reco
         prompts.Tell("Could not load " + quoted + "! Starting new statistic.");
         return false;
     case DataFileStatus::Damaged:
+    case DataFileStatus::Unreadable:
         break;
     }
-    const std::string kept = keepDamagedFile(storage, path);
+    // kept beside under another name, so that the statistic saved at the close cannot replace it
+    const bool unreadable = file.status == DataFileStatus::Unreadable;
+    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
+    const std::string kept = KeepFileAside(storage, path, unreadable ? ".unreadable" : ".damaged");
     if (kept.empty()) {
-        prompts.Tell("Could not load " + quoted + "! The file is damaged and could not be kept under another "
+        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another "
                      "name. Starting new statistic.");
     } else {
-        prompts.Tell("Could not load " + quoted + "! The file is damaged; it was kept as \"" +
-                     fileNameOf(kept) + "\". Starting new statistic.");
+        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) +
+                     "\". Starting new statistic.");
     }
     return false;
 }

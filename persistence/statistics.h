@@ -20,8 +20,8 @@ inline constexpr int StatDecoys = 8;
 std::string StatisticPath(const std::string& exeDir, const std::string& name);
 
 // Reads the default statistics file into the twelve counters. A missing file leaves them as they
-// are and says a new statistic begins. A file that exists but cannot be read applies nothing, is
-// kept beside under a new name (so the next save cannot overwrite it) and is told.
+// are and says a new statistic begins. A file that exists but is damaged or cannot be read applies
+// nothing, is kept beside under a new name (so the next save cannot overwrite it) and is told.
 // True when the counters were read.
 bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& record, const Prompts& prompts);
 

@@ -25,4 +25,23 @@ bool IsUnfinishedWriteOf(const std::string& name, const std::string& file)
     return lower + upper + digit >= 2;
 }
 
+std::string KeepFileAside(Storage& storage, const std::string& path, const std::string& suffix)
+{
+    for (int i = 1; i < 100; ++i) {
+        const std::string kept = path + suffix + (i == 1 ? std::string() : std::to_string(i));
+        if (storage.Exists(kept))
+            continue;
+        if (storage.Rename(path, kept))
+            return kept;
+        break;
+    }
+    return {};
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace vexmoor

@@ -11,7 +11,8 @@ enum class ReadStatus {
     Ok,
     Missing,    // nothing at the path
     TooLarge,   // more bytes than the limit; found out before the file was read
-    Unreadable, // there, but it could not be read (a folder, no permission, an I/O error)
+    NotAFile,   // a folder, a pipe, a device: refused without being opened
+    Unreadable, // a file, but it could not be read (no permission, an I/O error)
 };
 
 struct ReadResult {
@@ -33,7 +34,8 @@ public:
     // The whole file, if it holds at most limit bytes.
     virtual ReadResult Read(const std::string& path, std::size_t limit) = 0;
     // Replaces the file as a whole or not at all: a crash or a full disk leaves the old file.
-    // A symbolic link stays a link and its target gets the content.
+    // A symbolic link stays a link and its target gets the content. Only a file (or a link to one)
+    // is replaced, with the mode it had; a folder, pipe or device under the name fails untouched.
     virtual WriteStatus Write(const std::string& path, const std::string& content) = 0;
     // Deletes the file; false when it is not there or cannot be deleted.
     virtual bool Remove(const std::string& path) = 0;
@@ -52,5 +54,13 @@ public:
 // is cut short: file, a dot and six random letters and digits, of more than one kind, so that a
 // player's own "Slot1.save.backup" is never taken for one.
 bool IsUnfinishedWriteOf(const std::string& name, const std::string& file);
+
+// Keeps a file that cannot be used beside it, under a free name "<path><suffix>", then
+// "<path><suffix>2", ..., so that nothing written later replaces it. The new path, or empty when
+// it could not be renamed.
+std::string KeepFileAside(Storage& storage, const std::string& path, const std::string& suffix);
+
+// The last part of a path: the name a message shows.
+std::string FileNameOf(const std::string& path);
 
 } // namespace vexmoor

@@ -61,10 +61,19 @@ void Tshowstat::SpeedButton4Click()
 void Tshowstat::ShowFile(const QString& path, const DataFileValues& file)
 {
     if (file.status != DataFileStatus::Read) {
-        dialogs_.Inform(file.status == DataFileStatus::Missing
-                            ? QStringLiteral("Could not load \"%1\"!").arg(path)
-                            : QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor statistic file.")
-                                  .arg(path));
+        QString text;
+        switch (file.status) {
+        case DataFileStatus::Missing:
+            text = QStringLiteral("Could not load \"%1\"!");
+            break;
+        case DataFileStatus::Unreadable:
+            text = QStringLiteral("Could not load \"%1\"! The file cannot be read.");
+            break;
+        default:
+            text = QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor statistic file.");
+            break;
+        }
+        dialogs_.Inform(text.arg(path));
         return;
     }
     ui->Memo1->setPlainText(path);

@@ -47,6 +47,7 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
     ClearStatRecord(Stats);
     LoadStatistic(storage_, exeDir_, Stats, prompts);
     ResetGameState(Game, View);
+    settings_.KeepUnreadableAside(prompts);
     if (!settings_.Exists())
         settings_.WriteDefaults();
     const SettingsValues values = settings_.Read();
@@ -131,6 +132,9 @@ SlotOverview Session::ReadSlotOverview(int n) const
     case DataFileStatus::Damaged:
         // saving may replace it, loading says why it cannot, deleting removes it
         overview.Mode = "Damaged savegame";
+        break;
+    case DataFileStatus::Unreadable:
+        overview.Mode = "Unreadable savegame";
         break;
     }
     return overview;

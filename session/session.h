@@ -22,7 +22,7 @@ struct SlotOverview {
     DataFileStatus status = DataFileStatus::Missing;
     std::string PlayerName;  // Windows-1252 bytes, when read
     std::string Money, DeadVictims, DeadDragons;
-    std::string Mode;        // "No data present", the game type, or "Damaged savegame"
+    std::string Mode;        // "No data present", the game type, "Damaged savegame" or "Unreadable savegame"
 };
 
 // How this start brings the main window into view, as read from setup.ini.
@@ -57,8 +57,8 @@ public:
     std::string HomepageUrl = "https://vexmoor.example.org/";
 
     // The start: what an interrupted save left behind removed, the random source seeded, the
-    // statistic cleared and read, the game at rest, a default setup.ini on a first start, and
-    // the settings that shape this start.
+    // statistic cleared and read, the game at rest, a setup.ini that cannot be read kept aside, a
+    // default setup.ini on a first start, and the settings that shape this start.
     StartSettings Start(std::uint64_t seed, const Prompts& prompts);
     // The close: the statistic written to its file.
     bool SaveStatisticAtClose(const Prompts& prompts);

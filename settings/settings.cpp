@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include "persistence/prompts.h"
 #include "persistence/storage.h"
 #include "settings/tinifile.h"
 
@@ -67,6 +68,24 @@ Settings::Settings(Storage& storage, std::string iniPath)
 bool Settings::Exists() const
 {
     return storage_.Exists(iniPath_);
+}
+
+void Settings::KeepUnreadableAside(const Prompts& prompts)
+{
+    const ReadStatus status = storage_.Read(iniPath_, IniFileLimit).status;
+    if (status == ReadStatus::Ok || status == ReadStatus::Missing)
+        return;
+    const bool unreadable = status == ReadStatus::Unreadable;
+    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
+    const std::string quoted = "\"" + FileNameOf(iniPath_) + "\"";
+    const std::string kept = KeepFileAside(storage_, iniPath_, unreadable ? ".unreadable" : ".damaged");
+    if (kept.empty()) {
+        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another name. "
+                     "Your settings will not be saved.");
+    } else {
+        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) +
+                     "\". Starting with the default settings.");
+    }
 }
 
 void Settings::WriteDefaults()

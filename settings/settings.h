@@ -21,6 +21,7 @@ inline constexpr const char* NameRuleText =
 std::string ShownName(std::string_view cp1252);
 
 class Storage;
+struct Prompts;
 
 // On/off settings are stored as "ja" and "nein"; only exactly "ja" is on.
 bool IsOn(const std::string& value);
@@ -46,6 +47,10 @@ public:
 
     const std::string& IniPath() const { return iniPath_; }
     bool Exists() const;
+    // A setup.ini that is there but cannot be read (not a file, too large, not readable for the
+    // player) is kept beside under another name and told, so that a first start's defaults take
+    // its place instead of an empty store writing over it.
+    void KeepUnreadableAside(const Prompts& prompts);
 
     // A first start: the six defaults in their order, [Einstellungen] before [Multiplayer].
     void WriteDefaults();

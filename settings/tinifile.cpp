@@ -84,8 +84,12 @@ TIniFile::TIniFile(Storage& storage, std::string fileName)
     , fileName_(std::move(fileName))
 {
     const ReadResult file = storage_.Read(fileName_, IniFileLimit);
-    if (file.status == ReadStatus::Ok)
-        lines_ = SplitLines(file.bytes);
+    status_ = file.status;
+    if (file.status != ReadStatus::Ok)
+        return;
+    lines_ = SplitLines(file.bytes);
+    while (!lines_.empty() && TrimControl(lines_.back()).empty())
+        lines_.pop_back();
 }
 
 TIniFile::~TIniFile()
@@ -144,11 +148,15 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
 
 void TIniFile::Save()
 {
+    if (status_ != ReadStatus::Ok && status_ != ReadStatus::Missing)
+        return;
     std::string content;
     for (const std::string& line : lines_) {
         content += line;
         content += "\r\n";
     }
+    if (content.size() > IniFileLimit)
+        return;
     if (resetAttributes_)
         storage_.MakeWritable(fileName_);
     storage_.Write(fileName_, content); // a store never reports a failed write

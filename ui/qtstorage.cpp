@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vexmoor {
@@ -34,14 +36,42 @@ void syncFolderOf(const QString& name)
 ReadResult QtStorage::Read(const std::string& path, std::size_t limit)
 {
     ReadResult result;
-    const QString name = fileName(path);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = QFileInfo::exists(name) ? ReadStatus::Unreadable : ReadStatus::Missing;
+    const auto cap = static_cast<qint64>(limit);
+    // what is there, before anything opens it: opening a pipe waits for a writer, and opening a
+    // device may do anything
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) != 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        result.status = ReadStatus::NotAFile;
         return result;
     }
     // the size before the content: an oversized file never comes into memory
-    const auto cap = static_cast<qint64>(limit);
+    if (seen.st_size > cap) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    // Something else may take the file's name in between: never waiting in open() and looking
+    // again at what was opened keeps a pipe from stopping the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
     if (file.size() > cap) {
         result.status = ReadStatus::TooLarge;
         return result;
@@ -63,15 +93,26 @@ ReadResult QtStorage::Read(const std::string& path, std::size_t limit)
 WriteStatus QtStorage::Write(const std::string& path, const std::string& content)
 {
     const QString name = fileName(path);
+    // Only a file is replaced: QSaveFile would put a new file in place of a pipe or a device (or, through
+    // a link, of the device it points to). A link that points nowhere is no file either.
+    struct stat seen {};
+    const bool existing = ::stat(path.c_str(), &seen) == 0;
+    if (existing && !S_ISREG(seen.st_mode))
+        return WriteStatus::Failed;
+    if (!existing && (errno != ENOENT || ::lstat(path.c_str(), &seen) == 0))
+        return WriteStatus::Failed;
     const QFileInfo target(name); // through a link: the target's permissions
-    if (target.exists() && !target.isDir() &&
-        (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
+    if (existing && (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
         return WriteStatus::ReadOnly;
 
     QSaveFile file(name);
     // Unbuffered: with a buffer, a write that fails on a full disk only fails while committing,
     // and QSaveFile then still renames the short file over the old one and reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return WriteStatus::Failed;
+    // QSaveFile gives the new file the old one's permissions as Qt sees them, and Qt counts what
+    // the running user may do as the owner's (for root, everything): the old mode, exactly.
+    if (existing && ::fchmod(file.handle(), seen.st_mode & 07777) != 0)
         return WriteStatus::Failed;
     const auto size = static_cast<qint64>(content.size());
     if (file.write(content.data(), size) != size)

@@ -1,10 +1,15 @@
-// The whole program on a real disk when its files are not what they should be: a folder where
-// a file belongs, a file of nothing but line feeds, a folder it may not write into, a full disk,
-// and a program killed while it saves.
+// The whole program on a real disk when its files are not what they should be: a folder, a named
+// pipe or a device where a file belongs, a file the player may not read, one too large to be ours,
+// a file of nothing but line feeds, a folder it may not write into, a full disk, and a program
+// killed while it saves.
 #include "app/thaupt.h"
 #include "persistence/tladenmenu.h"
+#include "persistence/tshowstat.h"
 #include "persistence/tspeichermenu.h"
+#include "persistence/tstat.h"
+#include "settings/tinifile.h"
 #include "settings/tsetup.h"
+#include "support/filekinds.h"
 #include "support/testprogram.h"
 
 #include "ui/qtstorage.h"
@@ -12,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -26,20 +32,17 @@ using namespace vexmoor;
 
 namespace {
 
-// What lies in the program's folder under a file's name.
-QString kindOf(const TestProgram& t, const QString& name)
+// Puts kind under name in the program's folder: "line feeds" (a file of nothing else), "oversized"
+// (a file of 2 MiB) or one of FileKinds' kinds, holding content where it is a file.
+void put(FileKinds& kinds, TestProgram& t, const QString& name, const QString& kind,
+         const QByteArray& content = QByteArray(64 * 1024, '\n'))
 {
-    const QFileInfo info(t.Path(name));
-    return info.isDir() ? QStringLiteral("folder") : info.isFile() ? QStringLiteral("file") : QStringLiteral("none");
-}
-
-void put(TestProgram& t, const QString& name, const QString& kind)
-{
-    if (kind == QLatin1String("folder")) {
-        QFile::remove(t.Path(name));
-        QVERIFY(QDir(t.dir.path()).mkdir(name));
-    } else {
-        t.WriteFile(name, std::string(64 * 1024, '\n'));
+    if (kind == QLatin1String("line feeds")) {
+        QVERIFY(kinds.Make(t.Path(name), QStringLiteral("file"), QByteArray(64 * 1024, '\n')));
+    } else if (kind == QLatin1String("oversized")) {
+        QVERIFY(kinds.Make(t.Path(name), QStringLiteral("file"), content + QByteArray(2 * 1024 * 1024, '1')));
+    } else if (!kinds.Make(t.Path(name), kind, content)) {
+        QSKIP("this system cannot make it (a device needs root)");
     }
 }
 
@@ -112,8 +115,10 @@ private slots:
     void slotThatIsNotASlot();
     void statisticThatIsNotAStatistic_data();
     void statisticThatIsNotAStatistic();
-    void settingsThatAreNotSettings_data();
-    void settingsThatAreNotSettings();
+    void statisticElsewhereThatIsNotAFile_data();
+    void statisticElsewhereThatIsNotAFile();
+    void settingsThatCannotBeRead_data();
+    void settingsThatCannotBeRead();
     void readOnlyFolderLosesNothing();
     void fullDiskLosesNothing();
     void killedWhileSavingLeavesWholeFiles();
@@ -122,94 +127,199 @@ private slots:
 void TestFaults::slotThatIsNotASlot_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mode");       // what the slot windows show of it
+    QTest::addColumn<QString>("loaded");     // the box of a load
     QTest::addColumn<QStringList>("saved");  // the boxes of a save over it, answered Yes
-    QTest::addColumn<QString>("after");      // what is left under the slot's name
+    QTest::addColumn<bool>("replaced");      // a file took its place
 
-    QTest::newRow("folder") << "folder"
-                            << QStringList{"Savegame already exists. Overwrite?", "Could not save game to \"Slot1.save\"!"}
-                            << "folder";
-    QTest::newRow("line feeds") << "line feeds" << QStringList{"Savegame already exists. Overwrite?"} << "file";
+    const QString damaged = "Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded.";
+    const QStringList refused{"Savegame already exists. Overwrite?", "Could not save game to \"Slot1.save\"!"};
+    QTest::newRow("folder") << "folder" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("line feeds") << "line feeds" << "Damaged savegame" << damaged
+                                << QStringList{"Savegame already exists. Overwrite?"} << true;
+    QTest::newRow("pipe") << "pipe" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("link to a device") << "link to a device" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("device") << "device" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("not readable for the player")
+        << "unreadable" << "Unreadable savegame"
+        << "Could not load from file \"Slot1.save\". The file cannot be read; nothing was loaded." << refused << false;
 }
 
 void TestFaults::slotThatIsNotASlot()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, mode);
+    QFETCH(QString, loaded);
     QFETCH(QStringList, saved);
-    QFETCH(QString, after);
+    QFETCH(bool, replaced);
 
     TestProgram t;
-    put(t, QStringLiteral("Slot1.save"), kind);
+    FileKinds kinds;
+    put(kinds, t, QStringLiteral("Slot1.save"), kind, "a savegame of someone else's\r\n");
+    const QString before = FileKinds::At(t.Path(QStringLiteral("Slot1.save")));
+    AsPlayer player;
+    QVERIFY(player.Works());
     t.session.Game.PlayerMoney = 777;
+    // the overview looks at the slot without waiting on it
     t.shell->LadenMenu.Timer1Timer();
+    QCOMPARE(t.shell->LadenMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
     t.shell->LadenMenu.BitBtn1Click();
-    QCOMPARE(t.dialogs.texts(),
-             QStringList{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."});
+    QCOMPARE(t.dialogs.texts(), QStringList{loaded});
     QCOMPARE(t.session.Game.PlayerMoney, 777);
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::Yes};
     t.shell->SpeicherMenu.Timer1Timer();
+    QCOMPARE(t.shell->SpeicherMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
     t.shell->SpeicherMenu.BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), saved);
-    QCOMPARE(kindOf(t, QStringLiteral("Slot1.save")), after);
+    QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Slot1.save"))), replaced ? QStringLiteral("file") : before);
     QCOMPARE(t.session.Game.PlayerMoney, 777);
 }
 
 void TestFaults::statisticThatIsNotAStatistic_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("line feeds") << "line feeds";
+    QTest::addColumn<QString>("message");
+    const QString damaged = "Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
+                            "\"Vexmoor.stat.damaged\". Starting new statistic.";
+    QTest::newRow("folder") << "folder" << damaged;
+    QTest::newRow("line feeds") << "line feeds" << damaged;
+    QTest::newRow("oversized") << "oversized" << damaged;
+    QTest::newRow("pipe") << "pipe" << damaged;
+    QTest::newRow("link to a device") << "link to a device" << damaged;
+    QTest::newRow("not readable for the player")
+        << "unreadable"
+        << "Could not load \"Vexmoor.stat\"! The file cannot be read; it was kept as \"Vexmoor.stat.unreadable\". "
+           "Starting new statistic.";
 }
 
 void TestFaults::statisticThatIsNotAStatistic()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, message);
 
     TestProgram t(TestProgram::QuietIni, false);
-    put(t, QStringLiteral("Vexmoor.stat"), kind);
+    FileKinds kinds;
+    put(kinds, t, QStringLiteral("Vexmoor.stat"), kind);
+    const QString before = FileKinds::At(t.Path(QStringLiteral("Vexmoor.stat")));
+    AsPlayer player;
+    QVERIFY(player.Works());
     t.Create();
 
     // set aside under another name, so the next start is clean
-    QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
-                                            "\"Vexmoor.stat.damaged\". Starting new statistic."});
-    QCOMPARE(kindOf(t, QStringLiteral("Vexmoor.stat.damaged")), kind == QLatin1String("folder") ? "folder" : "file");
+    QCOMPARE(t.startupMessages, QStringList{message});
+    const QString kept = message.section('"', 3, 3);
+    QCOMPARE(FileKinds::At(t.Path(kept)), before);
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
-    QCOMPARE(kindOf(t, QStringLiteral("Vexmoor.stat")), QStringLiteral("file"));
+    QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Vexmoor.stat"))), QStringLiteral("file"));
     t.shell.reset();
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{});
 }
 
-void TestFaults::settingsThatAreNotSettings_data()
+void TestFaults::statisticElsewhereThatIsNotAFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("line feeds") << "line feeds";
+    QTest::addColumn<QString>("viewed"); // what viewing it says after "Could not load \"<path>\"!"
+    QTest::newRow("folder") << "folder" << " It is not a readable Vexmoor statistic file.";
+    QTest::newRow("pipe") << "pipe" << " It is not a readable Vexmoor statistic file.";
+    QTest::newRow("link to a device") << "link to a device" << " It is not a readable Vexmoor statistic file.";
+    QTest::newRow("not readable for the player") << "unreadable" << " The file cannot be read.";
 }
 
-void TestFaults::settingsThatAreNotSettings()
+void TestFaults::statisticElsewhereThatIsNotAFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, viewed);
+
+    TestProgram t;
+    FileKinds kinds;
+    const QString path = t.Path(QStringLiteral("friend.stat"));
+    put(kinds, t, QStringLiteral("friend.stat"), kind, "a statistic of someone else's\r\n");
+    const QString before = FileKinds::At(path);
+    AsPlayer player;
+    QVERIFY(player.Works());
+
+    t.dialogs.fileNames = {path, path};
+    t.shell->stat.SpeedButton1Click();
+    t.shell->stat.SpeedButton2Click();
+    QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + path + "\"!" + viewed,
+                                             "Could not save statistic to \"" + path + "\"!"}));
+    QVERIFY(!t.shell->showstat.isVisible());
+    QCOMPARE(FileKinds::At(path), before);
+}
+
+void TestFaults::settingsThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // told at the start, after the statistic's; empty: nothing
+    QTest::addColumn<QString>("player");  // the name the start shows
+    const QString damaged = "Could not load \"setup.ini\"! The file is damaged; it was kept as "
+                            "\"setup.ini.damaged\". Starting with the default settings.";
+    // kept aside: a first start's defaults take its place
+    QTest::newRow("folder") << "folder" << damaged << "Mr. Victim";
+    QTest::newRow("pipe") << "pipe" << damaged << "Mr. Victim";
+    QTest::newRow("link to a device") << "link to a device" << damaged << "Mr. Victim";
+    QTest::newRow("oversized") << "oversized" << damaged << "Mr. Victim";
+    QTest::newRow("not readable for the player")
+        << "unreadable"
+        << "Could not load \"setup.ini\"! The file cannot be read; it was kept as \"setup.ini.unreadable\". "
+           "Starting with the default settings."
+        << "Mr. Victim";
+    // read: nothing to tell
+    QTest::newRow("nothing but line feeds") << "line feeds" << "" << "0";
+    QTest::newRow("settings followed by line feeds") << "settings and line feeds" << "" << "Tester";
+}
+
+void TestFaults::settingsThatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, player);
 
     TestProgram t(nullptr, false);
-    put(t, QStringLiteral("setup.ini"), kind);
-    t.Create();
+    FileKinds kinds;
+    const QByteArray settings = TestProgram::QuietIni;
+    if (kind == QLatin1String("settings and line feeds")) {
+        // each line feed would gain a CR: 1.2 MiB, more than the next start reads
+        QByteArray lf = settings;
+        lf.replace("\r\n", "\n");
+        QVERIFY(kinds.Make(t.Path(QStringLiteral("setup.ini")), QStringLiteral("file"),
+                           lf + QByteArray(600 * 1024, '\n')));
+    } else {
+        put(kinds, t, QStringLiteral("setup.ini"), kind, settings);
+    }
+    const QString before = FileKinds::At(t.Path(QStringLiteral("setup.ini")));
+    const std::string bytes = t.ReadFile(QStringLiteral("setup.ini"));
+    {
+        AsPlayer asPlayer;
+        QVERIFY(asPlayer.Works());
+        t.Create();
+    }
 
-    // nothing to read: every setting reads "0", and nothing is told
-    QCOMPARE(t.shell->Setup.PlayerName(), QStringLiteral("0"));
-    QCOMPARE(t.shell->Setup.ServerName(), QStringLiteral("0"));
-    QVERIFY(!t.session.FadeOn());
+    const QString newStatistic = "Could not load \"Vexmoor.stat\"! Starting new statistic.";
+    QCOMPARE(t.startupMessages, message.isEmpty() ? QStringList{newStatistic} : (QStringList{newStatistic, message}));
+    if (!message.isEmpty()) {
+        const QString kept = message.section('"', 3, 3);
+        QCOMPARE(FileKinds::At(t.Path(kept)), before);
+        QCOMPARE(t.ReadFile(kept), bytes);
+        struct stat seen {};
+        if (kind == QLatin1String("unreadable")) // kept with its mode, not made writable
+            QVERIFY(::stat(QFile::encodeName(t.Path(kept)).constData(), &seen) == 0 && (seen.st_mode & 07777) == 0);
+    }
+    QCOMPARE(t.shell->Setup.PlayerName(), player);
+
+    // what the player stores is there at the next start, which tells nothing more
     t.shell->Setup.SpeedButton1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{});
-    if (kind == QLatin1String("folder")) {
-        QCOMPARE(kindOf(t, QStringLiteral("setup.ini")), QStringLiteral("folder"));
-    } else {
-        // the blank lines stay, the settings follow them
-        const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
-        QCOMPARE(ini.substr(0, 6), std::string("\r\n\r\n\r\n"));
-        QVERIFY(ini.find("\r\n[Einstellungen]\r\nName=0\r\n") != std::string::npos);
-    }
+    QCOMPARE(FileKinds::At(t.Path(QStringLiteral("setup.ini"))), QStringLiteral("file"));
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).size() <= IniFileLimit);
+    QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
+    t.shell.reset();
+    t.Create();
+    QCOMPARE(t.startupMessages, QStringList{});
+    QCOMPARE(t.shell->Setup.PlayerName(), player);
 }
 
 void TestFaults::readOnlyFolderLosesNothing()

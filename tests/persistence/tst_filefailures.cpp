@@ -138,41 +138,60 @@ void FileFailuresTest::failedWriteKeepsOldFile()
 void FileFailuresTest::fileGoneOrUnreadable_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("vanished"); // else there but unreadable
+    QTest::addColumn<QString>("fault"); // "vanished", "unreadable" (no permission) or "not a file" (a pipe, a device)
     QTest::addColumn<QStringList>("texts"); // questions and messages, in order
+    QTest::addColumn<QString>("kept");      // where the file is afterwards, beside its own name
     QTest::newRow("load slot, vanished")
-        << "load slot" << true << QStringList{"Could not load from file \"Slot1.save\". File not found."};
+        << "load slot" << "vanished" << QStringList{"Could not load from file \"Slot1.save\". File not found."} << "";
     QTest::newRow("load slot, unreadable")
-        << "load slot" << false
-        << QStringList{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."};
+        << "load slot" << "unreadable"
+        << QStringList{"Could not load from file \"Slot1.save\". The file cannot be read; nothing was loaded."} << "";
+    QTest::newRow("load slot, not a file")
+        << "load slot" << "not a file"
+        << QStringList{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."} << "";
     QTest::newRow("delete slot, vanished")
-        << "delete slot" << true
+        << "delete slot" << "vanished"
         << QStringList{"Delete savegame in Slot1?",
-                       "Could not delete file \"Slot1.save\". File not found or write protected"};
+                       "Could not delete file \"Slot1.save\". File not found or write protected"} << "";
     QTest::newRow("save slot, vanished after the question")
-        << "save slot" << true << QStringList{"Savegame already exists. Overwrite?"};
+        << "save slot" << "vanished" << QStringList{"Savegame already exists. Overwrite?"} << "";
+    QTest::newRow("save slot, not a file")
+        << "save slot" << "not a file"
+        << QStringList{"Savegame already exists. Overwrite?", "Could not save game to \"Slot1.save\"!"} << "";
     QTest::newRow("load statistic, vanished")
-        << "load statistic" << true << QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."};
+        << "load statistic" << "vanished" << QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."}
+        << "";
     QTest::newRow("load statistic, unreadable")
-        << "load statistic" << false
+        << "load statistic" << "unreadable"
+        << QStringList{"Could not load \"Vexmoor.stat\"! The file cannot be read; it was kept as "
+                       "\"Vexmoor.stat.unreadable\". Starting new statistic."}
+        << ".unreadable";
+    QTest::newRow("load statistic, not a file")
+        << "load statistic" << "not a file"
         << QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
-                       "\"Vexmoor.stat.damaged\". Starting new statistic."};
-    QTest::newRow("settings, unreadable") << "settings" << false << QStringList{};
+                       "\"Vexmoor.stat.damaged\". Starting new statistic."}
+        << ".damaged";
+    // the store alone tells nothing (the start does, and keeps the file aside) and writes nothing back
+    QTest::newRow("settings, unreadable") << "settings" << "unreadable" << QStringList{} << "";
+    QTest::newRow("settings, not a file") << "settings" << "not a file" << QStringList{} << "";
 }
 
 void FileFailuresTest::fileGoneOrUnreadable()
 {
     QFETCH(QString, action);
-    QFETCH(bool, vanished);
+    QFETCH(QString, fault);
     QFETCH(QStringList, texts);
+    QFETCH(QString, kept);
     Disk disk;
     const std::string path = action.endsWith("slot") ? SlotFile1 : action.endsWith("statistic") ? StatFile : IniFile;
     const std::string before = disk.storage.at(path);
-    if (vanished) {
+    if (fault == "vanished") {
         disk.storage.files.erase(path);
         disk.storage.vanished.insert(path);
-    } else {
+    } else if (fault == "unreadable") {
         disk.storage.unreadable.insert(path);
+    } else {
+        disk.storage.notFiles.insert(path);
     }
 
     std::vector<std::string> said;
@@ -188,21 +207,25 @@ void FileFailuresTest::fileGoneOrUnreadable()
     } else if (action == "delete slot") {
         QVERIFY(!DeleteSlot(disk.storage, Dir, 1, prompts));
     } else if (action == "save slot") {
-        QVERIFY(SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, prompts));
-        QCOMPARE(ReadSlotFile(disk.storage, Dir, 1).contents.PlayerName, std::string("New"));
+        QCOMPARE(SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, prompts), fault == "vanished");
+        if (fault == "vanished")
+            QCOMPARE(ReadSlotFile(disk.storage, Dir, 1).contents.PlayerName, std::string("New"));
     } else if (action == "load statistic") {
         QVERIFY(!LoadStatistic(disk.storage, Dir, record, prompts));
         QCOMPARE(record.Counters(), stats(1).Counters());
     } else {
         TIniFile ini(disk.storage, IniFile);
         QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("0"));
+        ini.WriteString("Einstellungen", "Name", "New");
     }
     QStringList shown;
     for (const std::string& text : said)
         shown.append(QString::fromStdString(text));
     QCOMPARE(shown, texts);
-    if (!vanished && action != "settings") // an unreadable file is kept, under its name or beside it
-        QCOMPARE(disk.storage.at(action == "load statistic" ? path + ".damaged" : path), before);
+    if (fault != "vanished") { // a file that could not be used is kept, under its name or beside it
+        QCOMPARE(disk.storage.at(path + kept.toStdString()), before);
+        QCOMPARE(disk.storage.Exists(path), kept.isEmpty());
+    }
 }
 
 void FileFailuresTest::oversizedFileIsDamaged_data()
@@ -254,8 +277,13 @@ void FileFailuresTest::oversizedFileIsDamaged()
         const DataFileValues shown = ReadStatisticFile(disk.storage, ExportFile);
         QCOMPARE(shown.status, read ? DataFileStatus::Read : DataFileStatus::Damaged);
     } else {
-        TIniFile ini(disk.storage, IniFile);
-        QCOMPARE(ini.ReadString("Multiplayer", "Server", "0"), read ? std::string("Server of sadism") : "0");
+        {
+            TIniFile ini(disk.storage, IniFile);
+            QCOMPARE(ini.ReadString("Multiplayer", "Server", "0"), read ? std::string("Server of sadism") : "0");
+        }
+        // a store that could not read its file does not write it back empty
+        if (!read)
+            QCOMPARE(disk.storage.at(IniFile), content);
     }
 }
 

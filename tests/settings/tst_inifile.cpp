@@ -147,6 +147,37 @@ private slots:
         QVERIFY(st.st_mode & S_IWUSR);
     }
 
+    // Blank lines each gain a CR when the store writes: a file of settings and line feeds, read
+    // whole, must not come back larger than a store can read, or the next start finds nothing.
+    void rewriteStaysReadable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("after"); // empty: the file as it was
+        const QByteArray settings = "[Einstellungen]\nName=Bob\n[Multiplayer]\nServer=Far\n";
+        const QByteArray normalised = "[Einstellungen]\r\nName=Bob\r\n[Multiplayer]\r\nServer=Far\r\n";
+        const QByteArray feeds(600 * 1024, '\n');
+        QTest::newRow("settings followed by line feeds") << settings + feeds << normalised;
+        QTest::newRow("settings followed by CR LF and blanks")
+            << normalised + QByteArray(" \r\n\t\r\n\r\n") << normalised;
+        // what cannot be written back within the limit stays as it was
+        QTest::newRow("line feeds inside a section")
+            << "[Einstellungen]\nName=Bob\n" + feeds + "[Multiplayer]\nServer=Far\n" << QByteArray();
+    }
+    void rewriteStaysReadable()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, after);
+        store(file);
+        {
+            TIniFile ini(storage, path());
+            QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("Bob"));
+        }
+        QCOMPARE(content(), after.isEmpty() ? file : after);
+        TIniFile again(storage, path());
+        QCOMPARE(again.ReadString("Einstellungen", "Name", "0"), std::string("Bob"));
+        QCOMPARE(again.ReadString("Multiplayer", "Server", "0"), std::string("Far"));
+    }
+
     void unwritableFolderKeepsChangeInMemory()
     {
         if (::geteuid() == 0)

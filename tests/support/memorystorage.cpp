@@ -8,7 +8,9 @@ ReadResult MemoryStorage::Read(const std::string& path, std::size_t limit)
     const auto file = files.find(path);
     if (vanished.count(path) || file == files.end())
         return result;
-    if (unreadable.count(path))
+    if (notFiles.count(path))
+        result.status = ReadStatus::NotAFile;
+    else if (unreadable.count(path))
         result.status = ReadStatus::Unreadable;
     else if (file->second.size() > limit)
         result.status = ReadStatus::TooLarge;
@@ -21,6 +23,8 @@ ReadResult MemoryStorage::Read(const std::string& path, std::size_t limit)
 
 WriteStatus MemoryStorage::Write(const std::string& path, const std::string& content)
 {
+    if (notFiles.count(path))
+        return WriteStatus::Failed;
     if (files.count(path) && readOnly.count(path))
         return WriteStatus::ReadOnly;
     if (fullDisk)
@@ -37,6 +41,7 @@ bool MemoryStorage::Remove(const std::string& path)
         return false;
     readOnly.erase(path);
     unreadable.erase(path);
+    notFiles.erase(path);
     return files.erase(path) > 0;
 }
 
@@ -56,6 +61,8 @@ bool MemoryStorage::Rename(const std::string& from, const std::string& to)
         readOnly.insert(to);
     if (unreadable.erase(from))
         unreadable.insert(to);
+    if (notFiles.erase(from))
+        notFiles.insert(to);
     return true;
 }
 

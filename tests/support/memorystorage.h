@@ -15,6 +15,7 @@ public:
     bool fullDisk = false;             // every write fails and changes nothing
     std::set<std::string> readOnly;    // write-protected files, until MakeWritable
     std::set<std::string> unreadable;  // there, but reading them fails
+    std::set<std::string> notFiles;    // a folder, a pipe or a device: never read, never replaced
     std::set<std::string> vanished;    // seen by Exists, gone for everything else (until written)
 
     ReadResult Read(const std::string& path, std::size_t limit) override;

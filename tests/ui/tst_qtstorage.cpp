@@ -1,5 +1,7 @@
-// The program's files on a real disk: size limits, whole replacement, write protection, links.
+// The program's files on a real disk: size limits, whole replacement, write protection, links,
+// and whatever else may lie under a file's name.
 #include "persistence/recordingprompts.h"
+#include "support/filekinds.h"
 #include "ui/qtstorage.h"
 
 #include <QtTest>
@@ -21,6 +23,10 @@ private slots:
     void sizeIsCheckedBeforeReading();
     void write_data();
     void write();
+    void onlyFilesAreReadOrReplaced_data();
+    void onlyFilesAreReadOrReplaced();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
     void linkStaysALink();
     void renameNeverReplaces();
     void unfinishedWritesAreRemoved_data();
@@ -65,7 +71,7 @@ void QtStorageTest::read_data()
     QTest::newRow("empty") << QByteArray("") << 10 << int(ReadStatus::Ok);
     QTest::newRow("at the limit") << QByteArray("0123456789") << 10 << int(ReadStatus::Ok);
     QTest::newRow("beyond the limit") << QByteArray("0123456789A") << 10 << int(ReadStatus::TooLarge);
-    QTest::newRow("a folder") << QByteArray("<folder>") << 10 << int(ReadStatus::Unreadable);
+    QTest::newRow("a folder") << QByteArray("<folder>") << 10 << int(ReadStatus::NotAFile);
 }
 
 void QtStorageTest::read()
@@ -144,6 +150,78 @@ void QtStorageTest::write()
     QCOMPARE(entries(), there ? QStringList{"Slot1.save"} : QStringList{});
     if (before == "folder")
         QVERIFY(QFileInfo(dir_->filePath(name)).isDir());
+}
+
+void QtStorageTest::onlyFilesAreReadOrReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("written");
+    QTest::newRow("a file") << "file" << int(ReadStatus::Ok) << int(WriteStatus::Written);
+    QTest::newRow("a link to a file") << "link to a file" << int(ReadStatus::Ok) << int(WriteStatus::Written);
+    QTest::newRow("a folder") << "folder" << int(ReadStatus::NotAFile) << int(WriteStatus::Failed);
+    QTest::newRow("a pipe") << "pipe" << int(ReadStatus::NotAFile) << int(WriteStatus::Failed);
+    QTest::newRow("a link to a pipe") << "link to a pipe" << int(ReadStatus::NotAFile) << int(WriteStatus::Failed);
+    QTest::newRow("a device") << "device" << int(ReadStatus::NotAFile) << int(WriteStatus::Failed);
+    QTest::newRow("a link to a device") << "link to a device" << int(ReadStatus::NotAFile) << int(WriteStatus::Failed);
+    QTest::newRow("a link to nowhere") << "link to nowhere" << int(ReadStatus::Missing) << int(WriteStatus::Failed);
+    QTest::newRow("not readable for the player")
+        << "unreadable" << int(ReadStatus::Unreadable) << int(WriteStatus::ReadOnly);
+}
+
+void QtStorageTest::onlyFilesAreReadOrReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, read);
+    QFETCH(int, written);
+    const QByteArray old = "old savegame\r\n";
+    FileKinds kinds;
+    if (kind == QLatin1String("link to a file")) {
+        store("kept.save", old);
+        QVERIFY(QFile::link("kept.save", dir_->filePath("Slot1.save")));
+    } else if (!kinds.Make(dir_->filePath("Slot1.save"), kind, old)) {
+        QSKIP("this system cannot make it (a device needs root)");
+    }
+    const QString before = FileKinds::At(dir_->filePath("Slot1.save"));
+    const QStringList entriesBefore = entries();
+    AsPlayer player;
+    QVERIFY(player.Works());
+
+    // a pipe is never opened, so nothing waits for a writer; a device is never opened either
+    const ReadResult result = storage_.Read(path("Slot1.save"), 256 * 1024);
+    QCOMPARE(int(result.status), read);
+    QCOMPARE(QByteArray::fromStdString(result.bytes), read == int(ReadStatus::Ok) ? old : QByteArray());
+    QCOMPARE(int(storage_.Write(path("Slot1.save"), NewContent)), written);
+
+    // the same kind of thing under the name, and never a temporary file beside it
+    QCOMPARE(FileKinds::At(dir_->filePath("Slot1.save")), before);
+    QCOMPARE(entries(), entriesBefore);
+    if (written == int(WriteStatus::Written))
+        QCOMPARE(content("Slot1.save"), QByteArray::fromStdString(NewContent));
+}
+
+void QtStorageTest::replacedFileKeepsItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the owner's alone") << 0600;
+    QTest::newRow("the group reads") << 0640;
+    QTest::newRow("everyone reads") << 0644;
+    QTest::newRow("others read, the group does not") << 0604;
+    QTest::newRow("the group runs it") << 0654;
+    QTest::newRow("the group writes") << 0660;
+}
+
+void QtStorageTest::replacedFileKeepsItsMode()
+{
+    QFETCH(int, mode);
+    store("setup.ini", "[A]\r\nK=1\r\n");
+    const QByteArray name = QFile::encodeName(dir_->filePath("setup.ini"));
+    QVERIFY(::chmod(name.constData(), static_cast<mode_t>(mode)) == 0);
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=2\r\n"), WriteStatus::Written);
+    QCOMPARE(content("setup.ini"), QByteArray("[A]\r\nK=2\r\n"));
+    struct stat seen {};
+    QVERIFY(::stat(name.constData(), &seen) == 0);
+    QCOMPARE(int(seen.st_mode & 07777), mode);
 }
 
 void QtStorageTest::linkStaysALink()
