@@ -1,5 +1,5 @@
 // Bombings per second through the rules alone: a fixed seed, a fixed marked set, one million rounds.
-#include "game/bombing.h"
+#include "core/game/bombing.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The time of one bombing through the real main window, offscreen: the handler alone,
 // and the handler with the window repainted.
-#include "app/thaupt.h"
+#include "gui/app/thaupt.h"
 #include "support/testprogram.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Writing and reading back one statistics file and one savegame file through real files,
 // encode + atomic write + read + decode, per file, through the program's own storage. Prints microseconds per round.
-#include "game/gamestate.h"
-#include "game/statrecord.h"
-#include "persistence/codec.h"
-#include "persistence/slots.h"
-#include "persistence/statistics.h"
-#include "ui/qtstorage.h"
+#include "core/game/gamestate.h"
+#include "core/game/statrecord.h"
+#include "core/persistence/codec.h"
+#include "core/persistence/slots.h"
+#include "core/persistence/statistics.h"
+#include "platform/qtstorage.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,10 +3,10 @@
 // line, and the time the client window takes for a 1 MiB handshake full of "[aer]"/"[ser]" tags
 // and a 1 MiB chat line. Prints median and 99th percentile; run from a Release build (preset "bench").
 // Last, the resident memory of both windows while peers abuse them round after round: it must not grow.
-#include "multiplayer/tsimpletcpclient.h"
-#include "multiplayer/tsimpletcpserver.h"
-#include "multiplayer/tvexmoor_client.h"
-#include "multiplayer/tvexmoor_host.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
 #include "support/duelprobe.h"
 #include "support/testprogram.h"
 

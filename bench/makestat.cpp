@@ -1,7 +1,7 @@
 // Writes an empty statistic into a folder, so a measured start is not a first start
 // (a first start greets the player with a box before the main window).
-#include "persistence/statistics.h"
-#include "ui/qtstorage.h"
+#include "core/persistence/statistics.h"
+#include "platform/qtstorage.h"
 
 #include <cstdio>
 #include <string>

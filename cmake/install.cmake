@@ -9,11 +9,7 @@
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
 
-# where the installed program finds its texts, relative to its own folder (the same from games/)
-file(RELATIVE_PATH _vexmoor_data_from_program "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/vexmoor")
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/ui/dataplaces.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS VEXMOOR_DATA_FROM_PROGRAM="${_vexmoor_data_from_program}")
-
+# (where the installed program finds its texts is set beside the data places, platform/CMakeLists.txt)
 set(_vexmoor_id org.example.vexmoor)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)

@@ -1,10 +1,10 @@
 // The scrambled line file: any values written come back from the file's text, and any text
 // given to the reader is read or refused without harm.
 #include "fuzz/fuzzcheck.h"
-#include "game/gamestate.h"
-#include "persistence/codec.h"
-#include "persistence/slots.h"
-#include "settings/settings.h"
+#include "core/game/gamestate.h"
+#include "core/persistence/codec.h"
+#include "core/persistence/slots.h"
+#include "core/settings/settings.h"
 #include "support/memorystorage.h"
 
 #include <cstddef>

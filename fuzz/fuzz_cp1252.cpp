@@ -1,6 +1,6 @@
 // Windows-1252 at the edge: bytes from a file or a peer, and text from a field.
 #include "fuzz/fuzzcheck.h"
-#include "ui/cp1252.h"
+#include "net/cp1252.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // A savegame slot and a statistics file from anywhere, read as the game reads them at start-up,
 // on loading and in "Show a .stat file".
 #include "fuzz/fuzzcheck.h"
-#include "game/gamestate.h"
-#include "persistence/codec.h"
-#include "persistence/slots.h"
-#include "persistence/statistics.h"
+#include "core/game/gamestate.h"
+#include "core/persistence/codec.h"
+#include "core/persistence/slots.h"
+#include "core/persistence/statistics.h"
 #include "support/memorystorage.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // setup.ini from anywhere: read, changed through the settings and written back.
 #include "fuzz/fuzzcheck.h"
-#include "settings/settings.h"
-#include "settings/tinifile.h"
+#include "core/settings/settings.h"
+#include "core/settings/tinifile.h"
 #include "support/memorystorage.h"
 
 #include <cstddef>

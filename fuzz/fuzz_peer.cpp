@@ -1,9 +1,9 @@
 // Whatever the other side of a duel sends, at any moment of a duel: every message parsed and fed
 // through the duel's handling between the player's own actions and the transport's events.
 #include "fuzz/fuzzcheck.h"
-#include "multiplayer/duelsession.h"
-#include "multiplayer/protocol.h"
-#include "settings/settings.h"
+#include "core/multiplayer/duelsession.h"
+#include "core/multiplayer/protocol.h"
+#include "core/settings/settings.h"
 
 #include <cstddef>
 #include <cstdint>

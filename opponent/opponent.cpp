@@ -1,10 +1,10 @@
 #include "opponent/opponent.h"
 
-#include "multiplayer/duelboard.h"
-#include "multiplayer/tsimpletcpclient.h"
-#include "multiplayer/tsimpletcpserver.h"
-#include "opponent/tactics.h"
-#include "ui/cp1252.h"
+#include "core/multiplayer/duelboard.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "core/opponent/tactics.h"
+#include "net/cp1252.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

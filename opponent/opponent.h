@@ -3,8 +3,8 @@
 // components and through the same DuelSession as the duel windows, so that every byte it sends is
 // one a window would send. Its moves come from its tactics, which never see the other side's
 // positions.
-#include "game/randomsource.h"
-#include "multiplayer/duelsession.h"
+#include "core/game/randomsource.h"
+#include "core/multiplayer/duelsession.h"
 #include "opponent/opponentoptions.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "opponent/opponentoptions.h"
 
-#include "settings/settings.h"
-#include "ui/cp1252.h"
+#include "core/settings/settings.h"
+#include "net/cp1252.h"
 
 #include <QCommandLineParser>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 // What the computer opponent is told on its command line.
-#include "multiplayer/protocol.h"
+#include "core/multiplayer/protocol.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // The computer opponent in process against a real host window and a real client window of one
 // test program, over loopback sockets on free ports: whole duels, and every message the windows
 // receive from it checked byte for byte.
-#include "multiplayer/tsimpletcpclient.h"
-#include "multiplayer/tsimpletcpserver.h"
-#include "multiplayer/tvexmoor_client.h"
-#include "multiplayer/tvexmoor_host.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
 #include "opponent/opponent.h"
 #include "support/duelprobe.h"
 #include "support/testprogram.h"

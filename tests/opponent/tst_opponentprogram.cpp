@@ -1,6 +1,6 @@
 // The vexmoor-opponent program as the game starts it: its options, its log on standard output,
 // and a duel against a plain socket that checks the bytes it sends, up to its goodbye on SIGTERM.
-#include "multiplayer/protocol.h"
+#include "core/multiplayer/protocol.h"
 
 #include <QProcess>
 #include <QRegularExpression>

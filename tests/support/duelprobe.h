@@ -1,6 +1,6 @@
 #pragma once
 // What the duel tests read and press in a duel window, found by the element names of its design.
-#include "ui/cellimage.h"
+#include "gui/widgets/cellimage.h"
 
 #include <QCheckBox>
 #include <QLabel>

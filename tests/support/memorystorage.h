@@ -1,6 +1,6 @@
 #pragma once
 // Files in memory for tests of the rules, with the failures a real disk can have, on demand.
-#include "persistence/storage.h"
+#include "core/persistence/storage.h"
 
 #include <map>
 #include <set>

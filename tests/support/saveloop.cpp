@@ -1,7 +1,7 @@
 // Saves a slot and the statistic over and over into the folder it is given, as fast as it can,
 // until it is killed: the fault tests kill it at random moments and look at what is left.
-#include "session/session.h"
-#include "ui/qtstorage.h"
+#include "core/session/session.h"
+#include "platform/qtstorage.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A dialogs seam for tests: records every box and answers from a script, never blocks.
 // A question that the script does not answer fails the running test and is answered No.
-#include "ui/dialogs.h"
+#include "gui/widgets/dialogs.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "support/testprogram.h"
 
 #include "support/duelprobe.h"
-#include "ui/lazywindow.h"
-#include "ui/look.h"
+#include "gui/widgets/lazywindow.h"
+#include "gui/widgets/look.h"
 
 #include <QFile>
 

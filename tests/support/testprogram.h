@@ -1,10 +1,10 @@
 #pragma once
 // A whole program for a test: a fresh folder as the program's folder, scripted
 // dialogs, the session and the thirteen windows, created as at start-up.
-#include "app/shell.h"
-#include "session/session.h"
+#include "gui/app/shell.h"
+#include "core/session/session.h"
 #include "support/scripteddialogs.h"
-#include "ui/qtstorage.h"
+#include "platform/qtstorage.h"
 
 #include <QString>
 #include <QTemporaryDir>

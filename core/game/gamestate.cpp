@@ -1,0 +1,100 @@
+#include "core/game/gamestate.h"
+#include "core/game/rounding.h"
+
+namespace vexmoor {
+
+std::string Decimal(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+void ResetGameState(GameState& state, GameView& view)
+{
+    state.SaveIsFree = true;
+    state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
+    state.MarkCount = 0;
+    state.DeadVictims = 0;
+    state.DeadDragons = 0;
+    view.SaveItemEnabled = false;
+    state.MarkedCells.fill(false);
+}
+
+void ClearBoard(GameState& state, GameView& view)
+{
+    state.MarkCount = 0;
+    view.Cells.fill(Picture::Smile);
+    state.MarkedCells.fill(false);
+    view.CellEnabled.fill(true);
+}
+
+void UpdateRates(GameState& state, GameView& view)
+{
+    state.GainPerVictim = RoundDiv(state.PlayerMoney, 9);
+    state.LossPerDragon = RoundDiv(state.PlayerMoney, 10);
+    view.provic = "$" + Decimal(state.GainPerVictim);
+    view.prodra = "$" + Decimal(state.LossPerDragon);
+}
+
+void ComputeSavePrice(GameState& state)
+{
+    state.SavePrice = state.SaveIsFree ? 0 : RoundDiv(state.PlayerMoney, 25);
+}
+
+void ShowSavePrice(const GameState& state, GameView& view)
+{
+    view.SaveItemCaption = state.SaveIsFree ? "Save game" : "Save game [ $" + Decimal(state.SavePrice) + " ]";
+}
+
+void UpdateSavePrice(GameState& state, GameView& view)
+{
+    ComputeSavePrice(state);
+    ShowSavePrice(state, view);
+}
+
+std::string SavePriceLineOf(const GameState& state)
+{
+    return "Price for saving: $" + Decimal(state.SavePrice);
+}
+
+void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
+{
+    view.Money = saved.Money;
+    view.VictimCount = saved.DeadVictims;
+    view.DragonCount = saved.DeadDragons;
+    if (saved.GameType == "1")
+        view.Label15 = "Endless game";
+    else if (saved.GameType == "2")
+        view.Label15 = "100 dead Victims";
+    else if (saved.GameType == "3")
+        view.Label15 = "200 dead Victims";
+    view.Kill.clear();
+    view.KillBonus.clear();
+}
+
+void ImageClick(GameState& state, GameView& view, int n)
+{
+    if (n < 1 || n > CellCount || !view.CellEnabled[n - 1])
+        return;
+    const int i = n - 1;
+    if (!state.MarkedCells[i]) {
+        state.MarkedCells[i] = true;
+        view.Cells[i] = Picture::Mark;
+        ++state.MarkCount;
+    } else {
+        state.MarkedCells[i] = false;
+        view.Cells[i] = Picture::Smile;
+        --state.MarkCount;
+    }
+    // More than five marks are allowed; the bomb waits until exactly five remain.
+    if (state.MarkCount < 6)
+        view.Status = Decimal(5 - state.MarkCount) + " fields left";
+    else
+        view.Status = "Only 5 fields max!";
+    view.BombItEnabled = false;
+    if (state.MarkCount == 5) {
+        view.Status = "Ready to bomb!!!";
+        view.BombItEnabled = true;
+    }
+}
+
+} // namespace vexmoor

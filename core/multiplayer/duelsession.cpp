@@ -1,0 +1,485 @@
+#include "core/multiplayer/duelsession.h"
+
+#include "core/settings/settings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vexmoor {
+
+namespace {
+
+// "»" and "«" in Windows-1252.
+const std::string Right = "\xBB";
+const std::string Left = "\xAB";
+
+// A nickname from the other side is shown as the rule for names allows one: the first characters
+// only, and none that could move a cursor or start a new line.
+std::string shownNick(std::string_view nick)
+{
+    return ShownName(nick);
+}
+
+} // namespace
+
+bool IsTransportOperation(const DuelEffect& effect)
+{
+    return std::holds_alternative<effect::Send>(effect) || std::holds_alternative<effect::Listen>(effect) ||
+           std::holds_alternative<effect::SetHost>(effect) || std::holds_alternative<effect::Connect>(effect);
+}
+
+DuelSession::DuelSession(DuelRole role)
+    : role_(role)
+{
+}
+
+DuelEffects DuelSession::take()
+{
+    return std::exchange(out_, {});
+}
+
+void DuelSession::push(DuelEffect effect)
+{
+    out_.push_back(std::move(effect));
+}
+
+void DuelSession::log(std::string text)
+{
+    push(effect::Log{std::move(text)});
+}
+
+void DuelSession::chat(std::string text)
+{
+    push(effect::Chat{std::move(text)});
+}
+
+void DuelSession::setText(DuelText element, std::string text)
+{
+    push(effect::SetText{element, std::move(text)});
+}
+
+void DuelSession::enable(DuelElement element, bool enabled)
+{
+    if (element == DuelElement::sendtext)
+        chatOpen_ = enabled;
+    push(effect::Enable{element, enabled});
+}
+
+void DuelSession::errorBox(const std::string& text)
+{
+    push(effect::ErrorBox{text});
+}
+
+void DuelSession::operate(DuelEffect operation, Then then, Failed failed)
+{
+    push(std::move(operation));
+    pending_.push_back({std::move(then), std::move(failed)});
+}
+
+void DuelSession::operate(DuelEffect operation, Then then)
+{
+    operate(std::move(operation), std::move(then), [this](const std::string& error) { errorBox(error); });
+}
+
+DuelEffects DuelSession::OperationDone(std::string_view error)
+{
+    if (pending_.empty())
+        return {};
+    const Pending next = std::move(pending_.back());
+    pending_.pop_back();
+    if (error.empty())
+        next.then();
+    else
+        next.failed(std::string(error));
+    return take();
+}
+
+void DuelSession::resetDuel()
+{
+    ResetBoard(board_);
+    push(effect::ResetCells{DuelSide::Own, true});
+    ownOpen_ = true;
+    push(effect::ResetCells{DuelSide::Enemy, false});
+    enemyOpen_ = false;
+    if (role_ == DuelRole::Host)
+        allowClientRestart_ = allowbox_;
+    enable(DuelElement::sendit, false);
+    setText(DuelText::Label10, "5 fields left");
+    setText(DuelText::vLeft, "5");
+    setText(DuelText::dLeft, "5");
+    // A new game never leaves the bomb armed over a board without marks.
+    enable(DuelElement::BombIt, false);
+}
+
+DuelEffects DuelSession::Start(bool namesFilled)
+{
+    resetDuel();
+    enable(DuelElement::serverbox, namesFilled);
+    return take();
+}
+
+DuelEffects DuelSession::NameChanged(DuelField changed, bool changedBlank, bool otherBlank)
+{
+    // The gate: starting or connecting, or the chat line once the server listens or the client is connected.
+    const DuelElement gate = linkUp_ ? DuelElement::sendtext : DuelElement::serverbox;
+    if (changedBlank) {
+        enable(gate, false);
+        push(effect::ClearField{changed});
+    } else if (!otherBlank) {
+        enable(gate, true);
+    }
+    return take();
+}
+
+DuelEffects DuelSession::ServerBoxClicked(bool checked)
+{
+    box_ = checked;
+    if (role_ == DuelRole::Host)
+        hostBox(checked);
+    else
+        clientBox(checked, [] {});
+    return take();
+}
+
+void DuelSession::hostBox(bool checked)
+{
+    const auto listen = [this, checked] {
+        operate(effect::Listen{checked}, [this, checked] {
+            linkUp_ = checked;
+            if (!checked)
+                listed_.clear();  // the clients accepted so far are off the send list
+            log("[" + Right + (checked ? " Server active" : " Server closed"));
+            enable(DuelElement::StartItem, !checked);
+            enable(DuelElement::StopItem, checked);
+            enable(DuelElement::servername, !checked);
+            enable(DuelElement::allowbox, !checked);
+        });
+    };
+    if (!checked && linkUp_)
+        operate(effect::Send{std::string(DisconnectMessage)}, listen);
+    else
+        listen();
+}
+
+void DuelSession::clientBox(bool checked, Then done)
+{
+    // A refused address is shown and ends the handler; the rest runs in a trap that shows no error.
+    const auto trap = [this, done](const std::string&) { clientTrap(done); };
+    const auto connect = [this, checked, done, trap] { operate(effect::Connect{checked}, done, trap); };
+    operate(
+        effect::SetHost{},
+        [this, checked, connect, trap] {
+            if (!checked && linkUp_)
+                operate(effect::Send{std::string(DisconnectMessage)}, connect, trap);
+            else
+                connect();
+        },
+        [this, done](const std::string& error) {
+            errorBox(error);
+            done();
+        });
+}
+
+void DuelSession::clientTrap(Then done)
+{
+    const bool on = box_;
+    if (on == linkUp_) {
+        log("[" + Right + (on ? " Connected to server! " : " Disconnected from server! ") + Left + "]");
+        enable(DuelElement::StartItem, !on);
+        enable(DuelElement::StopItem, on);
+        done();
+        return;
+    }
+    log("[" + Right + (on ? " Could not connect to server! " : " Could not disconnect from server! ") + Left + "]");
+    // The box follows the connection, and its handler runs once more for that state.
+    box_ = linkUp_;
+    push(effect::Check{box_});
+    clientBox(box_, std::move(done));
+}
+
+DuelEffects DuelSession::AllowboxClicked(bool checked)
+{
+    allowbox_ = checked;
+    allowClientRestart_ = checked;
+    return take();
+}
+
+DuelEffects DuelSession::OwnCellClicked(int cell, bool dragon)
+{
+    if (cell < FirstOwnCell || cell >= FirstOwnCell + CellCount || !ownOpen_)
+        return {};
+    push(effect::Cell{cell, PlaceOnOwnCell(board_, cell, dragon)});
+    setText(DuelText::vLeft, Decimal(board_.VictimsLeft));
+    setText(DuelText::dLeft, Decimal(board_.DragonsLeft));
+    enable(DuelElement::sendit, ReadyToSend(board_));
+    return take();
+}
+
+DuelEffects DuelSession::SendBattlefield()
+{
+    if (!ReadyToSend(board_) || !ownOpen_)
+        return {};
+    log("Sending positions...");
+    operate(effect::Send{PositionsOf(board_)}, [this] {
+        push(effect::ReplaceLastLog{"Sending positions... ...OK!"});
+        enable(DuelElement::sendit, false);
+        push(effect::EnableCells{DuelSide::Own, false});
+        ownOpen_ = false;
+    });
+    return take();
+}
+
+DuelEffects DuelSession::EnemyCellClicked(int cell)
+{
+    if (cell < 1 || cell > CellCount || !enemyOpen_)
+        return {};
+    MarkChange change = ToggleMark(board_, cell);
+    push(effect::Cell{cell, change.picture});
+    setText(DuelText::Label10, std::move(change.fieldsLeft));
+    enable(DuelElement::BombIt, change.bombEnabled);
+    return take();
+}
+
+DuelEffects DuelSession::BombIt()
+{
+    push(effect::EnableCells{DuelSide::Enemy, false});
+    enemyOpen_ = false;
+    const BombReport report = Bomb(board_);
+    for (const auto& [cell, picture] : report.reveal)
+        push(effect::Cell{cell, picture});
+    setText(DuelText::Label3, "Bombed Victims: " + Decimal(report.victims));
+    setText(DuelText::Label4, "Bombed Dragons: " + Decimal(report.dragons));
+    setText(DuelText::Label12, OutcomeLabel(report.outcome));
+    log(ClipForDisplay(OutcomeLogLine(report.outcome, shownNick(board_.PeerNick))));
+    operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
+        enable(DuelElement::BombIt, false);
+        // The host may always start the next game; the client only with the privilege.
+        enable(DuelElement::RestartBut, role_ == DuelRole::Host || restartPrivilege_);
+    });
+    return take();
+}
+
+DuelEffects DuelSession::PlayAgain()
+{
+    newGame(true);
+    return take();
+}
+
+void DuelSession::newGame(bool send)
+{
+    const auto start = [this] {
+        resetDuel();
+        enable(DuelElement::RestartBut, false);
+        setText(DuelText::Label11, ResultPlaceholder);
+        setText(DuelText::Label12, ResultPlaceholder);
+        log("[game] New game started!");
+    };
+    if (send)
+        operate(effect::Send{std::string(RestartMessage)}, start);
+    else
+        start();
+}
+
+DuelEffects DuelSession::ChatEntered(std::string_view nick, std::string_view text)
+{
+    if (!chatOpen_)
+        return {};
+    std::string line = ChatMessage(nick, text);
+    chat(line);
+    operate(effect::Send{std::move(line)}, [this] { push(effect::ClearField{DuelField::sendtext}); });
+    return take();
+}
+
+DuelEffects DuelSession::ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client)
+{
+    // The handshake goes to every client on the send list: each now holds what it grants.
+    listed_.insert(client);
+    for (const std::uint64_t listed : listed_)
+        granted_[listed] = allowClientRestart_;
+    enable(DuelElement::sendtext, true);
+    enable(DuelElement::PageControl1, true);
+    log("Client connected! Sending & getting informations...");
+    operate(effect::Send{HostHandshakeMessage(nick, allowClientRestart_, sessionName)}, [] {});
+    return take();
+}
+
+DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client)
+{
+    switch (TagOf(bytes)) {
+    case MessageTag::Dis: saidGoodbye_.insert(client); break;
+    case MessageTag::Nic: nicks_[client] = shownNick(bytes.size() > 6 ? bytes.substr(6) : std::string_view()); break;
+    case MessageTag::Res:
+        // A host that denied the privilege does not obey it; an honest client without it never asks.
+        if (!MayRestart(client)) {
+            const auto nick = nicks_.find(client);
+            log("[" + Right + " Refused \"[res]\" from " +
+                (nick != nicks_.end() ? "\"" + nick->second + "\"" : std::string("an unnamed client")) +
+                ": no restart-privilege");
+            return take();
+        }
+        break;
+    default: break;
+    }
+    return Received(bytes);
+}
+
+bool DuelSession::MayRestart(std::uint64_t client) const
+{
+    const auto grant = granted_.find(client);
+    return grant != granted_.end() && grant->second;
+}
+
+DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connectionsLeft)
+{
+    listed_.erase(client);
+    granted_.erase(client);
+    const auto nick = nicks_.find(client);
+    // Each client's departure is told under its own name; one that never said a name, without one.
+    const std::string who = nick != nicks_.end() ? "Client " + nick->second : std::string("Unnamed client");
+    if (nick != nicks_.end())
+        nicks_.erase(nick);
+    // A client that said goodbye has been reported already.
+    if (saidGoodbye_.erase(client) > 0)
+        return {};
+    log("[" + Right + " " + who + " disconnected");
+    if (connectionsLeft == 0)
+        enable(DuelElement::sendtext, false);
+    return take();
+}
+
+DuelEffects DuelSession::ConnectionRefused(std::string_view address, Refusal why)
+{
+    log(RefusalLogLine(address, why));
+    return take();
+}
+
+DuelEffects DuelSession::Connected(std::string_view nick)
+{
+    linkUp_ = true;
+    enable(DuelElement::sendtext, true);
+    enable(DuelElement::PageControl1, true);
+    log("Connected to server! Sending & getting informations...");
+    operate(effect::Send{ClientNickMessage(nick)}, [] {});
+    return take();
+}
+
+DuelEffects DuelSession::Disconnected()
+{
+    const bool wasConnected = linkUp_;
+    linkUp_ = false;
+    log("[" + Right + " Disconnected from server!");
+    enable(DuelElement::sendtext, false);
+    // A connection that ended leaves the box clear: checking it again is the next attempt.
+    if (wasConnected && box_) {
+        box_ = false;
+        push(effect::Check{false});
+    }
+    return take();
+}
+
+DuelEffects DuelSession::ConnectFailed()
+{
+    clientTrap([] {});
+    return take();
+}
+
+DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
+{
+    linkUp_ = linkUp;
+    if (role_ == DuelRole::Host && !linkUp)
+        listed_.clear();  // a server that stopped on an error has dropped its send list too
+    errorBox(std::string(text));
+    return take();
+}
+
+DuelEffects DuelSession::Received(std::string_view bytes)
+{
+    if (std::optional<PeerMessage> message = ParsePeerMessage(bytes, role_))
+        handle(std::move(*message));
+    return take();
+}
+
+void DuelSession::handle(PeerMessage message)
+{
+    std::visit(Overloaded{
+                   [this](peer::Nick& nick) {
+                       board_.PeerNick = std::move(nick.nick);
+                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
+                       log(line);
+                       chat(line);
+                   },
+                   [this](Handshake& handshake) {
+                       // Every tag is acted on and the last one decides; of their lines only the newest
+                       // MaxLogLines could still be seen, and the caption needs setting only once.
+                       const std::vector<bool>& privileges = handshake.privileges;
+                       const std::size_t shown = std::min(privileges.size(), MaxLogLines);
+                       for (std::size_t i = privileges.size() - shown; i < privileges.size(); ++i)
+                           log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
+                       if (!privileges.empty()) {
+                           restartPrivilege_ = privileges.back();
+                           setText(DuelText::RestartBut, restartPrivilege_ ? "Play again" : "[ denied ]");
+                       }
+                       board_.PeerNick = std::move(handshake.peerNick);
+                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
+                       log(line);
+                       chat(line);
+                       if (handshake.sessionName)
+                           log("[" + Right + " " + ClipForDisplay(*handshake.sessionName));
+                       else
+                           log("[" + Right + " Could not receive server-informations!");
+                   },
+                   [this](const peer::Positions& positions) {
+                       board_.EnemyVictimCells = positions.cells.victims;
+                       board_.EnemyDragonCells = positions.cells.dragons;
+                       push(effect::EnableCells{DuelSide::Enemy, true});
+                       enemyOpen_ = true;
+                       log("Positions received! Bombfield enabled!");
+                   },
+                   [this](const peer::RefusedPositions& refused) {
+                       log(ClipForDisplay(RefusedPositionsLine(refused.head, refused.reason)));
+                   },
+                   [this](const peer::Restart&) { newGame(false); },
+                   [this](const peer::Leave&) { leaveReceived(); },
+                   [this](const peer::Result& result) {
+                       setText(DuelText::Label11, OutcomeLabel(result.outcome));
+                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, shownNick(board_.PeerNick))));
+                   },
+                   [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },
+               },
+               message);
+}
+
+void DuelSession::leaveReceived()
+{
+    if (role_ == DuelRole::Host) {
+        const std::string line = "[" + Right + " Client disconnected!";
+        log(line);
+        chat(line);
+        enable(DuelElement::sendtext, false);
+        enable(DuelElement::PageControl1, false);
+        return;
+    }
+    const std::string line = "[" + Right + " Server closed!";
+    log(line);
+    chat(line);
+    enable(DuelElement::sendtext, false);
+    const auto closePages = [this] { enable(DuelElement::PageControl1, false); };
+    if (!box_) {
+        closePages();
+        return;
+    }
+    // Clearing the box answers "[dis] Disconnect" and disconnects before the pages close.
+    box_ = false;
+    push(effect::Check{false});
+    clientBox(false, closePages);
+}
+
+DuelSession::CloseAnswer DuelSession::CloseRequested() const
+{
+    if (!linkUp_)
+        return {true, {}};
+    return {false, {effect::InfoBox{role_ == DuelRole::Host ? "Can not close while server is active!"
+                                                             : "Can not close while client is active!"}}};
+}
+
+} // namespace vexmoor

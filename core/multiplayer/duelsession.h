@@ -1,0 +1,199 @@
+#pragma once
+// One end of a duel without window or socket: the board, the connection as this end knows it, and
+// the rules that turn a received message, a transport event or a player's action into an ordered
+// list of effects (log and chat lines, texts, enabled flags, boxes, operations on the transport)
+// for a window or a headless player to carry out.
+#include "core/multiplayer/duelboard.h"
+#include "core/multiplayer/protocol.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vexmoor {
+
+// What both result labels show before a bombing.
+inline constexpr char ResultPlaceholder[] = "[ result ]";
+
+// Visits an effect with one lambda per kind.
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// What the session enables and disables, by the window design's names.
+enum class DuelElement : std::uint8_t {
+    sendtext,
+    PageControl1,
+    sendit,
+    BombIt,
+    RestartBut,
+    serverbox,
+    servername,  // host only
+    allowbox,    // host only
+    StartItem,   // "Start server" / "Connect to server"
+    StopItem,    // "Close server" / "Disconnect from server"
+};
+
+// The texts the session sets: labels, and the caption of "Play again".
+enum class DuelText : std::uint8_t { vLeft, dLeft, Label3, Label4, Label10, Label11, Label12, RestartBut };
+
+// The edit fields: the nickname, the second name (servername at the host, adresse at the client),
+// and the chat line.
+enum class DuelField : std::uint8_t { nick, server, sendtext };
+
+enum class DuelSide : std::uint8_t { Own, Enemy };  // cells 26..50, cells 1..25
+
+// Every text is Windows-1252 bytes, ready to show as plain text.
+namespace effect {
+struct Log { std::string text; };
+struct ReplaceLastLog { std::string text; };
+struct Chat { std::string text; };
+struct SetText { DuelText element; std::string text; };
+struct Enable { DuelElement element; bool enabled; };
+struct Check { bool checked; };  // serverbox; the session has already acted on the change
+struct ClearField { DuelField field; };
+struct Cell { int cell; Picture picture; };           // 1..25 enemy, 26..50 own
+struct ResetCells { DuelSide side; bool enabled; };  // the plain picture on every cell of a side
+struct EnableCells { DuelSide side; bool enabled; };
+struct ErrorBox { std::string text; };    // shown once the handler has finished, without waiting
+struct InfoBox { std::string text; };     // an information box
+
+// Operations on the transport. Each one ends its list of effects: the owner carries it out and
+// hands the outcome to OperationDone, which goes on from there.
+struct Send { std::string bytes; };     // to the host, or to every client of the host
+struct Listen { bool on; };             // host: start or stop listening
+struct SetHost {};                      // client: the address typed becomes that of the next attempt
+struct Connect { bool on; };            // client: start an attempt, or close
+} // namespace effect
+
+using DuelEffect = std::variant<effect::Log, effect::ReplaceLastLog, effect::Chat, effect::SetText, effect::Enable,
+                                effect::Check, effect::ClearField, effect::Cell, effect::ResetCells,
+                                effect::EnableCells, effect::ErrorBox, effect::InfoBox, effect::Send,
+                                effect::Listen, effect::SetHost, effect::Connect>;
+using DuelEffects = std::vector<DuelEffect>;
+
+bool IsTransportOperation(const DuelEffect& effect);
+
+// The log keeps its newest lines within this bound, whatever a peer sends.
+inline constexpr std::size_t MaxLogLines = 1000;
+
+class DuelSession {
+public:
+    explicit DuelSession(DuelRole role);
+    // Operations under way hold on to the session: it stays where it was made.
+    DuelSession(const DuelSession&) = delete;
+    DuelSession& operator=(const DuelSession&) = delete;
+
+    DuelRole Role() const { return role_; }
+    const DuelBoard& Board() const { return board_; }
+    bool Listening() const { return role_ == DuelRole::Host && linkUp_; }
+    bool Connected() const { return role_ == DuelRole::Client && linkUp_; }
+    bool ServerBoxChecked() const { return box_; }
+    bool AllowClientRestart() const { return allowClientRestart_; }  // host
+    bool RestartPrivilege() const { return restartPrivilege_; }      // client
+    bool ChatOpen() const { return chatOpen_; }
+    bool OwnCellsOpen() const { return ownOpen_; }
+    bool EnemyCellsOpen() const { return enemyOpen_; }
+
+    // The window's contents are built: a fresh board; the server box is open with both names filled.
+    DuelEffects Start(bool namesFilled);
+    // The names rule after a change of the nickname or the second name. Blank: nothing but blanks.
+    DuelEffects NameChanged(DuelField changed, bool changedBlank, bool otherBlank);
+    // serverbox changed to checked.
+    DuelEffects ServerBoxClicked(bool checked);
+    DuelEffects AllowboxClicked(bool checked);  // host
+
+    DuelEffects OwnCellClicked(int cell, bool dragon);  // 26..50; right click places a Dragon
+    DuelEffects SendBattlefield();
+    DuelEffects EnemyCellClicked(int cell);  // 1..25
+    DuelEffects BombIt();
+    DuelEffects PlayAgain();
+    DuelEffects ChatEntered(std::string_view nick, std::string_view text);
+
+    // Host transport events. A client is told apart by any number the transport gives it.
+    DuelEffects ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client);
+    DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
+    DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
+    // A connection closed at once because too many were open; the address is the caller's.
+    DuelEffects ConnectionRefused(std::string_view address, Refusal why);
+    // Host: the last handshake this client was sent granted the restart privilege, so its "[res]"
+    // starts a new game; any other client's "[res]" is refused.
+    bool MayRestart(std::uint64_t client) const;
+    // Client transport events.
+    DuelEffects Connected(std::string_view nick);
+    DuelEffects Disconnected();
+    DuelEffects ConnectFailed();  // the attempt itself failed after it had started
+    // A transport error reported by an event; linkUp tells whether the server still listens or
+    // the client is still connected.
+    DuelEffects NetworkError(std::string_view text, bool linkUp);
+    // One arrival of bytes as one message.
+    DuelEffects Received(std::string_view bytes);
+
+    // The outcome of the operation that ended the last list: empty, or the transport's error text.
+    DuelEffects OperationDone(std::string_view error);
+
+    // Closing is refused while the server listens or the client is connected.
+    struct CloseAnswer {
+        bool allowed;
+        DuelEffects effects;
+    };
+    CloseAnswer CloseRequested() const;
+
+private:
+    using Then = std::function<void()>;
+    using Failed = std::function<void(const std::string&)>;
+
+    DuelEffects take();
+    void push(DuelEffect effect);
+    void log(std::string text);
+    void chat(std::string text);
+    void setText(DuelText element, std::string text);
+    void enable(DuelElement element, bool enabled);
+    void errorBox(const std::string& text);
+    // Asks for a transport operation; then or failed runs with its outcome.
+    void operate(DuelEffect operation, Then then, Failed failed);
+    void operate(DuelEffect operation, Then then);  // a failure shows its error box
+
+    void resetDuel();
+    void newGame(bool send);
+    void handle(PeerMessage message);
+    void hostBox(bool checked);
+    void clientBox(bool checked, Then done);
+    void clientTrap(Then done);
+    void leaveReceived();
+
+    struct Pending {
+        Then then;
+        Failed failed;
+    };
+
+    const DuelRole role_;
+    DuelBoard board_;
+    bool linkUp_ = false;        // host: listening; client: connected
+    bool box_ = false;           // serverbox
+    bool allowbox_ = false;      // host
+    bool allowClientRestart_ = false;
+    bool restartPrivilege_ = false;
+    bool chatOpen_ = false;      // sendtext enabled
+    bool ownOpen_ = true;        // own cells react
+    bool enemyOpen_ = false;     // enemy cells react
+    std::set<std::uint64_t> saidGoodbye_;  // host: clients whose "[dis]" has arrived
+    // Host: the clients on the send list (accepted while listening), each one's privilege as its
+    // last handshake told it, and the nickname of each that has said one, as it may be shown.
+    std::set<std::uint64_t> listed_;
+    std::map<std::uint64_t, bool> granted_;
+    std::map<std::uint64_t, std::string> nicks_;
+    std::vector<Pending> pending_;         // operations under way, innermost last
+    DuelEffects out_;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing the scrambled line files on disk.
+#include "core/game/randomsource.h"
+#include "core/persistence/storage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vexmoor {
+
+// A real slot or statistics file has some 15 KB; anything above this is not one of ours.
+inline constexpr std::size_t DataFileLimit = 256 * 1024;
+
+enum class DataFileStatus {
+    Read,
+    Missing,
+    Damaged,    // not one of ours: too large, cut short, not a file at all
+    Unreadable, // a file that the player may not read (or the disk failed to give)
+};
+
+struct DataFileValues {
+    DataFileStatus status = DataFileStatus::Missing;
+    std::vector<std::string> values; // the N stored texts when read
+};
+
+// Reads the N values of the scrambled line file at path. A file that is not a file, is larger
+// than DataFileLimit or does not hold the values is Damaged; one that cannot be read is Unreadable.
+DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count, int decoys);
+// Writes values as a scrambled line file, replacing any file at path only when the whole new file is down.
+WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::vector<std::string>& values,
+                          int decoys, RandomSource& random);
+
+// Parses a whole decimal text (an optional sign, then digits only) that lies within [low, high].
+bool ParseDecimal(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value);
+
+} // namespace vexmoor

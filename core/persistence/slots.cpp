@@ -1,0 +1,128 @@
+#include "core/persistence/slots.h"
+
+#include "core/persistence/codec.h"
+
+#include <limits>
+
+namespace vexmoor {
+
+std::string SlotFileName(int n)
+{
+    return "Slot" + std::to_string(n) + ".save";
+}
+
+std::string SlotPath(const std::string& exeDir, int n)
+{
+    return exeDir + SlotFileName(n);
+}
+
+SlotFile ReadSlotFile(Storage& storage, const std::string& exeDir, int n)
+{
+    SlotFile slot;
+    const DataFileValues file = ReadDataFile(storage, SlotPath(exeDir, n), SlotValueCount, SlotDecoys);
+    slot.status = file.status;
+    if (file.status != DataFileStatus::Read)
+        return slot;
+    SlotContents& c = slot.contents;
+    c.PlayerName = file.values[0];
+    c.MoneyText = file.values[1];
+    c.DeadVictimsText = file.values[2];
+    c.DeadDragonsText = file.values[3];
+    c.GameTypeText = file.values[4];
+    std::int64_t money = 0;
+    std::int64_t victims = 0;
+    std::int64_t dragons = 0;
+    std::int64_t type = 0;
+    constexpr auto min32 = std::numeric_limits<std::int32_t>::min();
+    constexpr auto max32 = std::numeric_limits<std::int32_t>::max();
+    if (!ParseDecimal(c.MoneyText, std::numeric_limits<std::int64_t>::min(),
+                      std::numeric_limits<std::int64_t>::max(), money) ||
+        !ParseDecimal(c.DeadVictimsText, min32, max32, victims) ||
+        !ParseDecimal(c.DeadDragonsText, min32, max32, dragons) ||
+        !ParseDecimal(c.GameTypeText, 0, 255, type)) {
+        slot.status = DataFileStatus::Damaged;
+        return slot;
+    }
+    c.PlayerMoney = money;
+    c.DeadVictims = static_cast<std::int32_t>(victims);
+    c.DeadDragons = static_cast<std::int32_t>(dragons);
+    c.GameType = static_cast<std::uint8_t>(type);
+    return slot;
+}
+
+bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::string& playerName,
+              const GameState& state, RandomSource& random, const Prompts& prompts)
+{
+    const std::string path = SlotPath(exeDir, n);
+    const std::string failure = "Could not save game to \"" + SlotFileName(n) + "\"!";
+    // a length line holds at most 255, so a longer name would make the file unreadable
+    if (playerName.size() > MaxStoredValueLength) {
+        prompts.Tell(failure + " The player name has more than " + std::to_string(MaxStoredValueLength) +
+                     " characters; please choose a shorter name in the settings.");
+        return false;
+    }
+    // the file adds the key modulo 255, so a "ÿ" (255) would come back as a NUL and the name be lost
+    if (playerName.find('\xff') != std::string::npos) {
+        prompts.Tell(failure + " The player name holds \"ÿ\", which a savegame cannot keep; please choose "
+                               "another name in the settings.");
+        return false;
+    }
+    if (storage.Exists(path) && !prompts.Ask("Savegame already exists. Overwrite?"))
+        return false;
+    const std::vector<std::string> values = {playerName, Decimal(state.PlayerMoney), Decimal(state.DeadVictims),
+                                             Decimal(state.DeadDragons), Decimal(state.GameType)};
+    if (WriteDataFile(storage, path, values, SlotDecoys, random) != WriteStatus::Written) {
+        prompts.Tell(failure);
+        return false;
+    }
+    return true;
+}
+
+SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState& state, const Prompts& prompts)
+{
+    SlotLoad load;
+    const SlotFile slot = ReadSlotFile(storage, exeDir, n);
+    if (slot.status == DataFileStatus::Missing) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) + "\". File not found.");
+        return load;
+    }
+    if (slot.status == DataFileStatus::Damaged) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
+                     "\". The file is damaged; nothing was loaded.");
+        return load;
+    }
+    if (slot.status == DataFileStatus::Unreadable) {
+        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
+                     "\". The file cannot be read; nothing was loaded.");
+        return load;
+    }
+    const SlotContents& c = slot.contents;
+    load.loaded = true;
+    load.PlayerName = c.PlayerName;
+    load.contents = c;
+    state.PlayerMoney = c.PlayerMoney;
+    state.DeadVictims = c.DeadVictims;
+    state.DeadDragons = c.DeadDragons;
+    state.GameType = c.GameType;
+    return load;
+}
+
+SavedGameTexts SavedTextsOf(const SlotContents& contents)
+{
+    return {contents.MoneyText, contents.DeadVictimsText, contents.DeadDragonsText, contents.GameTypeText};
+}
+
+bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts)
+{
+    const std::string slot = "Slot" + std::to_string(n);
+    if (!prompts.Ask("Delete savegame in " + slot + "?"))
+        return false;
+    if (storage.Remove(SlotPath(exeDir, n))) {
+        prompts.Tell("Savegame in " + slot + " deleted!");
+        return true;
+    }
+    prompts.Tell("Could not delete file \"" + SlotFileName(n) + "\". File not found or write protected");
+    return false;
+}
+
+} // namespace vexmoor

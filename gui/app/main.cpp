@@ -1,0 +1,59 @@
+// Vexmoor: bomb the Victims, spare the Dragons.
+#include "gui/app/shell.h"
+#include "core/session/session.h"
+#include "platform/dataplaces.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "platform/qtstorage.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#ifdef VEXMOOR_XCB_FLUSH
+#include <xcb/xcb.h>
+
+namespace {
+// Qt's X11 event loop sends what the handlers of window events ask for (a message box shown on a
+// close request, the next opacity step of a fade) only when the next X event comes in. Without a
+// mouse move that can be never: send it on whenever the event loop is about to sleep.
+void FlushWindowSystemBeforeSleeping(QApplication& app)
+{
+    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!x11 || !x11->connection() || !dispatcher)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &app,
+                     [connection] { xcb_flush(connection); });
+}
+} // namespace
+#endif
+
+int main(int argc, char* argv[])
+{
+#ifdef VEXMOOR_XCB_FLUSH
+    // The glib flavour of Qt's X11 event loop now and then leaves a close request from the window
+    // system lying until the next mouse move; the plain Unix loop hands every one on at once.
+    qputenv("QT_NO_GLIB", "1");
+#endif
+    QApplication app(argc, argv);
+#ifdef VEXMOOR_XCB_FLUSH
+    FlushWindowSystemBeforeSleeping(app);
+#endif
+    QApplication::setApplicationName(QString::fromLatin1(vexmoor::ProgramTitle)); // the task-bar text
+    // ties the windows to vexmoor.desktop (its icon and name) on Wayland
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vexmoor"));
+    vexmoor::InstallFonts();
+    vexmoor::InstallWindowIcon();
+    vexmoor::QtStorage storage;
+    const vexmoor::DataPlaces places = vexmoor::DataPlacesOfThisProgram();
+    vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
+    vexmoor::QtDialogs dialogs;
+    vexmoor::Shell shell(session, dialogs, places.infoFolders);
+    QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    shell.Haupt.show(); // still transparent: the start effect brings it into view
+    app.exec();
+    return 0;
+}

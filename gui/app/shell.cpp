@@ -1,0 +1,286 @@
+#include "gui/app/shell.h"
+
+#include "net/tsimpletcpserver.h"
+#include "core/session/session.h"
+#include "net/cp1252.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
+
+namespace vexmoor {
+
+Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
+    : Haupt(session, dialogs)
+    , Setup(session.settings(), dialogs)
+    , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
+    , SplashScr()
+    , SpeicherMenu()
+    , LadenMenu()
+    , Disclaimer(session.settings(), dialogs, infoFolders)
+    , stat(session, dialogs)
+    , DelMenu()
+    , vexmoor_host(dialogs)
+    , vexmoor_client(dialogs)
+    , Help(infoFolders)
+    , showstat(dialogs)
+    , session_(session)
+    , dialogs_(dialogs)
+    , opponentProgram_(DefaultOpponentProgram())
+{
+    connectMainMenu();
+    connectStartEffects();
+    connectSlotWindows();
+    connect(&Setup, &TSetup::PlayerNameChanged, &Haupt, &THaupt::SetPlayerName);
+    connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
+        showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
+    });
+    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
+    connect(&vexmoor_host, &Tvexmoor_host::Closed, this, [this] { endOpponent(false); });
+    // Each secondary window belongs to the main window: window managers keep it above the main
+    // window and group them. Only the window system learns of it (the transient-for hint of a
+    // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
+    for (QWidget* window : All())
+        if (window != &Haupt)
+            window->installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        auto* window = static_cast<QWidget*>(watched);
+        // the native window exists by now and is not yet mapped
+        if (window->windowHandle() && Haupt.windowHandle())
+            window->windowHandle()->setTransientParent(Haupt.windowHandle());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Shell::~Shell()
+{
+    // The program ends: the opponent leaves before the host window goes.
+    endOpponent(true);
+}
+
+QString Shell::DefaultOpponentProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vexmoor-opponent");
+}
+
+std::vector<QWidget*> Shell::All()
+{
+    return {&Haupt,     &Setup,   &AboutBox,     &SplashScr,      &SpeicherMenu, &LadenMenu, &Disclaimer,
+            &stat,      &DelMenu, &vexmoor_host, &vexmoor_client, &Help,         &showstat};
+}
+
+void Shell::connectMainMenu()
+{
+    connect(&Haupt, &THaupt::StatisticWanted, this, [this] {
+        stat.Timer1.start();  // fills the window once it shows
+        ShowModal(&stat);
+    });
+    connect(&Haupt, &THaupt::SettingsWanted, this, [this] { ShowModal(&Setup); });
+    connect(&Haupt, &THaupt::LoadWanted, this, [this] {
+        LadenMenu.Timer1.start();
+        ShowModal(&LadenMenu);
+    });
+    connect(&Haupt, &THaupt::SaveWanted, this, [this] {
+        SpeicherMenu.Timer1.start();
+        ShowModal(&SpeicherMenu);
+    });
+    connect(&Haupt, &THaupt::ManageSavegamesWanted, this, [this] {
+        DelMenu.Timer1.start();
+        ShowModal(&DelMenu);
+    });
+    connect(&Haupt, &THaupt::HostWanted, this, [this] {
+        vexmoor_host.SetLoopbackOnly(false);  // a duel over the network
+        vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+        ShowModal(&vexmoor_host);
+    });
+    connect(&Haupt, &THaupt::JoinWanted, this, [this] {
+        vexmoor_client.SetNames(Setup.MultiplayerName());
+        ShowModal(&vexmoor_client);
+    });
+    connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::duelTheComputer);
+    connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
+    connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
+    connect(&Haupt, &THaupt::AboutWanted, this, [this] {
+        AboutBox.Timer1.start();  // the credits scroll
+        ShowModal(&AboutBox);
+    });
+}
+
+void Shell::connectStartEffects()
+{
+    connect(&Haupt, &THaupt::SplashStartWanted, this, [this] {
+        SplashScr.Timer1.start();
+        ShowModal(&SplashScr);
+    });
+    connect(&Haupt, &THaupt::DisclaimerStartWanted, this, [this] { ShowModal(&Disclaimer); });
+    connect(&SplashScr, &TSplashScr::Finished, this, [this] {
+        Haupt.hide();
+        if (session_.DisclaimerPending())
+            Disclaimer.show();  // not modal: its buttons run in the ordinary message loop
+        else
+            Haupt.RevealMainWindow();
+    });
+    connect(&Disclaimer, &TDisclaimer::Accepted, &Haupt, &THaupt::RevealMainWindow);
+    connect(&Disclaimer, &TDisclaimer::Declined, &Haupt, &QWidget::close);
+    // once the main window has closed, the program is ending and nothing may hold it up
+    connect(&Haupt, &THaupt::closed, &Disclaimer, &TDisclaimer::SetProgramEnding);
+}
+
+void Shell::connectSlotWindows()
+{
+    for (SlotWindow* window : {static_cast<SlotWindow*>(&SpeicherMenu), static_cast<SlotWindow*>(&LadenMenu),
+                               static_cast<SlotWindow*>(&DelMenu)})
+        connect(window, &SlotWindow::OverviewWanted, this, [this, window] { showOverviews(*window); });
+    connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::saveSlot);
+    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this, &Shell::showPriceLine);
+    connect(&SpeicherMenu, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
+    connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::loadSlot);
+    connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::deleteSlot);
+}
+
+void Shell::showPriceLine()
+{
+    SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+}
+
+void Shell::showOverviews(SlotWindow& window)
+{
+    if (&window == &SpeicherMenu)
+        showPriceLine();
+    for (int n = 1; n <= 3; ++n)
+        window.ShowOverview(n, session_.ReadSlotOverview(n));
+}
+
+void Shell::saveSlot(int n)
+{
+    if (session_.SaveSlot(n, ToCp1252(Setup.PlayerName()), DialogPrompts(dialogs_))) {
+        showPriceLine();
+        Haupt.ShowView();
+    }
+    SpeicherMenu.Timer1.start();
+}
+
+void Shell::loadSlot(int n)
+{
+    const SlotLoad load = session_.LoadSlot(n, DialogPrompts(dialogs_));
+    if (!load.loaded)
+        return;
+    if (!load.nameUsable) {
+        // the player keeps his current name; the session has told why
+        Haupt.ShowView();
+        return;
+    }
+    // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
+    const QString name = FromCp1252(load.PlayerName);
+    Setup.SetPlayerName(name);
+    Haupt.SetPlayerName(name);
+    Haupt.ShowView();
+}
+
+void Shell::deleteSlot(int n)
+{
+    if (!session_.DeleteSlot(n, DialogPrompts(dialogs_)))
+        return;
+    DelMenu.ShowDeleted(n);
+    DelMenu.ShowOverview(n, session_.ReadSlotOverview(n));
+}
+
+void Shell::storeServerName(const QString& name)
+{
+    // the session name is stored through the settings dialog's own "close"
+    Setup.SetServerName(name);
+    Setup.PressClose();
+}
+
+void Shell::duelTheComputer()
+{
+    // Only this machine's programs may join: nobody else sees the positions or sends "[dis]".
+    vexmoor_host.SetLoopbackOnly(true);
+    vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+    ShowModal(&vexmoor_host);
+    // The host window starts its server as if the player had checked "Server active": a port
+    // that is taken shows the window's own error box, and then no opponent is started.
+    if (const quint16 port = vexmoor_host.StartServer())
+        startOpponent(port);
+}
+
+void Shell::startOpponent(quint16 port)
+{
+    if (opponent_) {
+        // one opponent at a time: one that has not yet gone when a new duel starts goes now,
+        // and is done away with once it has ended
+        QProcess* old = std::exchange(opponent_, nullptr);
+        old->disconnect(this);
+        if (old->state() == QProcess::NotRunning) {
+            old->deleteLater();
+        } else {
+            connect(old, &QProcess::finished, old, &QObject::deleteLater);
+            old->kill();
+        }
+    }
+    opponent_ = new QProcess(this);
+    opponentLeaving_ = false;
+    opponent_->setProgram(opponentProgram_);
+    opponent_->setArguments({QStringLiteral("--join"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                             QString::number(port)});
+    // its log of events is for a terminal of its own; its complaints go where the game's go
+    opponent_->setStandardOutputFile(QProcess::nullDevice());
+    opponent_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(opponent_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        dialogs_.Open({QStringLiteral("The computer opponent could not be started (%1).").arg(opponentProgram_),
+                       QString(), MessageKind::Error},
+                      &vexmoor_host);
+    });
+    connect(opponent_, &QProcess::finished, this, &Shell::opponentFinished);
+    opponent_->start();
+}
+
+void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
+{
+    // It was asked to go, or went because the player stopped the duel: nothing to tell.
+    if (opponentLeaving_ || !vexmoor_host.server().Listen())
+        return;
+    // The duel has lost its opponent: the server closes (the window may then close) and the menu
+    // item starts a new one. The box opens once this handler has finished.
+    vexmoor_host.StopServer();
+    const QString text = status == QProcess::CrashExit
+                             ? QStringLiteral("The computer opponent stopped: it was ended by signal %1.").arg(exitCode)
+                             : QStringLiteral("The computer opponent stopped with exit code %1.").arg(exitCode);
+    QTimer::singleShot(0, this, [this, text] {
+        dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
+    });
+}
+
+void Shell::endOpponent(bool wait)
+{
+    if (!opponent_ || opponent_->state() == QProcess::NotRunning)
+        return;
+    opponentLeaving_ = true;
+    opponent_->terminate();
+    if (wait) {
+        if (!opponent_->waitForFinished(OpponentLeaveWait)) {
+            opponent_->kill();
+            opponent_->waitForFinished(OpponentLeaveWait);
+        }
+        return;
+    }
+    QProcess* opponent = opponent_;
+    QTimer::singleShot(OpponentLeaveWait, opponent, [opponent] {
+        if (opponent->state() != QProcess::NotRunning)
+            opponent->kill();
+    });
+}
+
+} // namespace vexmoor

@@ -1,0 +1,94 @@
+#pragma once
+// The program's thirteen windows, each once, from start-up to the end, and the wiring between
+// them: a window says what the player wants, the shell runs it on the session and tells the
+// windows that show the outcome.
+#include "gui/app/taboutbox.h"
+#include "gui/app/tdisclaimer.h"
+#include "gui/app/thaupt.h"
+#include "gui/app/thelp.h"
+#include "gui/app/tsplashscr.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
+#include "gui/persistence/tdelmenu.h"
+#include "gui/persistence/tladenmenu.h"
+#include "gui/persistence/tshowstat.h"
+#include "gui/persistence/tspeichermenu.h"
+#include "gui/persistence/tstat.h"
+#include "gui/settings/tsetup.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <vector>
+
+namespace vexmoor {
+
+class Dialogs;
+class Session;
+
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    // Creates the windows in their fixed order. The main window comes first: its creation is the
+    // start (statistic, a first start's setup.ini) that the settings dialog then reads.
+    // infoFolders: where license.txt and help.txt are looked for, in order ("." is the current folder)
+    Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders = {QStringLiteral(".")});
+    ~Shell() override;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // The windows in order of creation.
+    std::vector<QWidget*> All();
+
+    // "Duel the computer" starts this program beside the game (tests point it at the built one).
+    static QString DefaultOpponentProgram();
+    void SetOpponentProgram(const QString& path) { opponentProgram_ = path; }
+    // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
+    QProcess* ComputerOpponent() const { return opponent_; }
+    // How long the opponent has to say goodbye once asked to go, before it is killed.
+    static constexpr int OpponentLeaveWait = 2000;  // milliseconds
+
+    // Declared in the order of creation; destroyed in reverse.
+    THaupt Haupt;
+    TSetup Setup;
+    TAboutBox AboutBox;
+    TSplashScr SplashScr;
+    TSpeicherMenu SpeicherMenu;
+    TLadenMenu LadenMenu;
+    TDisclaimer Disclaimer;
+    Tstat stat;
+    TDelMenu DelMenu;
+    Tvexmoor_host vexmoor_host;
+    Tvexmoor_client vexmoor_client;
+    THelp Help;
+    Tshowstat showstat;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectMainMenu();
+    void connectStartEffects();
+    void connectSlotWindows();
+    void showPriceLine();
+    void showOverviews(SlotWindow& window);
+    void saveSlot(int n);
+    void loadSlot(int n);
+    void deleteSlot(int n);
+    void storeServerName(const QString& name);
+    void duelTheComputer();
+    void startOpponent(quint16 port);
+    // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
+    void opponentFinished(int exitCode, QProcess::ExitStatus status);
+    // Asks the opponent to leave (SIGTERM: it says "[dis]"), and kills it if it has not gone in time.
+    void endOpponent(bool wait);
+
+    Session& session_;
+    Dialogs& dialogs_;
+    QString opponentProgram_;
+    QProcess* opponent_ = nullptr;  // a child of the shell
+    bool opponentLeaving_ = false;  // it has been asked to go
+};
+
+} // namespace vexmoor

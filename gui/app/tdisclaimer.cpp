@@ -1,0 +1,88 @@
+#include "gui/app/tdisclaimer.h"
+#include "ui_tdisclaimer.h"
+
+#include "gui/app/infotext.h"
+#include "core/settings/settings.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/pictures.h"
+
+#include <QCloseEvent>
+
+namespace vexmoor {
+
+TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , settings_(settings)
+    , dialogs_(dialogs)
+    , infoFolders_(infoFolders)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("Disclaimer"));
+    setWindowTitle(QStringLiteral("Disclaimer - Please read carefully"));
+    MakeToolWindow(this, 465, 372);
+    FormCreate();
+}
+
+void TDisclaimer::Build()
+{
+    ui->setupUi(this);
+    // Return agrees (while the terms are there to agree to)
+    SetDefaultButton(ui->SpeedButton1);
+    ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
+    ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, &TDisclaimer::BitBtn2Click);
+    ShowTerms();
+}
+
+TDisclaimer::~TDisclaimer() = default;
+
+void TDisclaimer::FormCreate()
+{
+    CentreOnScreen(this);
+    DisclaimerAccepted = false;
+    // the current folder first, then the game's own folders: "I agree" works wherever it is started
+    termsLoaded_ = ReadInfoText(QStringLiteral("license.txt"), infoFolders_, terms_);
+}
+
+void TDisclaimer::ShowTerms()
+{
+    if (termsLoaded_) {
+        ui->Memo1->setPlainText(terms_.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const char* line : {"", "Could not load license.txt!", "Please obtain an original copy of Vexmoor_v20.zip,",
+                             "or unpack the zip-file with all included files."})
+        ui->Memo1->appendPlainText(QString::fromLatin1(line));
+    // without the terms there is nothing to agree to
+    ui->SpeedButton1->setEnabled(false);
+    ui->SpeedButton2->setText(QStringLiteral("Close Vexmoor"));
+}
+
+void TDisclaimer::BitBtn1Click()
+{
+    settings_.StoreDisclaimerAccepted(true);
+    DisclaimerAccepted = true;
+    emit Accepted();
+    close();
+}
+
+void TDisclaimer::BitBtn2Click()
+{
+    settings_.StoreDisclaimerAccepted(false);
+    emit Declined();
+}
+
+void TDisclaimer::closeEvent(QCloseEvent* event)
+{
+    // once the main window has closed, the program is ending and nothing may hold it up
+    if (DisclaimerAccepted || programEnding_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    dialogs_.Inform(QStringLiteral("Please use the buttons to agree or disagree"));
+}
+
+} // namespace vexmoor

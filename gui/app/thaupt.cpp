@@ -1,0 +1,504 @@
+#include "gui/app/thaupt.h"
+#include "ui_thaupt.h"
+
+#include "core/game/bombing.h"
+#include "core/session/session.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/cellgrid.h"
+#include "gui/widgets/cellimage.h"
+#include "gui/widgets/delay.h"
+#include "gui/widgets/lazywindow.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/namefield.h"
+#include "gui/widgets/pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QTimer>
+
+namespace vexmoor {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Alt alone puts the menu bar into keyboard mode, on every desktop style (Fusion leaves it off).
+class AltKeyMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QColor balanceColour(BalanceColour colour)
+{
+    switch (colour) {
+    case BalanceColour::Design: return Qt::white;
+    case BalanceColour::Green: return colours::Green;
+    case BalanceColour::Maroon: return colours::Maroon;
+    }
+    return Qt::white;
+}
+
+} // namespace
+
+THaupt::THaupt(Session& session, Dialogs& dialogs)
+    : QMainWindow(nullptr, ToolWindowFlags)
+    , session_(session)
+    , dialogs_(dialogs)
+    , ui(new Ui::THaupt)
+{
+    InstallAccessibility();
+    ui->setupUi(this);
+    applyLook();
+    // The client area below the menu bar is exactly 475 x 250.
+    ui->centralwidget->setFixedSize(475, 250);
+    setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
+
+    for (int n = 1; n <= CellCount; ++n) {
+        auto* cell = findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
+        cells_[n - 1] = cell;
+        connect(cell, &CellImage::clicked, this, [this, n](Qt::MouseButton) { ImageClick(n); });
+    }
+    ui->Image26->setPicture(Picture::Victim);
+    ui->Image27->setPicture(Picture::Dragon);
+    for (CellImage* icon : {ui->Image26, ui->Image27})
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->SmileImage->setPicture(Picture::Smile);
+    ui->MarkImage->setPicture(Picture::Mark);
+    ui->VictimImage->setPicture(Picture::Victim);
+    ui->DragonImage->setPicture(Picture::Dragon);
+    ui->VictimHitImage->setPicture(Picture::VictimHit);
+    ui->DragonHitImage->setPicture(Picture::DragonHit);
+    ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
+
+    connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
+    connect(ui->RestartBut, &QPushButton::clicked, this, &THaupt::RestartButClick);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer4.setObjectName(QStringLiteral("Timer4"));
+    for (QTimer* timer : {&Timer1, &Timer2, &Timer3})
+        timer->setInterval(10);
+    Timer4.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &THaupt::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &THaupt::Timer2Timer);
+    connect(&Timer3, &QTimer::timeout, this, &THaupt::Timer3Timer);
+    connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
+
+    connectMenu();
+    connectKeyboard();
+    FormCreate();
+}
+
+THaupt::~THaupt()
+{
+    delete ui;
+}
+
+void THaupt::applyLook()
+{
+    SetBackground(ui->centralwidget, Qt::black);
+    const QColor white = Qt::white;
+    const struct { QWidget* widget; QColor colour; QFont font; } looks[] = {
+        // start panel
+        {ui->Label8, white, Verdana(35, true)},
+        {ui->Label5, white, Verdana(13)},
+        {ui->Label13, colours::Lime, Verdana(12, true)},
+        {ui->Label9, white, Verdana(13)},
+        // player, game type, money, dead counters
+        {ui->Label3, colours::Aqua, Verdana(13, true)},
+        {ui->Label15, colours::Aqua, Verdana(13, true)},
+        {ui->Label4, white, Verdana(13, true)},
+        {ui->Money, white, Verdana(13, true)},
+        {ui->VictimCount, colours::Silver, Verdana(24, true)},
+        {ui->DragonCount, colours::Silver, Verdana(24, true)},
+        // the board
+        {ui->GroupBox2, white, MsSansSerif(11)},
+        {ui->BombIt, white, Verdana(13, true)},
+        {ui->Label1, white, MsSansSerif(11)},
+        {ui->Label2, white, MsSansSerif(11)},
+        {ui->Kill, colours::Red, Verdana(13, true)},
+        {ui->KillBonus, colours::Lime, Verdana(13, true)},
+        // rates and balance
+        {ui->Label6, white, Verdana(11)},
+        {ui->provic, white, Verdana(11)},
+        {ui->Label7, white, Verdana(11)},
+        {ui->prodra, white, Verdana(11)},
+        {ui->Label12, white, Verdana(11)},
+        {ui->Bilanz, white, Verdana(11)},
+        {ui->Label10, white, Verdana(11)},
+        {ui->Treffer, white, Verdana(11)},
+        {ui->Label11, white, Verdana(11)},
+        {ui->Verfehlt, white, Verdana(11)},
+        {ui->StatusBar1, Qt::black, Verdana(11)},
+    };
+    for (const auto& look : looks)
+        SetLook(look.widget, look.colour, look.font);
+    QPalette bomb = ui->BombIt->palette();
+    bomb.setColor(QPalette::Disabled, QPalette::ButtonText, colours::Grey);
+    ui->BombIt->setPalette(bomb);
+}
+
+void THaupt::applyBoardArt()
+{
+    if (boardArtApplied_)
+        return;
+    boardArtApplied_ = true;
+    QIcon bomb;
+    bomb.addFile(QStringLiteral(":/art/bomb.svg"), QSize(), QIcon::Normal);
+    bomb.addFile(QStringLiteral(":/art/bomb_off.svg"), QSize(), QIcon::Disabled);
+    ui->BombIt->setIcon(bomb);
+    ui->BombIt->setIconSize(QSize(24, 24));
+    QIcon reload;
+    reload.addFile(QStringLiteral(":/art/reload.svg"), QSize(), QIcon::Normal);
+    reload.addFile(QStringLiteral(":/art/reload_off.svg"), QSize(), QIcon::Disabled);
+    ui->RestartBut->setIcon(reload);
+    ui->RestartBut->setIconSize(QSize(162, 34));
+}
+
+void THaupt::applyMenuIcons()
+{
+    if (menuIconsApplied_)
+        return;
+    menuIconsApplied_ = true;
+    const struct { QAction* action; const char* icon; } icons[] = {
+        {ui->PlayerStat1, "stat"},       {ui->Konfiguration1, "config"},  {ui->Beenden1, "exit"},
+        {ui->EndlosSpiel1, "newgame"},   {ui->he100th1, "newgame"},       {ui->N10001, "newgame"},
+        {ui->Spielladen1, "load"},       {ui->Spielsichern1, "save"},     {ui->managesavnes1, "delete"},
+        {ui->Spielbeitreten1, "host"},   {ui->Joingame1, "join"},         {ui->Duelthecomputer1, "host"},
+        {ui->Anleitung1, "help"},
+        {ui->DisclaimerLisence1, "license"}, {ui->Ashgrovecom1, "web"},   {ui->VexmoorHomepage1, "web"},
+        {ui->ber1, "about"},
+    };
+    for (const auto& entry : icons)
+        entry.action->setIcon(ArtIcon(QLatin1String(entry.icon)));
+    ui->N1Spieler1->setIcon(ArtIcon(QStringLiteral("newgame")));
+}
+
+void THaupt::connectMenu()
+{
+    // The icons are parsed when a menu first opens, not at start-up.
+    for (QMenu* menu : {ui->Spiel1, ui->Singleplayer1, ui->Multiplayer2, ui->N1})
+        connect(menu, &QMenu::aboutToShow, this, &THaupt::applyMenuIcons);
+    connect(ui->PlayerStat1, &QAction::triggered, this, &THaupt::StatisticWanted);
+    connect(ui->Konfiguration1, &QAction::triggered, this, &THaupt::SettingsWanted);
+    connect(ui->Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(ui->EndlosSpiel1, &QAction::triggered, this, &THaupt::N1Spieler1Click);
+    connect(ui->he100th1, &QAction::triggered, this, &THaupt::he100th1Click);
+    connect(ui->N10001, &QAction::triggered, this, &THaupt::N10001Click);
+    connect(ui->Spielladen1, &QAction::triggered, this, &THaupt::LoadWanted);
+    connect(ui->Spielsichern1, &QAction::triggered, this, &THaupt::SaveWanted);
+    connect(ui->managesavnes1, &QAction::triggered, this, &THaupt::ManageSavegamesWanted);
+    connect(ui->Spielbeitreten1, &QAction::triggered, this, &THaupt::HostWanted);
+    connect(ui->Joingame1, &QAction::triggered, this, &THaupt::JoinWanted);
+    connect(ui->Duelthecomputer1, &QAction::triggered, this, &THaupt::ComputerDuelWanted);
+    connect(ui->Anleitung1, &QAction::triggered, this, &THaupt::HelpWanted);
+    connect(ui->DisclaimerLisence1, &QAction::triggered, this, &THaupt::DisclaimerWanted);
+    connect(ui->Ashgrovecom1, &QAction::triggered, this,
+            [this] { openWebPage(QString::fromStdString(session_.InspirationUrl)); });
+    connect(ui->VexmoorHomepage1, &QAction::triggered, this,
+            [this] { openWebPage(QString::fromStdString(session_.HomepageUrl)); });
+    connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
+}
+
+bool THaupt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->MainMenu1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // after the menu bar has handled it: then it is known whether the bar is left
+        QTimer::singleShot(0, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (QApplication::activePopupWidget() || (focus && focus != ui->MainMenu1))
+                return;
+            if (focusBeforeMenu_ && focusBeforeMenu_->isVisible() && focusBeforeMenu_->isEnabled())
+                focusBeforeMenu_->setFocus(Qt::ShortcutFocusReason);
+            else
+                focusBoard();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void THaupt::connectKeyboard()
+{
+    auto* menuStyle = new AltKeyMenuStyle;
+    menuStyle->setParent(ui->MainMenu1);
+    ui->MainMenu1->setStyle(menuStyle);
+    // F10 opens the first menu, as on the other desktops' programs.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this && focus != ui->MainMenu1)
+            focusBeforeMenu_ = focus;
+        ui->MainMenu1->setFocus(Qt::ShortcutFocusReason);
+        ui->MainMenu1->setActiveAction(ui->Spiel1->menuAction());
+    });
+    addAction(menuKey);
+    // Escape that leaves the menu bar gives the keyboard back to where it was (the board), as
+    // Alt does by itself; after F10 the menu bar would keep it with nothing highlighted.
+    ui->MainMenu1->installEventFilter(this);
+
+    // The desktop's own keys where it has them; the statistic has none, so Ctrl+T.
+    ui->EndlosSpiel1->setShortcuts(QKeySequence::New);
+    ui->Spielladen1->setShortcuts(QKeySequence::Open);
+    ui->Spielsichern1->setShortcuts(QKeySequence::Save);
+    ui->PlayerStat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    ui->Anleitung1->setShortcuts(QKeySequence::HelpContents);
+    ui->Beenden1->setShortcuts(QKeySequence::Quit);
+    // The next round is the reload button: the desktop's Refresh key (F5).
+    auto* nextRound = new QAction(this);
+    nextRound->setObjectName(QStringLiteral("NextRoundKey"));
+    nextRound->setShortcuts(QKeySequence::Refresh);
+    connect(nextRound, &QAction::triggered, this, [this] {
+        if (ui->RestartBut->isEnabled() && ui->GameMainPanel->isVisible())
+            RestartButClick();
+    });
+    addAction(nextRound);
+
+    grid_ = new CellGrid(cells_, this);
+    grid_->SetEnterButton(ui->BombIt);
+    for (QPushButton* button : {ui->BombIt, ui->RestartBut}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        ShowKeyboardFocus(button);
+    }
+    ui->RestartBut->setAccessibleName(QStringLiteral("Next round"));
+    ui->BombIt->setAccessibleDescription(QStringLiteral("Bomb the five marked cells"));
+    setTabOrder(cells_[0], ui->BombIt);
+    setTabOrder(ui->BombIt, ui->RestartBut);
+    announcer_ = new Announcer(ui->centralwidget);
+}
+
+void THaupt::focusBoard()
+{
+    if (isActiveWindow() || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this)
+        grid_->FocusCurrent();
+}
+
+void THaupt::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // the focused button, else the bomb button when five cells are marked
+        if (!PressForReturn(this, ui->GameMainPanel->isVisible() ? ui->BombIt : nullptr))
+            event->ignore();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void THaupt::openWebPage(const QString& address)
+{
+    dialogs_.OpenUrl(address);
+}
+
+void THaupt::FormCreate()
+{
+    // the random source seeded, the statistic read, the game at rest, setup.ini written on a first start
+    const StartSettings start = session_.Start(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                                               DialogPrompts(dialogs_));
+    CentreOnScreen(this);
+    SetPlayerName(NameFromSettings(start.PlayerName));
+    // the start effect
+    SetOpacity(0);
+    if (start.Splash)
+        Timer3.start();
+    else if (session_.DisclaimerPending())
+        Timer4.start();
+    else if (!session_.FadeOn())
+        SetOpacity(255);
+    else
+        Timer1.start();
+    ShowView();
+}
+
+void THaupt::SetOpacity(int opacity)
+{
+    opacity_ = opacity;
+    // platforms without per-window opacity only track the value: the fade keeps its timing
+    static const bool canBlend = WindowOpacityWorks();
+    if (canBlend)
+        setWindowOpacity(opacity / 255.0);
+}
+
+void THaupt::SetPlayerName(const QString& name)
+{
+    ui->Label3->setText(QStringLiteral("Player \"") + name + QLatin1Char('"'));
+}
+
+void THaupt::setStatusText(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
+
+void THaupt::RevealMainWindow()
+{
+    show();
+    if (session_.FadeOn())
+        Timer1.start();
+    else
+        SetOpacity(255);
+}
+
+void THaupt::Timer1Timer()
+{
+    if (opacity_ <= 250)
+        SetOpacity(opacity_ + 5);
+    else
+        Timer1.stop();
+}
+
+void THaupt::Timer2Timer()
+{
+    if (Timer1.isActive())
+        Timer1.stop();
+    if (opacity_ == 0)
+        Timer2.stop();
+    else
+        SetOpacity(opacity_ - 5);
+}
+
+void THaupt::Timer3Timer()
+{
+    Timer3.stop();
+    emit SplashStartWanted();
+}
+
+void THaupt::Timer4Timer()
+{
+    Timer4.stop();
+    emit DisclaimerStartWanted();
+}
+
+void THaupt::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        // a second request while the fade-out runs: the first one finishes the job;
+        // once that is done, the application's quit may close the window again
+        if (closed_)
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
+    closing_ = true;
+    FormCloseQuery();
+    FormClose();
+    closed_ = true;
+    event->accept();
+    emit closed();
+}
+
+void THaupt::FormCloseQuery()
+{
+    if (!session_.FadeOn())
+        return;
+    Timer2.start();
+    Delay(static_cast<std::uint16_t>(opacity_ / 5 * Timer2.interval()));
+}
+
+void THaupt::FormClose()
+{
+    SaveClosingStatistic();
+}
+
+void THaupt::SaveClosingStatistic()
+{
+    session_.SaveStatisticAtClose(DialogPrompts(dialogs_));
+}
+
+void THaupt::ImageClick(int n)
+{
+    vexmoor::ImageClick(session_.Game, session_.View, n);
+    ShowView();
+}
+
+void THaupt::BombItClick()
+{
+    const BombResult result = Bomb(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
+    ShowView();
+    // the board is closed now: the keyboard player goes on to the next round
+    if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))
+        ui->RestartBut->setFocus(Qt::OtherFocusReason);
+    // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
+    QString outcome = q(session_.View.Status);
+    for (const QString& line : {q(session_.View.Label1), q(session_.View.Label2), q(session_.View.Kill),
+                                q(session_.View.KillBonus)})
+        if (!line.isEmpty())
+            outcome += QLatin1Char(' ') + line;
+    announcer_->Announce(outcome);
+    // the dead counters show only once the player has closed the win message
+    if (!result.winMessage.empty())
+        dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
+    ShowDeadCounts(session_.Game, session_.View);
+    ShowView();
+}
+
+void THaupt::RestartButClick()
+{
+    vexmoor::RestartButClick(session_.Game, session_.View);
+    ShowView();
+    focusBoard();
+}
+
+void THaupt::StartNewGame(int type)
+{
+    vexmoor::StartNewGame(session_.Game, session_.View, type);
+    ShowView();
+    focusBoard();
+}
+
+void THaupt::ShowView()
+{
+    const GameView& v = session_.View;
+    ui->Money->setText(q(v.Money));
+    ui->Label15->setText(q(v.Label15));
+    ui->VictimCount->setText(q(v.VictimCount));
+    ui->DragonCount->setText(q(v.DragonCount));
+    ui->provic->setText(q(v.provic));
+    ui->prodra->setText(q(v.prodra));
+    ui->Bilanz->setText(q(v.Bilanz));
+    const QColor bilanzColour = balanceColour(v.BilanzColour);
+    if (ui->Bilanz->palette().color(QPalette::WindowText) != bilanzColour)
+        SetLook(ui->Bilanz, bilanzColour, ui->Bilanz->font());
+    ui->Treffer->setText(q(v.Treffer));
+    ui->Verfehlt->setText(q(v.Verfehlt));
+    ui->Label1->setText(q(v.Label1));
+    ui->Label2->setText(q(v.Label2));
+    ui->Kill->setText(q(v.Kill));
+    ui->KillBonus->setText(q(v.KillBonus));
+    if (!v.Status.empty())
+        setStatusText(q(v.Status));
+    ui->BombIt->setEnabled(v.BombItEnabled);
+    ui->RestartBut->setEnabled(v.RestartButEnabled);
+    for (int i = 0; i < CellCount; ++i) {
+        cells_[i]->setPicture(v.Cells[i]);
+        cells_[i]->setEnabled(v.CellEnabled[i]);
+    }
+    // The start panel covers the whole board: the board is neither painted nor dressed before a game.
+    ui->StartPanel->setVisible(v.StartPanelVisible);
+    ui->GameMainPanel->setVisible(!v.StartPanelVisible);
+    if (!v.StartPanelVisible)
+        applyBoardArt();
+    ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
+    // the caption with its menu letter S
+    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveItemCaption));
+}
+
+} // namespace vexmoor

@@ -1,0 +1,119 @@
+#pragma once
+// The main window: the single-player board, the menu that opens every other window,
+// and the start and close effects.
+#include "core/game/gamestate.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+namespace Ui { class THaupt; }
+
+namespace vexmoor {
+
+class Announcer;
+class CellGrid;
+class Dialogs;
+class Session;
+class CellImage;
+
+class THaupt : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creating the main window is the program's start: the session reads the statistic and the
+    // settings, and the start effect begins.
+    THaupt(Session& session, Dialogs& dialogs);
+    ~THaupt() override;
+
+    // Makes the window visible, then fades it in or shows it opaque at once.
+    void RevealMainWindow();
+
+    // The closing sequence has run: the program is ending.
+    bool Closed() const { return closed_; }
+
+    // The logical opacity, 0 (invisible) to 255 (opaque).
+    int Opacity() const { return opacity_; }
+    void SetOpacity(int opacity);
+
+    // Copies the game's view into the widgets.
+    void ShowView();
+    // The player line above the board.
+    void SetPlayerName(const QString& name);
+
+    // Handlers, callable by other windows and by tests.
+    void ImageClick(int n);
+    void BombItClick();
+    void RestartButClick();
+    void StartNewGame(int type);
+    void N1Spieler1Click() { StartNewGame(1); }
+    void he100th1Click() { StartNewGame(2); }
+    void N10001Click() { StartNewGame(3); }
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+
+    // Keyboard play: the board's cells and the spoken outcome of a bombing.
+    CellGrid& Grid() const { return *grid_; }
+    const Announcer& Announcements() const { return *announcer_; }
+
+    QTimer Timer1; // fade-in
+    QTimer Timer2; // fade-out
+    QTimer Timer3; // splash start
+    QTimer Timer4; // disclaimer start
+
+signals:
+    // The close handler has run: the program ends.
+    void closed();
+
+    // Menu commands and start effects that open other windows.
+    void StatisticWanted();
+    void SettingsWanted();
+    void LoadWanted();
+    void SaveWanted();
+    void ManageSavegamesWanted();
+    void HostWanted();
+    void JoinWanted();
+    void ComputerDuelWanted();  // host a duel against the computer opponent
+    void HelpWanted();
+    void DisclaimerWanted();   // from the menu: shown modally
+    void AboutWanted();
+    void SplashStartWanted();  // Timer3
+    void DisclaimerStartWanted(); // Timer4
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormCloseQuery();
+    void FormClose();
+    void SaveClosingStatistic();
+    void connectMenu();
+    void connectKeyboard();
+    void focusBoard();
+    void applyLook();
+    void applyMenuIcons();
+    void applyBoardArt();
+    void setStatusText(const QString& text);
+    void openWebPage(const QString& address);
+
+    Session& session_;
+    Dialogs& dialogs_;
+    Ui::THaupt* ui;
+    std::array<CellImage*, CellCount> cells_{};
+    CellGrid* grid_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back when the menu bar is left
+    int opacity_ = 0;
+    bool closing_ = false;
+    bool menuIconsApplied_ = false;
+    bool boardArtApplied_ = false;
+    bool closed_ = false;
+};
+
+} // namespace vexmoor

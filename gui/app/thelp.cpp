@@ -1,0 +1,55 @@
+#include "gui/app/thelp.h"
+#include "ui_thelp.h"
+
+#include "gui/app/infotext.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/pictures.h"
+
+namespace vexmoor {
+
+THelp::THelp(const QStringList& infoFolders)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , infoFolders_(infoFolders)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Help"));
+    MakeToolWindow(this, 456, 335);
+    FormCreate();
+}
+
+void THelp::Build()
+{
+    ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton1);
+    ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
+    ShowText();
+}
+
+THelp::~THelp() = default;
+
+void THelp::FormCreate()
+{
+    CentreOnScreen(this);
+    textLoaded_ = ReadInfoText(QStringLiteral("help.txt"), infoFolders_, text_);
+}
+
+void THelp::ShowText()
+{
+    if (textLoaded_) {
+        ui->Memo1->setPlainText(text_.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const char* line : {"", "Could not load help.txt!", "Please obtain an original copy of Vexmoor_v13.zip,",
+                             "or unpack the zip-file with all included files."})
+        ui->Memo1->appendPlainText(QString::fromLatin1(line));
+}
+
+void THelp::SpeedButton1Click()
+{
+    close();
+}
+
+} // namespace vexmoor

@@ -1,0 +1,454 @@
+#include "gui/multiplayer/duelwindow.h"
+#include "ui_duelpages.h"
+
+#include "gui/multiplayer/duelpages.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/cellgrid.h"
+#include "gui/widgets/cellimage.h"
+#include "net/cp1252.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/namefield.h"
+#include "platform/qtstorage.h"
+#include "gui/widgets/pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace vexmoor {
+
+namespace {
+
+QString q(const std::string& text) { return FromCp1252(text); }
+
+// Refuses characters that cannot travel on the wire (outside Windows-1252).
+class WireTextValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return FitsCp1252(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , dialogs_(dialogs)
+    , session_(role)
+{
+}
+
+void DuelWindow::bindBoard(const Form& form)
+{
+    form_ = form;
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    // The cells are numbered: found by their names rather than listed fifty times.
+    for (int i = 0; i < CellCount; ++i) {
+        const int enemy = i + 1;
+        const int own = FirstOwnCell + i;
+        CellImage* enemyCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(enemy));
+        CellImage* ownCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(own));
+        enemyCells_[static_cast<std::size_t>(i)] = enemyCell;
+        ownCells_[static_cast<std::size_t>(i)] = ownCell;
+        connect(enemyCell, &CellImage::clicked, this, [this, enemy](Qt::MouseButton b) {
+            if (b == Qt::LeftButton)
+                EnemyCellClick(enemy);
+        });
+        connect(ownCell, &CellImage::clicked, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
+        // The own cells have an empty context menu: a right click there places a Dragon, nothing else.
+        ownCell->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+    const std::pair<CellImage*, Picture> hidden[] = {
+        {pages.SmileImage, Picture::Smile},   {pages.VictimImage, Picture::Victim},
+        {pages.DragonImage, Picture::Dragon}, {pages.MarkImage, Picture::Mark},
+        {pages.VictimHitImage, Picture::VictimHit}, {pages.DragonHitImage, Picture::DragonHit},
+    };
+    for (const auto& [image, picture] : hidden)
+        image->setPicture(picture);
+
+    // The own field: V places a Victim, D a Dragon (as the left and right button do), Enter sends
+    // the battlefield; the enemy field: Space marks, Enter bombs.
+    ownGrid_ = new CellGrid(ownCells_, this);
+    ownGrid_->SetPlacing(true);
+    ownGrid_->SetEnterButton(pages.sendit);
+    enemyGrid_ = new CellGrid(enemyCells_, this);
+    enemyGrid_->SetEnterButton(pages.BombIt);
+    QWidget::setTabOrder(ownCells_[0], pages.sendit);
+    QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
+    announcer_ = new Announcer(this);
+
+    form_.Memo1->setMaximumBlockCount(MaxChatLines);
+    // Log lines are one line each: the list need not measure every line again on each new one.
+    form_.logbox->setUniformItemSizes(true);
+    RestrictToStorableName(form_.nick);
+    RestrictToWireText(form_.sendtext);
+    pages.sendit->setIcon(ArtIcon(QStringLiteral("ok")));
+    pages.BombIt->setIcon(ArtIcon(QStringLiteral("bomb")));
+    // a small circular arrow: the wide Reload face of the main board shrinks to a line at icon size
+    form_.RestartBut->setIcon(ArtIcon(QStringLiteral("defaults")));
+
+    connect(pages.sendit, &QPushButton::clicked, this, &DuelWindow::senditClick);
+    connect(pages.BombIt, &QPushButton::clicked, this, &DuelWindow::BombItClick);
+    connect(form_.RestartBut, &QPushButton::clicked, this, &DuelWindow::RestartButClick);
+    connect(form_.sendtext, &QLineEdit::returnPressed, this, &DuelWindow::sendtextEnter);
+    connect(form_.nick, &QLineEdit::textChanged, this, [this] { NamesChange(true); });
+    connect(form_.server, &QLineEdit::textChanged, this, [this] { NamesChange(false); });
+    connect(form_.start, &QAction::triggered, this, [this] {
+        if (form_.serverbox->isEnabled())
+            form_.serverbox->setChecked(true);
+    });
+    connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
+
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu_->addAction(form_.header);
+    popupMenu_->addSeparator();
+    popupMenu_->addAction(form_.start);
+    popupMenu_->addAction(form_.stop);
+    popupMenu_->addSeparator();
+    popupMenu_->addAction(form_.Yourbattlefield1);
+    popupMenu_->addAction(form_.Enemybattlefield1);
+    popupMenu_->addSeparator();
+    popupMenu_->addAction(form_.Eraselog1);
+    popupMenu_->addAction(form_.Savelogtofile1);
+    popupMenu_->addSeparator();
+    popupMenu_->addAction(form_.Erasechat1);
+    popupMenu_->addAction(form_.Savechattofile1);
+
+    form_.Savelogtofile1->setIcon(ArtIcon(QStringLiteral("save")));
+    form_.Savechattofile1->setIcon(ArtIcon(QStringLiteral("save")));
+    form_.Eraselog1->setIcon(ArtIcon(QStringLiteral("delete")));
+    form_.Erasechat1->setIcon(ArtIcon(QStringLiteral("delete")));
+
+    // From anywhere in the window the keyboard goes straight to a battlefield and its cells.
+    const auto showBattlefield = [this](int page, CellGrid* grid) {
+        form_.PageControl1->setCurrentIndex(page);
+        grid->FocusCurrent();
+    };
+    auto* ownKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_1), this);
+    connect(ownKey, &QShortcut::activated, this, [this, showBattlefield] { showBattlefield(0, ownGrid_); });
+    auto* enemyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this);
+    connect(enemyKey, &QShortcut::activated, this, [this, showBattlefield] { showBattlefield(1, enemyGrid_); });
+
+    connect(form_.Yourbattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(0); });
+    connect(form_.Enemybattlefield1, &QAction::triggered, this, [this] { form_.PageControl1->setCurrentIndex(1); });
+    connect(form_.Eraselog1, &QAction::triggered, this, &DuelWindow::EraseLog);
+    connect(form_.Savelogtofile1, &QAction::triggered, this, &DuelWindow::SaveLogToFile);
+    connect(form_.Erasechat1, &QAction::triggered, this, &DuelWindow::EraseChat);
+    connect(form_.Savechattofile1, &QAction::triggered, this, &DuelWindow::SaveChatToFile);
+}
+
+void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (popupMenu_)
+        popupMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void DuelWindow::apply(DuelEffects effects)
+{
+    EnsureBuilt();
+    ++applying_;
+    for (;;) {
+        // An operation ends its list; what follows it depends on its outcome.
+        QStringList logLines;  // a run of log lines goes to the list in one step
+        for (const DuelEffect& effect : effects) {
+            if (const auto* line = std::get_if<effect::Log>(&effect)) {
+                logLines.append(q(line->text));
+                continue;
+            }
+            if (!logLines.isEmpty())
+                addLogLines(std::exchange(logLines, {}));
+            if (!IsTransportOperation(effect))
+                carryOut(effect);
+        }
+        if (!logLines.isEmpty())
+            addLogLines(std::exchange(logLines, {}));
+        if (effects.empty() || !IsTransportOperation(effects.back()))
+            break;
+        // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.
+        const QString error = perform(effects.back());
+        effects = session_.OperationDone(Wire(error));
+    }
+    if (--applying_ > 0)
+        return;
+    // Only now, with every handler done, the boxes open, each over this window without waiting for it.
+    const QStringList errors = std::exchange(deferredErrors_, {});
+    for (const QString& text : errors) {
+        dialogs_.Open({text, QString(), MessageKind::Error}, this);
+    }
+}
+
+void DuelWindow::carryOut(const DuelEffect& effect)
+{
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    std::visit(Overloaded{
+                   [this](const effect::Log& e) { AddLogLine(q(e.text)); },
+                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(q(e.text)); },
+                   [this](const effect::Chat& e) { AddChatLine(q(e.text)); },
+                   [this, &pages](const effect::SetText& e) {
+                       QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
+                                           pages.Label10, pages.Label11, pages.Label12};
+                       if (e.element == DuelText::RestartBut)
+                           form_.RestartBut->setText(q(e.text));
+                       else
+                           labels[static_cast<int>(e.element)]->setText(q(e.text));
+                       // the outcome of a bombing, this player's or the enemy's, is read out
+                       const bool outcome = e.element == DuelText::Label11 || e.element == DuelText::Label12;
+                       if (outcome && q(e.text) != QLatin1String(ResultPlaceholder))
+                           announcer_->Announce(q(e.text));
+                   },
+                   [this](const effect::Enable& e) {
+                       if (QAction* action = actionOf(e.element))
+                           action->setEnabled(e.enabled);
+                       else if (QWidget* widget = widgetOf(e.element))
+                           widget->setEnabled(e.enabled);
+                   },
+                   [this](const effect::Check& e) {
+                       // the session has already run the box's handler for this change
+                       const QSignalBlocker quiet(form_.serverbox);
+                       form_.serverbox->setChecked(e.checked);
+                   },
+                   [this](const effect::ClearField& e) {
+                       QLineEdit* field = fieldOf(e.field);
+                       if (field->text().isEmpty())
+                           return;
+                       const QSignalBlocker quiet(field);  // the session has applied the names rule
+                       field->clear();
+                   },
+                   [this](const effect::Cell& e) {
+                       const bool own = e.cell >= FirstOwnCell;
+                       cellsOf(own ? DuelSide::Own : DuelSide::Enemy)[static_cast<std::size_t>(
+                           e.cell - (own ? FirstOwnCell : 1))]
+                           ->setPicture(e.picture);
+                   },
+                   [this](const effect::ResetCells& e) {
+                       for (CellImage* cell : cellsOf(e.side)) {
+                           cell->setPicture(Picture::Smile);
+                           cell->setEnabled(e.enabled);
+                       }
+                   },
+                   [this](const effect::EnableCells& e) {
+                       for (CellImage* cell : cellsOf(e.side))
+                           cell->setEnabled(e.enabled);
+                   },
+                   [this](const effect::ErrorBox& e) { deferredErrors_.append(q(e.text)); },
+                   [this](const effect::InfoBox& e) {
+                       dialogs_.Inform(q(e.text));
+                   },
+                   [](const auto&) {},  // transport operations go through perform
+               },
+               effect);
+}
+
+QWidget* DuelWindow::widgetOf(DuelElement element) const
+{
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    switch (element) {
+    case DuelElement::sendtext: return form_.sendtext;
+    case DuelElement::PageControl1: return form_.PageControl1;
+    case DuelElement::sendit: return pages.sendit;
+    case DuelElement::BombIt: return pages.BombIt;
+    case DuelElement::RestartBut: return form_.RestartBut;
+    case DuelElement::serverbox: return form_.serverbox;
+    case DuelElement::servername: return form_.servername;
+    case DuelElement::allowbox: return form_.allowbox;
+    case DuelElement::StartItem:
+    case DuelElement::StopItem: break;
+    }
+    return nullptr;
+}
+
+QAction* DuelWindow::actionOf(DuelElement element) const
+{
+    if (element == DuelElement::StartItem)
+        return form_.start;
+    if (element == DuelElement::StopItem)
+        return form_.stop;
+    return nullptr;
+}
+
+QLineEdit* DuelWindow::fieldOf(DuelField field) const
+{
+    switch (field) {
+    case DuelField::nick: return form_.nick;
+    case DuelField::server: return form_.server;
+    case DuelField::sendtext: break;
+    }
+    return form_.sendtext;
+}
+
+std::array<CellImage*, CellCount>& DuelWindow::cellsOf(DuelSide side)
+{
+    return side == DuelSide::Own ? ownCells_ : enemyCells_;
+}
+
+void DuelWindow::AddLogLine(const QString& text)
+{
+    addLogLines({text});
+}
+
+void DuelWindow::addLogLines(QStringList lines)
+{
+    // Lines that would be pushed out at once are never added.
+    if (lines.size() > MaxLogLines)
+        lines.remove(0, lines.size() - MaxLogLines);
+    // One line per entry, so that a saved log has as many lines as the list.
+    for (QString& line : lines)
+        line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int excess = form_.logbox->count() + int(lines.size()) - MaxLogLines;
+    if (excess > 0)
+        form_.logbox->model()->removeRows(0, excess);
+    form_.logbox->addItems(lines);
+    form_.logbox->setCurrentRow(form_.logbox->count() - 1);
+}
+
+void DuelWindow::ReplaceLastLogLine(const QString& text)
+{
+    if (form_.logbox->count() == 0) {
+        AddLogLine(text);
+        return;
+    }
+    form_.logbox->item(form_.logbox->count() - 1)->setText(text);
+    form_.logbox->setCurrentRow(form_.logbox->count() - 1);
+}
+
+void DuelWindow::AddChatLine(const QString& text)
+{
+    form_.Memo1->appendPlainText(text);
+}
+
+void DuelWindow::HandleMessage(const std::string& message)
+{
+    apply(session_.Received(message));
+}
+
+void DuelWindow::NamesChange(bool nickChanged)
+{
+    QLineEdit* changed = nickChanged ? form_.nick : form_.server;
+    QLineEdit* other = nickChanged ? form_.server : form_.nick;
+    apply(session_.NameChanged(nickChanged ? DuelField::nick : DuelField::server, IsBlank(changed->text()),
+                               IsBlank(other->text())));
+}
+
+void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    CellImage* image = ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)];
+    const Picture before = image->picture();
+    apply(session_.OwnCellClicked(cell, button == Qt::RightButton));
+    // what was placed or taken away is said aloud: a changed name alone goes unsaid
+    if (image->picture() != before)
+        announcer_->Announce(image->accessibleText());
+}
+
+void DuelWindow::senditClick()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const bool fromKeyboard = focus && form_.PageControl1->isAncestorOf(focus);
+    apply(session_.SendBattlefield());
+    // The own field is closed now; the keyboard player goes on from the tabs (Right arrow or
+    // Ctrl+Tab shows the enemy battlefield).
+    if (fromKeyboard)
+        form_.PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void DuelWindow::EnemyCellClick(int cell)
+{
+    apply(session_.EnemyCellClicked(cell));
+}
+
+void DuelWindow::BombItClick()
+{
+    apply(session_.BombIt());
+}
+
+void DuelWindow::RestartButClick()
+{
+    apply(session_.PlayAgain());
+}
+
+void DuelWindow::sendtextEnter()
+{
+    apply(session_.ChatEntered(Wire(form_.nick->text()), Wire(form_.sendtext->text())));
+}
+
+void DuelWindow::SaveLogToFile()
+{
+    QStringList lines;
+    for (int i = 0; i < form_.logbox->count(); ++i)
+        lines.append(form_.logbox->item(i)->text());
+    saveLines(lines, QStringLiteral("Save log to file"));
+}
+
+void DuelWindow::SaveChatToFile()
+{
+    const QString text = form_.Memo1->toPlainText();
+    saveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), QStringLiteral("Save chat to file"));
+}
+
+void DuelWindow::saveLines(const QStringList& lines, const QString& title)
+{
+    FileRequest request;
+    request.save = true;
+    request.title = title;
+    request.filter = QStringLiteral("Textfile - *.txt (*.txt);;Logfile - *.log (*.log);;All types - *.* (*)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString fileName = dialogs_.FileName(request);
+    if (fileName.isEmpty())
+        return;
+    // A text file in the system's encoding, as the player's editor expects it.
+    std::string content;
+    for (const QString& line : lines) {
+        content += line.toStdString();
+        content += '\n';
+    }
+    QtStorage files;
+    if (files.Write(QFile::encodeName(fileName).toStdString(), content) != WriteStatus::Written)
+        reportError(QStringLiteral("Could not save to file \"%1\"").arg(fileName));
+}
+
+void DuelWindow::EraseLog()
+{
+    form_.logbox->clear();
+}
+
+void DuelWindow::EraseChat()
+{
+    form_.Memo1->clear();
+}
+
+void DuelWindow::reportError(const QString& text)
+{
+    dialogs_.Error(text);
+}
+
+std::string DuelWindow::Wire(const QString& text)
+{
+    return ToCp1252(text);
+}
+
+void DuelWindow::RestrictToWireText(QLineEdit* field)
+{
+    field->setValidator(new WireTextValidator(field));
+}
+
+bool DuelWindow::IsBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace vexmoor

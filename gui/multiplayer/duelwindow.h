@@ -1,0 +1,138 @@
+#pragma once
+// What the host and the client window share: the two battlefield pages, chat and log, and the
+// carrying out of what the duel session decides (its effects) on the window's widgets and sockets.
+#include "core/multiplayer/duelsession.h"
+#include "gui/widgets/lazywindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vexmoor {
+
+class Announcer;
+class Dialogs;
+class CellGrid;
+class CellImage;
+class DuelPages;
+
+class DuelWindow : public LazyWindow {
+    Q_OBJECT
+
+public:
+    // The chat and the log keep their newest lines within these bounds, whatever a peer sends.
+    static constexpr int MaxLogLines = static_cast<int>(vexmoor::MaxLogLines);
+    static constexpr int MaxChatLines = 1000;
+
+    const DuelBoard& Board() const { return session_.Board(); }
+    // Keyboard play on the two battlefields, and the spoken outcome of each bombing.
+    CellGrid& OwnGrid() const { return *ownGrid_; }
+    CellGrid& EnemyGrid() const { return *enemyGrid_; }
+    const Announcer& Announcements() const { return *announcer_; }
+
+    void AddLogLine(const QString& text);
+    void ReplaceLastLogLine(const QString& text);
+    void AddChatLine(const QString& text);
+    // One received message, its bytes as they came (Windows-1252).
+    void HandleMessage(const std::string& message);
+
+    // Handlers, named as in the window design.
+    void NamesChange(bool nickChanged);  // the names rule after a change of nick or the second name
+    void OwnCellClick(int cell, Qt::MouseButton button);  // cell 26..50
+    void senditClick();
+    void EnemyCellClick(int cell);                        // cell 1..25
+    void BombItClick();
+    void RestartButClick();
+    void sendtextEnter();
+    void SaveLogToFile();
+    void SaveChatToFile();
+    void EraseLog();
+    void EraseChat();
+
+protected:
+    DuelWindow(Dialogs& dialogs, DuelRole role);
+
+    // The designed widgets both windows have under the same names.
+    struct Form {
+        QLineEdit* nick;
+        QLineEdit* server;  // servername at the host, adresse at the client
+        QLineEdit* sendtext;
+        QCheckBox* serverbox;
+        QPushButton* RestartBut;
+        QListWidget* logbox;
+        QPlainTextEdit* Memo1;
+        DuelPages* PageControl1;
+        QAction* header;
+        QAction* start;  // "Start server" / "Connect to server"
+        QAction* stop;   // "Close server" / "Disconnect from server"
+        QAction* Yourbattlefield1;
+        QAction* Enemybattlefield1;
+        QAction* Eraselog1;
+        QAction* Savelogtofile1;
+        QAction* Erasechat1;
+        QAction* Savechattofile1;
+        QLineEdit* servername = nullptr;  // host only
+        QCheckBox* allowbox = nullptr;    // host only
+    };
+    template <typename Ui>
+    static Form FormOf(Ui* ui, QLineEdit* server, QAction* start, QAction* stop)
+    {
+        return {ui->nick,           server,           ui->sendtext,       ui->serverbox,
+                ui->RestartBut,     ui->logbox,       ui->Memo1,          ui->PageControl1,
+                ui->VexmoorMPBeta21, start,           stop,               ui->Yourbattlefield1,
+                ui->Enemybattlefield1, ui->Eraselog1, ui->Savelogtofile1, ui->Erasechat1,
+                ui->Savechattofile1};
+    }
+
+    // Wires the shared widgets, the cells and the context menu; the window's setupUi has run.
+    void bindBoard(const Form& form);
+
+    // Carries out the session's effects in order. An operation on the transport goes to perform,
+    // and the session goes on with its outcome; error boxes open once all of it has run.
+    void apply(DuelEffects effects);
+    // Carries out one transport operation; the error text, empty on success.
+    virtual QString perform(const DuelEffect& operation) = 0;
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    void reportError(const QString& text);
+    static std::string Wire(const QString& text);  // Windows-1252 bytes of a field's text
+    static bool IsBlank(const QString& text);
+    // The field takes only characters that can travel on the wire (Windows-1252).
+    static void RestrictToWireText(QLineEdit* field);
+
+    Dialogs& dialogs_;
+    DuelSession session_;
+    Form form_{};
+
+private:
+    void carryOut(const DuelEffect& effect);
+    // Appends lines to the log in one step: the list is trimmed and scrolled once, not per line.
+    void addLogLines(QStringList lines);
+    QWidget* widgetOf(DuelElement element) const;
+    QAction* actionOf(DuelElement element) const;
+    QLineEdit* fieldOf(DuelField field) const;
+    std::array<CellImage*, CellCount>& cellsOf(DuelSide side);
+    void saveLines(const QStringList& lines, const QString& title);
+
+    std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25
+    std::array<CellImage*, CellCount> ownCells_{};    // Image26..Image50
+    QMenu* popupMenu_ = nullptr;
+    CellGrid* ownGrid_ = nullptr;
+    CellGrid* enemyGrid_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    int applying_ = 0;              // depth of apply: a transport operation may bring events along
+    QStringList deferredErrors_;    // error boxes waiting for the handlers to finish
+};
+
+} // namespace vexmoor

@@ -1,0 +1,51 @@
+#pragma once
+// [ Client ]  Vexmoor Multiplayer - Beta2: the window of the player who joins a duel.
+#include "gui/multiplayer/duelwindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Tvexmoor_client;
+}
+
+namespace vexmoor {
+
+class TSimpleTCPClient;
+
+class Tvexmoor_client : public DuelWindow {
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultPort = 9999;
+
+    explicit Tvexmoor_client(Dialogs& dialogs);
+    ~Tvexmoor_client() override;
+
+    TSimpleTCPClient& client() { return *client_; }
+    // The host's port for the next attempt (tests use the port their host listens on).
+    void SetPort(quint16 port);
+    bool RestartPrivilege() const { return session_.RestartPrivilege(); }
+
+    // The name the window starts with: the nickname (the address is the player's to type).
+    void SetNames(const QString& nick);
+
+    // Handlers, named as in the window design.
+    void serverboxClick();
+    void clientConnected();
+    void clientDisconnected();
+    void clientRead(const std::string& bytes);
+
+protected:
+    void Build() override;
+    void closeEvent(QCloseEvent* event) override;
+    QString perform(const DuelEffect& operation) override;
+
+private:
+    void clientError(const QString& text);
+    void connectFailed();
+
+    Ui::Tvexmoor_client* ui;
+    std::unique_ptr<TSimpleTCPClient> client_;
+};
+
+} // namespace vexmoor

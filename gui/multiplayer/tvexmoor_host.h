@@ -1,0 +1,69 @@
+#pragma once
+// [ Host ] Vexmoor Multiplayer - Beta2: the window of the player who hosts a duel.
+#include "gui/multiplayer/duelwindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Tvexmoor_host;
+}
+
+namespace vexmoor {
+
+class TSimpleTCPServer;
+
+class Tvexmoor_host : public DuelWindow {
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultPort = 9999;
+
+    explicit Tvexmoor_host(Dialogs& dialogs);
+    ~Tvexmoor_host() override;
+
+    TSimpleTCPServer& server() { return *server_; }
+    // The port of the next start (tests use 0: a free port chosen by the system).
+    void SetPort(quint16 port);
+    bool AllowClientRestart() const { return session_.AllowClientRestart(); }
+
+    // The names the window starts with: the nickname and the session name.
+    void SetNames(const QString& nick, const QString& server);
+
+    // The next start listens on the loopback address only (a duel against a program of this
+    // machine), or on every address (a duel over the network).
+    void SetLoopbackOnly(bool loopbackOnly);
+
+    // Checks "Server active" as the player would, when the box can be checked. The port the
+    // server listens on afterwards; 0 when it does not (a failure has shown its error box).
+    quint16 StartServer();
+    // Clears "Server active" as the player would, when it is checked.
+    void StopServer();
+
+    // Handlers, named as in the window design.
+    void serverboxClick();
+    void allowboxClick();
+    void serverClientConnected(quintptr client);
+    void serverClientRead(const std::string& bytes, quintptr client);
+    void serverClientDisconnected(quintptr client, int connectionsLeft);
+    void serverConnectionRefused(const QString& address, Refusal why);
+
+signals:
+    // The window closes with a session name that is not blank: it is to become the stored server name.
+    void StoreServerName(const QString& name);
+    // The window has closed (after the hand-over of the server name).
+    void Closed();
+
+protected:
+    void Build() override;
+    void closeEvent(QCloseEvent* event) override;
+    QString perform(const DuelEffect& operation) override;
+
+private:
+    void serverError(const QString& text);
+
+    Ui::Tvexmoor_host* ui;
+    std::unique_ptr<TSimpleTCPServer> server_;
+    bool closing_ = false;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,89 @@
+#include "gui/persistence/tshowstat.h"
+#include "ui_tshowstat.h"
+
+#include "core/persistence/statistics.h"
+#include "net/cp1252.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
+#include "gui/widgets/pictures.h"
+
+#include <QFile>
+
+namespace vexmoor {
+
+Tshowstat::Tshowstat(Dialogs& dialogs)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , dialogs_(dialogs)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("showstat"));
+    setWindowTitle(QStringLiteral("Show statistic"));
+    MakeToolWindow(this, 378, 190);
+    FormCreate();
+}
+
+void Tshowstat::Build()
+{
+    ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton4);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
+    ui->SpeedButton4->setIconSize(QSize(18, 18));
+    // a screen reader reads each value with its caption
+    const std::pair<QLabel*, ValueLabel*> values[] = {
+        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
+        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
+        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
+        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
+    for (const auto& [caption, value] : values)
+        LabelValue(caption, value);
+    connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);
+}
+
+Tshowstat::~Tshowstat() = default;
+
+void Tshowstat::FormCreate()
+{
+    CentreOnScreen(this);
+}
+
+void Tshowstat::SpeedButton4Click()
+{
+    close();
+}
+
+void Tshowstat::ShowFile(const QString& path, const DataFileValues& file)
+{
+    if (file.status != DataFileStatus::Read) {
+        QString text;
+        switch (file.status) {
+        case DataFileStatus::Missing:
+            text = QStringLiteral("Could not load \"%1\"!");
+            break;
+        case DataFileStatus::Unreadable:
+            text = QStringLiteral("Could not load \"%1\"! The file cannot be read.");
+            break;
+        default:
+            text = QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor statistic file.");
+            break;
+        }
+        dialogs_.Inform(text.arg(path));
+        return;
+    }
+    ui->Memo1->setPlainText(path);
+    QLabel* const labels[] = {ui->DKillsL, ui->TKillsL, ui->MKillsL,  ui->UKillsL, ui->VictimsL, ui->DragonsL,
+                              ui->BombedL, ui->HitsL,   ui->MissesL, nullptr,     ui->WonL,     ui->LostL};
+    // the texts as decoded: a file from elsewhere is shown, never trusted as numbers
+    for (std::size_t i = 0; i < file.values.size() && i < std::size(labels); ++i)
+        if (labels[i])
+            labels[i]->setText(FromCp1252(file.values[i]));
+    ShowModal(this);
+}
+
+} // namespace vexmoor

@@ -1,0 +1,169 @@
+#include "gui/persistence/tstat.h"
+#include "ui_tstat.h"
+
+#include "core/session/session.h"
+#include "gui/widgets/delay.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
+#include "gui/widgets/pictures.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+
+namespace vexmoor {
+
+Tstat::Tstat(Session& session, Dialogs& dialogs)
+    : LazyWindow(nullptr, DialogWindowFlags)
+    , session_(session)
+    , dialogs_(dialogs)
+    , ui(this)
+{
+    setObjectName(QStringLiteral("stat"));
+    setWindowTitle(QStringLiteral("Game statistic"));
+    MakeToolWindow(this, 378, 184);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setParent(this);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &Tstat::Timer1Timer);
+    FormCreate();
+}
+
+void Tstat::Build()
+{
+    ui->setupUi(this);
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(ui->SpeedButton4);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    const struct { QPushButton* button; const char* art; } pictures[] = {
+        {ui->SpeedButton1, "load"}, {ui->SpeedButton2, "save"}, {ui->SpeedButton3, "defaults"},
+        {ui->SpeedButton4, "cancel"}, {ui->SpeedButton5, "delete"}};
+    for (const auto& p : pictures) {
+        p.button->setIcon(ArtIcon(QLatin1String(p.art)));
+        p.button->setIconSize(QSize(16, 16));
+    }
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &Tstat::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, &Tstat::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QPushButton::clicked, this, &Tstat::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tstat::SpeedButton4Click);
+    connect(ui->SpeedButton5, &QPushButton::clicked, this, &Tstat::SpeedButton5Click);
+    // the panel covers the values until the first refresh has shown them
+    // a screen reader reads each value with its caption
+    const std::pair<QLabel*, ValueLabel*> values[] = {
+        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
+        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
+        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
+        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
+    for (const auto& [caption, value] : values)
+        LabelValue(caption, value);
+    ui->Panel1->move(ui->Panel1->x(), 3);
+    ui->Panel1->raise();
+    ui->Panel1->setVisible(true);
+}
+
+Tstat::~Tstat() = default;
+
+void Tstat::FormCreate()
+{
+    CentreOnScreen(this);
+}
+
+void Tstat::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    // The counters are current before the window appears, still under the panel: a screen reader
+    // reads the window as it opens, before the panel has gone.
+    showCounters();
+}
+
+void Tstat::Timer1Timer()
+{
+    Timer1.stop();
+    ui->Panel1->setVisible(true);
+    showCounters();
+    Delay(300);
+    ui->Panel1->setVisible(false);
+}
+
+void Tstat::showCounters()
+{
+    const StatRecord& s = session_.Stats;
+    const auto show = [](QLabel* label, std::int32_t value) { label->setText(QString::number(value)); };
+    show(ui->DKillsL, s.DoubleKills);
+    show(ui->TKillsL, s.TripleKills);
+    show(ui->MKillsL, s.MasterKills);
+    show(ui->UKillsL, s.UltraKills);
+    show(ui->VictimsL, s.KilledVictims);
+    show(ui->DragonsL, s.KilledDragons);
+    show(ui->BombedL, s.Bombings);
+    show(ui->HitsL, s.TotalHits);
+    show(ui->MissesL, s.TotalMisses);
+    show(ui->WonL, s.MoneyWon);
+    show(ui->LostL, s.MoneyLost);
+}
+
+void Tstat::SpeedButton1Click()
+{
+    FileRequest request;
+    request.title = QStringLiteral("Open Vexmoor Statistic file");
+    request.filter = QStringLiteral("Vexmoor Statistic file (*.stat)");
+    request.defaultSuffix = QStringLiteral("stat");
+    const QString name = dialogs_.FileName(request);
+    if (!name.isEmpty())
+        emit ShowFileRequested(name);
+}
+
+void Tstat::SpeedButton2Click()
+{
+    FileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save Vexmoor Statistic file");
+    request.filter = QStringLiteral("Vexmoor Statistic (*.stat)");
+    request.defaultSuffix = QStringLiteral("stat");
+    const QString name = dialogs_.FileName(request);
+    if (!name.isEmpty())
+        session_.ExportStatistic(QFile::encodeName(name).toStdString(), DialogPrompts(dialogs_));
+}
+
+void Tstat::SpeedButton3Click()
+{
+    ui->Panel1->setVisible(false);
+    session_.SaveAndReloadStatistic(DialogPrompts(dialogs_));
+    Timer1Timer();
+}
+
+void Tstat::SpeedButton4Click()
+{
+    close();
+}
+
+void Tstat::SpeedButton5Click()
+{
+    if (!dialogs_.Confirm(QStringLiteral("Do you really want to delete your current statistic?")))
+        return;
+    const Session::StatisticDeletion deletion = session_.DeleteStatistic();
+    if (deletion.deleted)
+        dialogs_.Inform(QStringLiteral("\"Vexmoor.stat\" successfully deleted!"));
+    else
+        dialogs_.Inform(QStringLiteral("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
+    if (deletion.fileGone)
+        Timer1Timer();
+}
+
+void Tstat::FormClose()
+{
+    ui->Panel1->setVisible(true);
+}
+
+void Tstat::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+} // namespace vexmoor

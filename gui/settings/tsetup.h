@@ -1,0 +1,57 @@
+#pragma once
+// The settings dialog "personal sadism": its three fields hold the live player,
+// multiplayer and server names for the whole run; "close" stores them in setup.ini.
+
+#include "gui/widgets/lazywindow.h"
+namespace Ui { class TSetup; }
+
+namespace vexmoor {
+
+class Dialogs;
+class Settings;
+
+class TSetup : public LazyWindow {
+    Q_OBJECT
+
+public:
+    TSetup(Settings& settings, Dialogs& dialogs);
+    ~TSetup() override;
+
+    // "close": checks the three names, shows the player name, stores all five settings, closes.
+    void SpeedButton1Click();
+    // "cancel": closes; the fields keep their edits as the live names.
+    void SpeedButton2Click();
+    // "default": after a confirmation, refills the fields; nothing is stored yet.
+    void SpeedButton3Click();
+    // Presses "close" as a player does: the button goes down, 100 ms pass with events going on,
+    // the button comes up and its handler runs.
+    void PressClose();
+
+    // The live names.
+    QString PlayerName() const;
+    QString MultiplayerName() const;
+    QString ServerName() const;
+    void SetPlayerName(const QString& name);
+    void SetServerName(const QString& name);
+
+signals:
+    // "close" has checked the names: the player line shows the new single-player name.
+    void PlayerNameChanged(const QString& name);
+
+protected:
+    void Build() override;
+
+private:
+    void FormCreate();
+
+    struct ReadAtStart {
+        QString name, multiname, server;
+        bool splash = false, fade = false;
+    } read_;
+
+    Settings& settings_;
+    Dialogs& dialogs_;
+    LazyForm<Ui::TSetup> ui;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,111 @@
+#include "gui/widgets/cellgrid.h"
+#include "gui/widgets/cellimage.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace vexmoor {
+
+CellGrid::CellGrid(const Cells& cells, QObject* parent)
+    : QObject(parent)
+    , cells_(cells)
+{
+    for (int i = 0; i < Size * Size; ++i) {
+        CellImage* cell = cells_[static_cast<std::size_t>(i)];
+        cell->setGridPosition(i / Size + 1, i % Size + 1);
+        cell->setTakesMarks(true);
+        // Tab focus only: a mouse click never puts the focus frame on a cell.
+        cell->setFocusPolicy(i == current_ ? Qt::TabFocus : Qt::NoFocus);
+        cell->installEventFilter(this);
+    }
+}
+
+void CellGrid::SetPlacing(bool placing)
+{
+    placing_ = placing;
+    for (CellImage* cell : cells_)
+        cell->setTakesMarks(!placing);
+}
+
+void CellGrid::makeCurrent(int index)
+{
+    if (index == current_)
+        return;
+    cells_[static_cast<std::size_t>(current_)]->setFocusPolicy(Qt::NoFocus);
+    current_ = index;
+    cells_[static_cast<std::size_t>(current_)]->setFocusPolicy(Qt::TabFocus);
+}
+
+void CellGrid::MoveTo(int index)
+{
+    if (index < 0 || index >= Size * Size)
+        return;
+    makeCurrent(index);
+    cells_[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
+}
+
+void CellGrid::FocusCurrent()
+{
+    CellImage* cell = cells_[static_cast<std::size_t>(current_)];
+    if (cell->isEnabled() && cell->isVisible())
+        cell->setFocus(Qt::OtherFocusReason);
+}
+
+int CellGrid::indexOf(QObject* object) const
+{
+    for (int i = 0; i < Size * Size; ++i)
+        if (cells_[static_cast<std::size_t>(i)] == object)
+            return i;
+    return -1;
+}
+
+bool CellGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const int index = indexOf(watched);
+    if (index < 0)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        makeCurrent(index);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;  // the window's shortcuts
+    const int row = index / Size;
+    const int column = index % Size;
+    CellImage* cell = cells_[static_cast<std::size_t>(index)];
+    switch (key->key()) {
+    case Qt::Key_Left: MoveTo(row * Size + (column + Size - 1) % Size); return true;
+    case Qt::Key_Right: MoveTo(row * Size + (column + 1) % Size); return true;
+    case Qt::Key_Up: MoveTo(((row + Size - 1) % Size) * Size + column); return true;
+    case Qt::Key_Down: MoveTo(((row + 1) % Size) * Size + column); return true;
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat())
+            cell->press(Qt::LeftButton);
+        return true;
+    case Qt::Key_V:
+        if (!placing_)
+            return false;
+        if (!key->isAutoRepeat())
+            cell->press(Qt::LeftButton);
+        return true;
+    case Qt::Key_D:
+        if (!placing_)
+            return false;
+        if (!key->isAutoRepeat())
+            cell->press(Qt::RightButton);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!enterButton_ || !enterButton_->isEnabled())
+            return false;
+        enterButton_->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vexmoor

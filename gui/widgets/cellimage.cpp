@@ -1,0 +1,100 @@
+#include "gui/widgets/cellimage.h"
+#include "gui/widgets/look.h"
+#include "gui/widgets/pictures.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vexmoor {
+
+QString PictureDescription(Picture picture)
+{
+    switch (picture) {
+    case Picture::Smile: return QStringLiteral("plain");
+    case Picture::Mark: return QStringLiteral("marked");
+    case Picture::Victim: return QStringLiteral("Victim");
+    case Picture::Dragon: return QStringLiteral("Dragon");
+    case Picture::VictimHit: return QStringLiteral("bombed Victim");
+    case Picture::DragonHit: return QStringLiteral("bombed Dragon");
+    }
+    return QString();
+}
+
+CellImage::CellImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CellImage::setPicture(Picture picture)
+{
+    if (picture_ == picture)
+        return;
+    const bool wasMarked = picture_ == Picture::Mark;
+    picture_ = picture;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+        if (isBoardCell() && wasMarked != (picture == Picture::Mark)) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent toggled(this, checked);
+            QAccessible::updateAccessibility(&toggled);
+        }
+    }
+}
+
+void CellImage::setGridPosition(int row, int column)
+{
+    row_ = row;
+    column_ = column;
+}
+
+QString CellImage::accessibleText() const
+{
+    if (!isBoardCell())
+        return PictureDescription(picture_);
+    return QStringLiteral("Row %1, column %2: %3").arg(row_).arg(column_).arg(PictureDescription(picture_));
+}
+
+void CellImage::press(Qt::MouseButton button)
+{
+    if (isEnabled())
+        emit clicked(button);
+}
+
+void CellImage::paintEvent(QPaintEvent*)
+{
+    // Disabled cells keep their picture as it is: a revealed board is not greyed out.
+    QPainter painter(this);
+    painter.drawPixmap(rect(), CellPixmap(picture_, devicePixelRatioF()));
+    // Shown to the keyboard player only, so the mouse player's board looks as ever; drawn inside
+    // the picture's own frame, so a marked cell still shows its mark.
+    if (hasFocus() && KeyboardInUse()) {
+        painter.setPen(QPen(QColor(255, 255, 0), 2));
+        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
+}
+
+void CellImage::mousePressEvent(QMouseEvent* event)
+{
+    if (isEnabled())
+        emit clicked(event->button());
+    event->accept();
+}
+
+void CellImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CellImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace vexmoor

@@ -1,0 +1,56 @@
+#pragma once
+// One 25 x 25 cell of a battlefield: shows one of the six pictures and reports clicks while enabled.
+// A cell on a board also knows its row and column, so a screen reader can say where it is.
+#include "core/game/gamestate.h"
+
+#include <QWidget>
+
+namespace vexmoor {
+
+class CellImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int picture READ pictureIndex)
+
+public:
+    explicit CellImage(QWidget* parent = nullptr);
+    Picture picture() const { return picture_; }
+    int pictureIndex() const { return static_cast<int>(picture_); }
+    void setPicture(Picture picture);
+
+    // Row and column 1..5 of a cell on a board; 0 for a picture that is no cell (icons, legends).
+    void setGridPosition(int row, int column);
+    int row() const { return row_; }
+    int column() const { return column_; }
+    bool isBoardCell() const { return row_ > 0; }
+
+    // Whether Space marks and unmarks the cell now: a cell of a board that takes marks (not the
+    // duel's own field, where Victims and Dragons are placed) that is plain or marked.
+    bool IsMarkable() const { return takesMarks_ && (picture_ == Picture::Smile || picture_ == Picture::Mark); }
+    void setTakesMarks(bool takesMarks) { takesMarks_ = takesMarks; }
+
+    // What the cell says to a screen reader: "Row 2, column 3: marked"; an icon says its picture.
+    QString accessibleText() const;
+
+    // Presses the cell as the mouse button would, if it is enabled (keyboard and screen readers).
+    void press(Qt::MouseButton button);
+
+signals:
+    void clicked(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Picture picture_ = Picture::Smile;
+    int row_ = 0;
+    int column_ = 0;
+    bool takesMarks_ = false;
+};
+
+// The words for a picture: "plain", "marked", "Victim", "Dragon", "bombed Victim", "bombed Dragon".
+QString PictureDescription(Picture picture);
+
+} // namespace vexmoor

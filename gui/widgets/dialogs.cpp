@@ -1,0 +1,83 @@
+#include "gui/widgets/dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace vexmoor {
+
+namespace {
+
+void prepare(QMessageBox& box, const MessageRequest& request)
+{
+    box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+    box.setTextFormat(Qt::PlainText); // texts may carry a peer's or a file's words
+    box.setText(request.text);
+    switch (request.kind) {
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageKind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    }
+}
+
+} // namespace
+
+Answer QtDialogs::Message(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepare(box, request);
+    const int result = box.exec();
+    if (request.kind != MessageKind::Confirmation)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString QtDialogs::FileName(const FileRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory, request.filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::Open(const MessageRequest& request, QWidget* over)
+{
+    auto* box = new QMessageBox(over);
+    prepare(*box, request);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
+}
+
+void QtDialogs::OpenUrl(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+Prompts DialogPrompts(Dialogs& dialogs)
+{
+    Prompts prompts;
+    prompts.Confirm = [&dialogs](const std::string& question) {
+        return dialogs.Confirm(QString::fromStdString(question));
+    };
+    prompts.Inform = [&dialogs](const std::string& text) { dialogs.Inform(QString::fromStdString(text)); };
+    return prompts;
+}
+
+} // namespace vexmoor

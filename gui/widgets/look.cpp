@@ -1,0 +1,165 @@
+#include "gui/widgets/look.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QFont>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace vexmoor {
+
+void InstallFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Lucida Console"), {QStringLiteral("DejaVu Sans Mono")});
+}
+
+void InstallWindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/org.example.vexmoor.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
+bool WindowOpacityWorks()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+           !platform.startsWith(QLatin1String("wayland"));
+}
+
+QFont Verdana(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont MsSansSerif(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetLook(QWidget* widget, const QColor& text, const QFont& font)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text); // in every state, as a style sheet's colour
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+    widget->setFont(font);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+bool keyboardInUse = false;
+
+// Watches every key and mouse button of the program for KeyboardInUse.
+class InputWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        const bool keys = type == QEvent::KeyPress;
+        if (keys != keyboardInUse) {
+            keyboardInUse = keys;
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->update();
+        }
+        return false;
+    }
+};
+
+void watchInput()
+{
+    static InputWatch* watch = nullptr;
+    if (watch || !qApp)
+        return;
+    watch = new InputWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+class FocusGlow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn && KeyboardInUse()) {
+            auto* glow = new QGraphicsDropShadowEffect;
+            glow->setColor(QColor(255, 255, 0));
+            glow->setOffset(0, 0);
+            glow->setBlurRadius(10);
+            widget->setGraphicsEffect(glow);
+        } else if (event->type() == QEvent::FocusOut) {
+            widget->setGraphicsEffect(nullptr);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+bool KeyboardInUse()
+{
+    watchInput();
+    return keyboardInUse;
+}
+
+void ShowKeyboardFocus(QWidget* button)
+{
+    watchInput();
+    static FocusGlow* glow = new FocusGlow(qApp);
+    button->installEventFilter(glow);
+}
+
+void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight)
+{
+    window->setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // C++ integer division truncates toward zero, as the placement rule wants
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+void ShowModal(QWidget* window)
+{
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace vexmoor

@@ -1,0 +1,39 @@
+#include "gui/widgets/namefield.h"
+
+#include "core/settings/settings.h"
+#include "net/cp1252.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace vexmoor {
+
+namespace {
+
+class StorableNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override { return FitsName(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+bool FitsName(const QString& text)
+{
+    return FitsCp1252(text) && IsStorableName(ToCp1252(text));
+}
+
+QString NameFromSettings(const std::string& utf8)
+{
+    const QString name = QString::fromStdString(utf8);
+    return FitsName(name) ? name : QString();
+}
+
+void RestrictToStorableName(QLineEdit* field)
+{
+    field->setMaxLength(static_cast<int>(MaxNameLength));
+    field->setValidator(new StorableNameValidator(field));
+}
+
+} // namespace vexmoor

@@ -1,0 +1,50 @@
+#pragma once
+// Pieces of the game's frames drawn by the game itself, so they look the same under every desktop
+// style and need no style sheet (the framed box around a board and the status line), and two
+// labels that a screen reader reads in their own way (a value beside its caption, a passing notice).
+#include <QGroupBox>
+#include <QLabel>
+
+namespace vexmoor {
+
+// A one-pixel grey frame with its title set into the top edge, seven pixels from the left.
+class FramedGroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label on a light grey band with a grey rule along its top edge.
+class StatusLine : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A value beside its caption ("Double kills:" and "5"): a screen reader reads the two as one,
+// "Double kills: 5", once LabelValue has paired them (gui/widgets/accessibility.h).
+class ValueLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
+
+// A label that covers a window only for a moment ("Loading statistic... please wait."): not read
+// out as part of the window when the window opens.
+class PassingNotice : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
+
+} // namespace vexmoor

@@ -1,0 +1,256 @@
+#include "net/tsimpletcpserver.h"
+
+#include "net/transporterror.h"
+
+#include <QHostInfo>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+
+namespace vexmoor {
+
+namespace {
+constexpr int Backlog = 5;
+
+void removeFrom(std::vector<QTcpSocket*>& list, QTcpSocket* socket)
+{
+    list.erase(std::remove(list.begin(), list.end(), socket), list.end());
+}
+
+quintptr idOf(QTcpSocket* socket) { return reinterpret_cast<quintptr>(socket); }
+} // namespace
+
+TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
+    : QObject(parent)
+    , port_(port)
+{
+    server_.setListenBacklogSize(Backlog);
+    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::accept);
+    connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::NetworkError) {
+            // a caller that gave up while waiting in the queue: no fault of the server
+            server_.resumeAccepting();
+            return;
+        }
+        SetListen(false);
+        reportLater(TransportErrorText(error, server_.errorString()));
+    });
+}
+
+TSimpleTCPServer::~TSimpleTCPServer()
+{
+    if (localLookupId_ != -1)
+        QHostInfo::abortHostLookup(localLookupId_);
+    // The connections must not call back into a half-destroyed owner while they close.
+    for (QTcpSocket* socket : connections_) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    connections_.clear();
+    sendList_.clear();
+    strangers_.clear();
+    idle_.clear();
+    opponent_ = nullptr;
+}
+
+QString TSimpleTCPServer::SetListen(bool listen)
+{
+    if (listen == server_.isListening())
+        return QString();
+    if (!listen) {
+        server_.close();  // the connections already taken stay open
+        sendList_.clear();
+        return QString();
+    }
+    if (!server_.listen(address_, port_))
+        return TransportErrorText(server_.serverError(), server_.errorString());
+    return QString();
+}
+
+void TSimpleTCPServer::LookUpLocalIP()
+{
+    if (localLookupId_ != -1)
+        return;  // the answer under way will do
+    localLookupId_ = QHostInfo::lookupHost(QHostInfo::localHostName(), this, &TSimpleTCPServer::localHostFound);
+}
+
+void TSimpleTCPServer::localHostFound(const QHostInfo& info)
+{
+    if (info.lookupId() != localLookupId_)
+        return;
+    localLookupId_ = -1;
+    QString found;
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            found = address.toString();
+            break;
+        }
+    }
+    emit OnLocalIP(found);
+}
+
+QString TSimpleTCPServer::SendToAll(const std::string& bytes)
+{
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const std::vector<QTcpSocket*> receivers = sendList_;
+    for (QTcpSocket* socket : receivers) {
+        // Qt queues what the system cannot take at once and sends it from the event loop.
+        if (socket->write(data) != data.size())
+            return TransportErrorText(socket->error(), socket->errorString());
+    }
+    return QString();
+}
+
+void TSimpleTCPServer::accept()
+{
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        const QHostAddress caller = socket->peerAddress();
+        const auto fromCaller = std::count_if(connections_.begin(), connections_.end(), [&caller](QTcpSocket* open) {
+            return open->peerAddress().isEqual(caller);
+        });
+        if (ConnectionCount() >= MaxConnections) {
+            refuse(socket, Refusal::TooManyConnections);
+            continue;
+        }
+        if (fromCaller >= MaxConnectionsPerAddress) {
+            refuse(socket, Refusal::TooManyFromAddress);
+            continue;
+        }
+        // Owned here, not by the QTcpServer member, so that the destructor decides when they go.
+        socket->setParent(this);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { closed(socket); });
+        connect(socket, &QTcpSocket::errorOccurred, this,
+                [this, socket](QAbstractSocket::SocketError error) { failed(socket, error); });
+        connections_.push_back(socket);
+        sendList_.push_back(socket);
+        strangers_.push_back(socket);
+        // the socket is the timer's context: the check goes with a connection that has closed
+        QTimer::singleShot(greetingTimeout_, socket, [this, socket] { greetingDue(socket); });
+        emit OnClientConnected(idOf(socket));
+        if (!server_.isListening())
+            break;  // a handler stopped the server: the rest of the queue went with it
+    }
+}
+
+void TSimpleTCPServer::refuse(QTcpSocket* socket, Refusal why)
+{
+    const QString address = socket->peerAddress().toString();
+    // The caller is told why in a line any duel window shows in its chat, then the connection
+    // closes; whatever it sends meanwhile is read and dropped. Never kept longer than a greeting.
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
+    const std::string line = RefusalMessage(signature_, why);
+    socket->write(line.data(), static_cast<qint64>(line.size()));
+    socket->flush();
+    socket->readAll();
+    socket->disconnectFromHost();  // after the line has gone out
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+    emit OnConnectionRefused(address, why);
+}
+
+void TSimpleTCPServer::Greeted(quintptr client)
+{
+    const auto found = std::find_if(connections_.begin(), connections_.end(),
+                                    [client](QTcpSocket* socket) { return idOf(socket) == client; });
+    if (found == connections_.end())
+        return;
+    QTcpSocket* socket = *found;
+    removeFrom(strangers_, socket);
+    opponent_ = socket;
+    QTimer*& timer = idle_[socket];
+    if (!timer) {
+        // the socket owns its timer: both go together
+        timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, socket] { idleDue(socket); });
+    }
+    timer->start(idleTimeout_);
+}
+
+void TSimpleTCPServer::SetIdleTimeout(int milliseconds)
+{
+    idleTimeout_ = milliseconds;
+    for (const auto& [socket, timer] : idle_)
+        timer->start(idleTimeout_);
+}
+
+void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
+{
+    if (std::find(strangers_.begin(), strangers_.end(), socket) == strangers_.end())
+        return;
+    drop(socket);
+}
+
+void TSimpleTCPServer::idleDue(QTcpSocket* socket)
+{
+    const auto timer = idle_.find(socket);
+    if (timer == idle_.end())
+        return;  // closed meanwhile
+    if (socket == opponent_) {
+        timer->second->start(idleTimeout_);  // the opponent may think as long as it likes
+        return;
+    }
+    drop(socket);
+}
+
+void TSimpleTCPServer::drop(QTcpSocket* socket)
+{
+    // Closed from this end: told as any other closing of a client's connection.
+    socket->abort();
+    closed(socket);
+}
+
+void TSimpleTCPServer::read(QTcpSocket* socket)
+{
+    // Everything that has arrived, as one string: Qt has read all the system held.
+    const QByteArray data = socket->readAll();
+    if (data.isEmpty())
+        return;
+    if (const auto timer = idle_.find(socket); timer != idle_.end())
+        timer->second->start(idleTimeout_);  // not silent
+    emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
+}
+
+void TSimpleTCPServer::closed(QTcpSocket* socket)
+{
+    if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
+        return;
+    if (socket->bytesAvailable() > 0)
+        read(socket);  // the last bytes come before the closing
+    removeFrom(connections_, socket);
+    removeFrom(sendList_, socket);
+    removeFrom(strangers_, socket);
+    if (const auto timer = idle_.find(socket); timer != idle_.end()) {
+        timer->second->stop();
+        idle_.erase(timer);
+    }
+    if (opponent_ == socket)
+        opponent_ = nullptr;
+    socket->disconnect(this);
+    socket->deleteLater();
+    emit OnClientDisconnected(idOf(socket), ConnectionCount());
+}
+
+void TSimpleTCPServer::failed(QTcpSocket* socket, QAbstractSocket::SocketError error)
+{
+    // A peer that closes or resets its end ends that connection only (Qt tells a reset as a
+    // close): the disconnected event follows. A stranger must not be able to stop the server.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    const QString text = TransportErrorText(error, socket->errorString());
+    closed(socket);
+    SetListen(false);
+    reportLater(text);
+}
+
+void TSimpleTCPServer::reportLater(const QString& text)
+{
+    QMetaObject::invokeMethod(this, [this, text] { emit OnError(text); }, Qt::QueuedConnection);
+}
+
+} // namespace vexmoor

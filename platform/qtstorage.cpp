@@ -1,0 +1,166 @@
+#include "platform/qtstorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexmoor {
+
+namespace {
+
+QString fileName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// QSaveFile syncs the new file but not the folder that now names it: without this, a crash
+// right after the rename may bring back the old name's old file.
+void syncFolderOf(const QString& name)
+{
+    const QString folder = QFileInfo(QFileInfo(name).canonicalFilePath()).absolutePath();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return; // the file is in place either way; only its durability is less certain
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+ReadResult QtStorage::Read(const std::string& path, std::size_t limit)
+{
+    ReadResult result;
+    const auto cap = static_cast<qint64>(limit);
+    // what is there, before anything opens it: opening a pipe waits for a writer, and opening a
+    // device may do anything
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) != 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    // the size before the content: an oversized file never comes into memory
+    if (seen.st_size > cap) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    // Something else may take the file's name in between: never waiting in open() and looking
+    // again at what was opened keeps a pipe from stopping the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::NotAFile;
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    if (file.size() > cap) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    const QByteArray bytes = file.read(cap + 1); // one byte more shows a file that grew meanwhile
+    if (file.error() != QFileDevice::NoError) {
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    if (bytes.size() > cap) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.bytes = bytes.toStdString();
+    return result;
+}
+
+WriteStatus QtStorage::Write(const std::string& path, const std::string& content)
+{
+    const QString name = fileName(path);
+    // Only a file is replaced: QSaveFile would put a new file in place of a pipe or a device (or, through
+    // a link, of the device it points to). A link that points nowhere is no file either.
+    struct stat seen {};
+    const bool existing = ::stat(path.c_str(), &seen) == 0;
+    if (existing && !S_ISREG(seen.st_mode))
+        return WriteStatus::Failed;
+    if (!existing && (errno != ENOENT || ::lstat(path.c_str(), &seen) == 0))
+        return WriteStatus::Failed;
+    const QFileInfo target(name); // through a link: the target's permissions
+    if (existing && (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
+        return WriteStatus::ReadOnly;
+
+    QSaveFile file(name);
+    // Unbuffered: with a buffer, a write that fails on a full disk only fails while committing,
+    // and QSaveFile then still renames the short file over the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return WriteStatus::Failed;
+    // QSaveFile gives the new file the old one's permissions as Qt sees them, and Qt counts what
+    // the running user may do as the owner's (for root, everything): the old mode, exactly.
+    if (existing && ::fchmod(file.handle(), seen.st_mode & 07777) != 0)
+        return WriteStatus::Failed;
+    const auto size = static_cast<qint64>(content.size());
+    if (file.write(content.data(), size) != size)
+        return WriteStatus::Failed; // the destructor throws the unfinished file away
+    if (!file.commit())
+        return WriteStatus::Failed;
+    syncFolderOf(name);
+    return WriteStatus::Written;
+}
+
+bool QtStorage::Remove(const std::string& path)
+{
+    return QFile::remove(fileName(path));
+}
+
+bool QtStorage::Exists(const std::string& path)
+{
+    return QFileInfo::exists(fileName(path));
+}
+
+bool QtStorage::Rename(const std::string& from, const std::string& to)
+{
+    return QFile::rename(fileName(from), fileName(to)); // refuses when "to" exists
+}
+
+bool QtStorage::MakeWritable(const std::string& path)
+{
+    const QString name = fileName(path);
+    if (!QFileInfo::exists(name))
+        return false;
+    return QFile::setPermissions(name, QFile::permissions(name) | QFileDevice::WriteOwner);
+}
+
+int QtStorage::RemoveUnfinishedWrites(const std::string& path)
+{
+    // QSaveFile writes into "<file>.XXXXXX" (named when it replaces an existing file, or on
+    // file systems without unnamed temporary files); a crash at the wrong moment leaves it.
+    const QFileInfo target(fileName(path));
+    const std::string file = QFile::encodeName(target.fileName()).toStdString();
+    QDir folder = target.absoluteDir();
+    int removed = 0;
+    const QStringList candidates =
+        folder.entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& candidate : candidates) {
+        if (IsUnfinishedWriteOf(QFile::encodeName(candidate).toStdString(), file) && folder.remove(candidate))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace vexmoor

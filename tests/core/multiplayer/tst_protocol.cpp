@@ -1,0 +1,381 @@
+// The duel protocol and board rules without any window or socket.
+#include "core/multiplayer/duelboard.h"
+#include "core/multiplayer/protocol.h"
+
+#include <QTest>
+
+using namespace vexmoor;
+
+Q_DECLARE_METATYPE(MessageTag)
+Q_DECLARE_METATYPE(DuelRole)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+std::string bytes(const char* text) { return std::string(text); }
+QString privilegesText(const std::vector<bool>& privileges)
+{
+    QString text;
+    for (const bool granted : privileges)
+        text += granted ? QLatin1Char('A') : QLatin1Char('S');
+    return text;
+}
+} // namespace
+
+class tst_protocol : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dispatchesOnTheFirstFiveCharacters_data();
+    void dispatchesOnTheFirstFiveCharacters();
+    void parsesOneMessagePerArrival_data();
+    void parsesOneMessagePerArrival();
+    void buildsEveryMessageByteForByte_data();
+    void buildsEveryMessageByteForByte();
+    void hostReadsTheClientNick();
+    void clientReadsTheHandshake_data();
+    void clientReadsTheHandshake();
+    void encodesPositionsInAscendingOrder();
+    void readsPositions_data();
+    void readsPositions();
+    void decidesTheResult_data();
+    void decidesTheResult();
+    void placingCountsBelowZero();
+    void markingTextsAndBombButton();
+    void bombingRevealsAndCounts();
+    void clipsHugeLines();
+};
+
+void tst_protocol::dispatchesOnTheFirstFiveCharacters_data()
+{
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<MessageTag>("tag");
+    QTest::newRow("empty") << bytes("") << MessageTag::Empty;
+    QTest::newRow("nic") << bytes("[nic] Bob") << MessageTag::Nic;
+    QTest::newRow("exact nic") << bytes("[nic]") << MessageTag::Nic;
+    QTest::newRow("pos") << bytes("[pos] 26272829303132333435") << MessageTag::Pos;
+    QTest::newRow("res") << bytes("[res]") << MessageTag::Res;
+    QTest::newRow("dis") << bytes("[dis] Disconnect") << MessageTag::Dis;
+    QTest::newRow("700") << bytes("[700] You lost") << MessageTag::Lost700;
+    QTest::newRow("701") << bytes("[701] You won") << MessageTag::Won701;
+    QTest::newRow("702") << bytes("[702] Draw") << MessageTag::Draw702;
+    QTest::newRow("chat") << bytes("Bob> hello") << MessageTag::Chat;
+    QTest::newRow("chat line starting with a tag") << bytes("[res]Bob> hello") << MessageTag::Res;
+    QTest::newRow("case matters") << bytes("[NIC] Bob") << MessageTag::Chat;
+    QTest::newRow("short") << bytes("[ni") << MessageTag::Chat;
+    QTest::newRow("unknown number") << bytes("[703] x") << MessageTag::Chat;
+    QTest::newRow("two in one read") << bytes("[702] Draw[res]") << MessageTag::Draw702;
+}
+
+void tst_protocol::dispatchesOnTheFirstFiveCharacters()
+{
+    QFETCH(std::string, message);
+    QFETCH(MessageTag, tag);
+    QCOMPARE(TagOf(message), tag);
+}
+
+void tst_protocol::parsesOneMessagePerArrival_data()
+{
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<DuelRole>("receiver");
+    QTest::addColumn<QString>("parsed");
+    QTest::newRow("empty") << bytes("") << DuelRole::Host << "nothing";
+    QTest::newRow("nick at the host") << bytes("[nic] Bob [aer] x") << DuelRole::Host << "nick 'Bob [aer] x'";
+    QTest::newRow("handshake at the client") << bytes("[nic] Bob [ser] [aer] x") << DuelRole::Client
+                                             << "handshake SA 'Bob [ser]' 'x'";
+    QTest::newRow("handshake without a tag") << bytes("[nic] Bob") << DuelRole::Client << "handshake  '' none";
+    QTest::newRow("positions") << bytes("[pos] 50494847463132333435") << DuelRole::Host
+                               << "positions 25 24 23 22 21 / 6 7 8 9 10";
+    QTest::newRow("short positions") << bytes("[pos] 2627") << DuelRole::Client
+                                     << "refused 'expected 20 digits, got 4 characters' '[pos] 2627'";
+    QTest::newRow("long refused positions") << "[pos] " + std::string(100, '9') << DuelRole::Client
+                                            << "refused 'expected 20 digits, got 100 characters' '[pos] " +
+                                                   QString(55, '9') + "'";
+    QTest::newRow("restart") << bytes("[res]") << DuelRole::Client << "restart";
+    QTest::newRow("chat line starting with a tag") << bytes("[res]Bob> hi") << DuelRole::Host << "restart";
+    QTest::newRow("leave") << bytes("[dis] Disconnect") << DuelRole::Client << "leave";
+    QTest::newRow("700: the receiver lost") << bytes("[700] You lost") << DuelRole::Host << "result lost";
+    QTest::newRow("701: the receiver won") << bytes("[701]") << DuelRole::Client << "result won";
+    QTest::newRow("702") << bytes("[702] Draw[res]") << DuelRole::Host << "result draw";
+    QTest::newRow("chat") << bytes("Bob> [res] <b>x</b>") << DuelRole::Host << "chat 'Bob> [res] <b>x</b>'";
+}
+
+void tst_protocol::parsesOneMessagePerArrival()
+{
+    QFETCH(std::string, message);
+    QFETCH(DuelRole, receiver);
+    QFETCH(QString, parsed);
+    const auto q = [](const std::string& text) { return "'" + QString::fromLatin1(text.c_str()) + "'"; };
+    const auto cells = [](const std::array<int, 5>& list) {
+        QStringList numbers;
+        for (const int cell : list)
+            numbers << QString::number(cell);
+        return numbers.join(' ');
+    };
+    const auto outcome = [](DuelOutcome o) {
+        return o == DuelOutcome::Won ? "won" : o == DuelOutcome::Lost ? "lost" : "draw";
+    };
+    const std::optional<PeerMessage> read = ParsePeerMessage(message, receiver);
+    QString text = "nothing";
+    if (read) {
+        text = std::visit(
+            [&](const auto& m) -> QString {
+                using M = std::decay_t<decltype(m)>;
+                if constexpr (std::is_same_v<M, peer::Nick>)
+                    return "nick " + q(m.nick);
+                else if constexpr (std::is_same_v<M, Handshake>)
+                    return "handshake " + privilegesText(m.privileges) + " " + q(m.peerNick) + " " +
+                           (m.sessionName ? q(*m.sessionName) : QString("none"));
+                else if constexpr (std::is_same_v<M, peer::Positions>)
+                    return "positions " + cells(m.cells.victims) + " / " + cells(m.cells.dragons);
+                else if constexpr (std::is_same_v<M, peer::RefusedPositions>)
+                    return "refused " + q(m.reason) + " " + q(m.head);
+                else if constexpr (std::is_same_v<M, peer::Restart>)
+                    return "restart";
+                else if constexpr (std::is_same_v<M, peer::Leave>)
+                    return "leave";
+                else if constexpr (std::is_same_v<M, peer::Result>)
+                    return QString("result ") + outcome(m.outcome);
+                else
+                    return "chat " + q(m.line);
+            },
+            *read);
+    }
+    QCOMPARE(text, parsed);
+}
+
+void tst_protocol::buildsEveryMessageByteForByte_data()
+{
+    QTest::addColumn<std::string>("built");
+    QTest::addColumn<std::string>("expected");
+    QTest::newRow("client nick, blanks kept") << ClientNickMessage(" Bob ") << bytes("[nic]  Bob ");
+    QTest::newRow("client nick, Windows-1252") << ClientNickMessage("J\xF6rg") << bytes("[nic] J\xF6rg");
+    QTest::newRow("handshake granted") << HostHandshakeMessage("Host", true, "  My game  ")
+                                       << bytes("[nic] Host [aer] My game");
+    QTest::newRow("handshake denied") << HostHandshakeMessage(" Host", false, "Game")
+                                      << bytes("[nic]  Host [ser] Game");
+    QTest::newRow("chat") << ChatMessage("Bob", "hi there") << bytes("Bob> hi there");
+    QTest::newRow("empty chat") << ChatMessage("Bob", "") << bytes("Bob> ");
+    QTest::newRow("restart") << std::string(RestartMessage) << bytes("[res]");
+    QTest::newRow("leave") << std::string(DisconnectMessage) << bytes("[dis] Disconnect");
+    QTest::newRow("won") << OutcomeMessage(DuelOutcome::Won) << bytes("[700] You lost");
+    QTest::newRow("lost") << OutcomeMessage(DuelOutcome::Lost) << bytes("[701] You won");
+    QTest::newRow("draw") << OutcomeMessage(DuelOutcome::Draw) << bytes("[702] Draw");
+}
+
+void tst_protocol::buildsEveryMessageByteForByte()
+{
+    QFETCH(std::string, built);
+    QFETCH(std::string, expected);
+    QCOMPARE(built, expected);
+}
+
+void tst_protocol::hostReadsTheClientNick()
+{
+    QCOMPARE(ClientNickOf("[nic] Bob "), bytes("Bob "));
+    QCOMPARE(ClientNickOf("[nic]"), bytes(""));
+    QCOMPARE(ClientNickOf("[nic] "), bytes(""));
+    QCOMPARE(ConnectedWithLine(""), bytes("[\xBB Connected with \"\"!"));
+}
+
+void tst_protocol::clientReadsTheHandshake_data()
+{
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<QString>("privileges");  // A granted, S denied, in order
+    QTest::addColumn<std::string>("nick");
+    QTest::addColumn<bool>("hasSession");
+    QTest::addColumn<std::string>("session");
+    QTest::newRow("granted") << bytes("[nic] Host [aer] Game") << "A" << bytes("Host") << true << bytes("Game");
+    QTest::newRow("denied") << bytes("[nic] Host [ser] My game") << "S" << bytes("Host") << true << bytes("My game");
+    QTest::newRow("no tag") << bytes("[nic] Host Game") << "" << bytes("") << false << bytes("");
+    QTest::newRow("exact nic") << bytes("[nic]") << "" << bytes("") << false << bytes("");
+    QTest::newRow("several, last decides") << bytes("[nic] A [aer] B [ser] C") << "AS" << bytes("A [aer] B") << true
+                                           << bytes("C");
+    QTest::newRow("tag at position 7") << bytes("[nic] [ser]x") << "S" << bytes("") << true << bytes("");
+    QTest::newRow("tag before position 7 is not seen") << bytes("[nic][ser] x") << "" << bytes("") << false
+                                                       << bytes("");
+    QTest::newRow("empty session") << bytes("[nic] Bob [aer] ") << "A" << bytes("Bob") << true << bytes("");
+}
+
+void tst_protocol::clientReadsTheHandshake()
+{
+    QFETCH(std::string, message);
+    QFETCH(QString, privileges);
+    QFETCH(std::string, nick);
+    QFETCH(bool, hasSession);
+    QFETCH(std::string, session);
+    const Handshake handshake = ParseHandshake(message);
+    QCOMPARE(privilegesText(handshake.privileges), privileges);
+    QCOMPARE(handshake.peerNick, nick);
+    QCOMPARE(handshake.sessionName.has_value(), hasSession);
+    if (hasSession)
+        QCOMPARE(*handshake.sessionName, session);
+}
+
+void tst_protocol::encodesPositionsInAscendingOrder()
+{
+    DuelBoard board;
+    for (const int cell : {50, 30, 26, 41, 33})
+        PlaceOnOwnCell(board, cell, false);
+    for (const int cell : {49, 27, 45, 31, 36})
+        PlaceOnOwnCell(board, cell, true);
+    QVERIFY(ReadyToSend(board));
+    QCOMPARE(PositionsOf(board), bytes("[pos] 26303341502731364549"));
+    // and the receiver reads them back as its bombing cells 1..25
+    const PositionsParse parsed = ParsePositions(PositionsOf(board));
+    QVERIFY(parsed.positions);
+    QCOMPARE(parsed.positions->victims, (std::array<int, 5>{1, 5, 8, 16, 25}));
+    QCOMPARE(parsed.positions->dragons, (std::array<int, 5>{2, 6, 11, 20, 24}));
+}
+
+void tst_protocol::readsPositions_data()
+{
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<QString>("error");  // empty: accepted
+    QTest::newRow("good") << bytes("[pos] 26272829303132333435") << QString();
+    QTest::newRow("any order is fine") << bytes("[pos] 50494847463132333435") << QString();
+    QTest::newRow("too short") << bytes("[pos] 262728293031323334") << "expected 20 digits";
+    QTest::newRow("too long") << bytes("[pos] 2627282930313233343536") << "expected 20 digits";
+    QTest::newRow("two messages in one read") << bytes("[pos] 26272829303132333435[700] You lost")
+                                              << "expected 20 digits";
+    QTest::newRow("nothing") << bytes("[pos]") << "expected 20 digits";
+    QTest::newRow("letter") << bytes("[pos] 26272829303132333a35") << "field 9 is not a number";
+    QTest::newRow("sign") << bytes("[pos] 26272829303132-13435") << "field 8 is not a number";
+    QTest::newRow("blank") << bytes("[pos] 2627282930313233 435") << "field 9 is not a number";
+    QTest::newRow("below 26") << bytes("[pos] 25272829303132333435") << "field 1 is outside";
+    QTest::newRow("zero") << bytes("[pos] 26272829303132333400") << "field 10 is outside";
+    QTest::newRow("above 50") << bytes("[pos] 26272829303132333451") << "field 10 is outside";
+    QTest::newRow("cell twice among Victims") << bytes("[pos] 26262829303132333435") << "field 2 repeats";
+    QTest::newRow("Victim and Dragon on one cell") << bytes("[pos] 26272829303026333435") << "field 6 repeats";
+}
+
+void tst_protocol::readsPositions()
+{
+    QFETCH(std::string, message);
+    QFETCH(QString, error);
+    const PositionsParse parsed = ParsePositions(message);
+    if (error.isEmpty()) {
+        QVERIFY(parsed.positions);
+        for (const int cell : parsed.positions->victims)
+            QVERIFY(cell >= 1 && cell <= 25);
+        return;
+    }
+    QVERIFY(!parsed.positions);
+    QVERIFY2(QString::fromStdString(parsed.error).startsWith(error), parsed.error.c_str());
+}
+
+void tst_protocol::decidesTheResult_data()
+{
+    QTest::addColumn<int>("victims");
+    QTest::addColumn<int>("dragons");
+    QTest::addColumn<std::string>("label");
+    QTest::addColumn<std::string>("log");
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<std::string>("receiverLabel");
+    QTest::addColumn<std::string>("receiverLog");
+    QTest::newRow("V > D") << 3 << 2 << bytes("[ You won ]") << bytes("[game] You won against Bob!")
+                           << bytes("[700] You lost") << bytes("[ You lost ]") << bytes("[game] Ann won!");
+    QTest::newRow("V < D") << 0 << 1 << bytes("[ You lost ]") << bytes("[game] You lost against Bob!")
+                           << bytes("[701] You won") << bytes("[ You won ]") << bytes("[game] Ann lost!");
+    QTest::newRow("V = D") << 2 << 2 << bytes("[ Draw ]") << bytes("[game] Draw against Bob!") << bytes("[702] Draw")
+                           << bytes("[ Draw ]") << bytes("[game] Ann bombed a draw!");
+    QTest::newRow("nothing hit") << 0 << 0 << bytes("[ Draw ]") << bytes("[game] Draw against Bob!")
+                                 << bytes("[702] Draw") << bytes("[ Draw ]") << bytes("[game] Ann bombed a draw!");
+}
+
+void tst_protocol::decidesTheResult()
+{
+    QFETCH(int, victims);
+    QFETCH(int, dragons);
+    QFETCH(std::string, label);
+    QFETCH(std::string, log);
+    QFETCH(std::string, message);
+    QFETCH(std::string, receiverLabel);
+    QFETCH(std::string, receiverLog);
+    const DuelOutcome outcome = OutcomeOf(victims, dragons);
+    QCOMPARE(OutcomeLabel(outcome), label);
+    QCOMPARE(OutcomeLogLine(outcome, "Bob"), log);
+    QCOMPARE(OutcomeMessage(outcome), message);
+    // the bombed side, bomber "Ann", reads only the tag of what it is sent
+    const auto received = ReceivedResultOf(TagOf(message), "Ann");
+    QVERIFY(received);
+    QCOMPARE(received->label, receiverLabel);
+    QCOMPARE(received->logLine, receiverLog);
+}
+
+void tst_protocol::placingCountsBelowZero()
+{
+    DuelBoard board;
+    for (int cell = 26; cell <= 31; ++cell)
+        QCOMPARE(PlaceOnOwnCell(board, cell, false), Picture::Victim);
+    QCOMPARE(board.VictimsLeft, std::int8_t(-1));
+    QVERIFY(!ReadyToSend(board));
+    // a right click turns a Victim into a Dragon, a left click a Dragon back into a Victim
+    QCOMPARE(PlaceOnOwnCell(board, 31, true), Picture::Dragon);
+    QCOMPARE(board.VictimsLeft, std::int8_t(0));
+    QCOMPARE(board.DragonsLeft, std::int8_t(4));
+    QCOMPARE(PlaceOnOwnCell(board, 31, false), Picture::Victim);
+    QCOMPARE(board.VictimsLeft, std::int8_t(-1));
+    QCOMPARE(board.DragonsLeft, std::int8_t(5));
+    QCOMPARE(PlaceOnOwnCell(board, 31, false), Picture::Smile);  // removed
+    for (int cell = 40; cell <= 44; ++cell)
+        PlaceOnOwnCell(board, cell, true);
+    QVERIFY(ReadyToSend(board));
+    QCOMPARE(PlaceOnOwnCell(board, 44, true), Picture::Smile);
+    QCOMPARE(board.DragonsLeft, std::int8_t(1));
+    QVERIFY(!ReadyToSend(board));
+}
+
+void tst_protocol::markingTextsAndBombButton()
+{
+    DuelBoard board;
+    const char* expected[] = {"4 fields left", "3 fields left", "2 fields left", "1 fields left", "Ready to bomb!!!",
+                              "Only 5 fields max!", "Only 5 fields max!"};
+    for (int i = 0; i < 7; ++i) {
+        const MarkChange change = ToggleMark(board, i + 1);
+        QCOMPARE(change.picture, Picture::Mark);
+        QCOMPARE(change.fieldsLeft, bytes(expected[i]));
+        QCOMPARE(change.bombEnabled, i == 4);
+    }
+    QCOMPARE(ToggleMark(board, 7).fieldsLeft, bytes("Only 5 fields max!"));
+    const MarkChange back = ToggleMark(board, 6);
+    QCOMPARE(back.picture, Picture::Smile);
+    QCOMPARE(back.fieldsLeft, bytes("Ready to bomb!!!"));
+    QVERIFY(back.bombEnabled);
+    QCOMPARE(ToggleMark(board, 0).fieldsLeft, bytes(""));  // no such cell: nothing changes
+    QCOMPARE(board.BombMarkCount, std::int8_t(5));
+}
+
+void tst_protocol::bombingRevealsAndCounts()
+{
+    DuelBoard board;
+    const BombReport none = Bomb(board);  // no positions yet: nothing outside 1..25 is touched
+    QVERIFY(none.reveal.empty());
+    QCOMPARE(none.outcome, DuelOutcome::Draw);
+
+    board.EnemyVictimCells = {1, 2, 3, 4, 5};
+    board.EnemyDragonCells = {6, 7, 8, 9, 10};
+    for (const int cell : {1, 2, 6, 20, 25})
+        ToggleMark(board, cell);
+    const BombReport report = Bomb(board);
+    QCOMPARE(report.victims, 2);
+    QCOMPARE(report.dragons, 1);
+    QCOMPARE(report.outcome, DuelOutcome::Won);
+    QCOMPARE(report.reveal.size(), std::size_t(10));
+    QCOMPARE(report.reveal[0], (std::pair<int, Picture>(1, Picture::VictimHit)));
+    QCOMPARE(report.reveal[2], (std::pair<int, Picture>(3, Picture::Victim)));
+    QCOMPARE(report.reveal[5], (std::pair<int, Picture>(6, Picture::DragonHit)));
+    QCOMPARE(report.reveal[6], (std::pair<int, Picture>(7, Picture::Dragon)));
+}
+
+void tst_protocol::clipsHugeLines()
+{
+    const std::string huge(1 << 20, 'x');
+    const std::string shown = ClipForDisplay(huge);
+    QVERIFY(shown.size() < 2 * MaxShownLineLength);
+    QVERIFY(shown.ends_with(" [...]"));
+    QCOMPARE(ClipForDisplay("short"), bytes("short"));
+    QVERIFY(RefusedPositionsLine("[pos] " + huge, "expected 20 digits").size() < 200);
+}
+
+QTEST_APPLESS_MAIN(tst_protocol)
+#include "tst_protocol.moc"

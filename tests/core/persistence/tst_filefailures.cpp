@@ -1,0 +1,291 @@
+// The data files when the disk lets them down: a full disk, a write-protected file, a file that
+// vanished after it was seen, one that cannot be read, one too large to be ours.
+#include "core/persistence/slots.h"
+#include "core/persistence/statistics.h"
+#include "support/recordingprompts.h"
+#include "core/settings/tinifile.h"
+#include "support/memorystorage.h"
+
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+const std::string Dir = "/game/";
+const std::string SlotFile1 = Dir + "Slot1.save";
+const std::string StatFile = Dir + "Vexmoor.stat";
+const std::string ExportFile = "/elsewhere/friend.stat";
+const std::string IniFile = Dir + "setup.ini";
+const std::string Ini = "[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
+                        "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n";
+
+GameState game(std::int64_t money, std::int32_t victims)
+{
+    GameState state;
+    state.PlayerMoney = money;
+    state.DeadVictims = victims;
+    state.DeadDragons = 2;
+    state.GameType = 1;
+    return state;
+}
+
+StatRecord stats(std::int32_t all)
+{
+    StatRecord record;
+    record.SetCounters({all, all, all, all, all, all, all, all, all, all, all, all});
+    return record;
+}
+
+// A program folder with a slot, the statistic and setup.ini, and an exported statistic elsewhere.
+struct Disk {
+    MemoryStorage storage;
+    RandomSource random{7};
+
+    Disk()
+    {
+        const Prompts quiet;
+        SaveSlot(storage, Dir, 1, "Old", game(1000, 5), random, quiet);
+        SaveStatistic(storage, Dir, StatisticFileName, stats(3), random, quiet);
+        SaveStatistic(storage, Dir, ExportFile, stats(4), random, quiet);
+        storage.files[IniFile] = Ini;
+    }
+};
+
+// content lengthened by a last line of "0" to exactly size bytes
+std::string paddedTo(const std::string& content, std::size_t size)
+{
+    return content + std::string(size - content.size() - 2, '0') + "\r\n";
+}
+} // namespace
+
+class FileFailuresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void fileGoneOrUnreadable_data();
+    void fileGoneOrUnreadable();
+    void oversizedFileIsDamaged_data();
+    void oversizedFileIsDamaged();
+};
+
+void FileFailuresTest::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fullDisk"); // else write-protected
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("message");
+    const QString slot = "Could not save game to \"Slot1.save\"!";
+    const QString stat = "Could not save statistic to \"Vexmoor.stat\"!";
+    const QString exported = "Could not save statistic to \"/elsewhere/friend.stat\"!";
+    QTest::newRow("slot, full disk") << "slot" << true << false << slot;
+    QTest::newRow("slot, write-protected") << "slot" << false << false << slot;
+    QTest::newRow("statistic, full disk") << "statistic" << true << false << stat;
+    QTest::newRow("statistic, write-protected") << "statistic" << false << false << stat;
+    QTest::newRow("export, full disk") << "export" << true << false << exported;
+    QTest::newRow("export, write-protected") << "export" << false << false << exported;
+    // the settings store never reports; a write-protected setup.ini is made writable first
+    QTest::newRow("settings, full disk") << "settings" << true << false << QString();
+    QTest::newRow("settings, write-protected") << "settings" << false << true << QString();
+}
+
+void FileFailuresTest::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, written);
+    QFETCH(QString, message);
+    Disk disk;
+    const std::string path = file == "slot" ? SlotFile1 : file == "statistic" ? StatFile
+                                                      : file == "export"      ? ExportFile
+                                                                              : IniFile;
+    const auto before = disk.storage.files;
+    if (fullDisk)
+        disk.storage.fullDisk = true;
+    else
+        disk.storage.readOnly.insert(path);
+
+    RecordingPrompts asked;
+    bool result = false;
+    if (file == "slot") {
+        asked.answers = {true};
+        result = SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, asked.prompts());
+        QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
+    } else if (file == "statistic" || file == "export") {
+        result = SaveStatistic(disk.storage, Dir, file == "export" ? ExportFile : StatisticFileName, stats(9),
+                               disk.random, asked.prompts());
+    } else {
+        TIniFile ini(disk.storage, IniFile);
+        ini.WriteString("Einstellungen", "Name", "New");
+        QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("New")); // kept in the store
+        result = disk.storage.at(IniFile) != Ini;
+    }
+    QCOMPARE(result, written);
+    QCOMPARE(asked.messages, message.isEmpty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{message.toStdString()});
+    auto after = disk.storage.files;
+    if (written) {
+        std::string renamed = Ini;
+        renamed.replace(renamed.find("Mr. Victim"), 10, "New");
+        QCOMPARE(after.at(path), renamed);
+        QVERIFY(!disk.storage.readOnly.count(path));
+        after[path] = before.at(path);
+    }
+    QVERIFY(after == before); // nothing else written, the old file as it was
+}
+
+void FileFailuresTest::fileGoneOrUnreadable_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("fault"); // "vanished", "unreadable" (no permission) or "not a file" (a pipe, a device)
+    QTest::addColumn<QStringList>("texts"); // questions and messages, in order
+    QTest::addColumn<QString>("kept");      // where the file is afterwards, beside its own name
+    QTest::newRow("load slot, vanished")
+        << "load slot" << "vanished" << QStringList{"Could not load from file \"Slot1.save\". File not found."} << "";
+    QTest::newRow("load slot, unreadable")
+        << "load slot" << "unreadable"
+        << QStringList{"Could not load from file \"Slot1.save\". The file cannot be read; nothing was loaded."} << "";
+    QTest::newRow("load slot, not a file")
+        << "load slot" << "not a file"
+        << QStringList{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."} << "";
+    QTest::newRow("delete slot, vanished")
+        << "delete slot" << "vanished"
+        << QStringList{"Delete savegame in Slot1?",
+                       "Could not delete file \"Slot1.save\". File not found or write protected"} << "";
+    QTest::newRow("save slot, vanished after the question")
+        << "save slot" << "vanished" << QStringList{"Savegame already exists. Overwrite?"} << "";
+    QTest::newRow("save slot, not a file")
+        << "save slot" << "not a file"
+        << QStringList{"Savegame already exists. Overwrite?", "Could not save game to \"Slot1.save\"!"} << "";
+    QTest::newRow("load statistic, vanished")
+        << "load statistic" << "vanished" << QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."}
+        << "";
+    QTest::newRow("load statistic, unreadable")
+        << "load statistic" << "unreadable"
+        << QStringList{"Could not load \"Vexmoor.stat\"! The file cannot be read; it was kept as "
+                       "\"Vexmoor.stat.unreadable\". Starting new statistic."}
+        << ".unreadable";
+    QTest::newRow("load statistic, not a file")
+        << "load statistic" << "not a file"
+        << QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
+                       "\"Vexmoor.stat.damaged\". Starting new statistic."}
+        << ".damaged";
+    // the store alone tells nothing (the start does, and keeps the file aside) and writes nothing back
+    QTest::newRow("settings, unreadable") << "settings" << "unreadable" << QStringList{} << "";
+    QTest::newRow("settings, not a file") << "settings" << "not a file" << QStringList{} << "";
+}
+
+void FileFailuresTest::fileGoneOrUnreadable()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, kept);
+    Disk disk;
+    const std::string path = action.endsWith("slot") ? SlotFile1 : action.endsWith("statistic") ? StatFile : IniFile;
+    const std::string before = disk.storage.at(path);
+    if (fault == "vanished") {
+        disk.storage.files.erase(path);
+        disk.storage.vanished.insert(path);
+    } else if (fault == "unreadable") {
+        disk.storage.unreadable.insert(path);
+    } else {
+        disk.storage.notFiles.insert(path);
+    }
+
+    std::vector<std::string> said;
+    Prompts prompts;
+    prompts.Confirm = [&said](const std::string& q) { said.push_back(q); return true; };
+    prompts.Inform = [&said](const std::string& m) { said.push_back(m); };
+    GameState state = game(77, 7);
+    StatRecord record = stats(1);
+    if (action == "load slot") {
+        QVERIFY(!LoadSlot(disk.storage, Dir, 1, state, prompts).loaded);
+        QCOMPARE(state.PlayerMoney, 77);
+        QCOMPARE(state.DeadVictims, 7);
+    } else if (action == "delete slot") {
+        QVERIFY(!DeleteSlot(disk.storage, Dir, 1, prompts));
+    } else if (action == "save slot") {
+        QCOMPARE(SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, prompts), fault == "vanished");
+        if (fault == "vanished")
+            QCOMPARE(ReadSlotFile(disk.storage, Dir, 1).contents.PlayerName, std::string("New"));
+    } else if (action == "load statistic") {
+        QVERIFY(!LoadStatistic(disk.storage, Dir, record, prompts));
+        QCOMPARE(record.Counters(), stats(1).Counters());
+    } else {
+        TIniFile ini(disk.storage, IniFile);
+        QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("0"));
+        ini.WriteString("Einstellungen", "Name", "New");
+    }
+    QStringList shown;
+    for (const std::string& text : said)
+        shown.append(QString::fromStdString(text));
+    QCOMPARE(shown, texts);
+    if (fault != "vanished") { // a file that could not be used is kept, under its name or beside it
+        QCOMPARE(disk.storage.at(path + kept.toStdString()), before);
+        QCOMPARE(disk.storage.Exists(path), kept.isEmpty());
+    }
+}
+
+void FileFailuresTest::oversizedFileIsDamaged_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("read");
+    const int dataLimit = 256 * 1024;
+    const int iniLimit = 1024 * 1024;
+    QTest::newRow("slot at the limit") << "slot" << dataLimit << true;
+    QTest::newRow("slot beyond the limit") << "slot" << dataLimit + 1 << false;
+    QTest::newRow("statistic at the limit") << "statistic" << dataLimit << true;
+    QTest::newRow("statistic beyond the limit") << "statistic" << dataLimit + 1 << false;
+    QTest::newRow("viewed statistic at the limit") << "viewed statistic" << dataLimit << true;
+    QTest::newRow("viewed statistic beyond the limit") << "viewed statistic" << dataLimit + 1 << false;
+    QTest::newRow("settings at the limit") << "settings" << iniLimit << true;
+    QTest::newRow("settings beyond the limit") << "settings" << iniLimit + 1 << false;
+}
+
+void FileFailuresTest::oversizedFileIsDamaged()
+{
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    QFETCH(bool, read);
+    Disk disk;
+    const std::string path = file == "slot" ? SlotFile1 : file == "settings" ? IniFile : ExportFile;
+    const std::string content = paddedTo(disk.storage.at(path), static_cast<std::size_t>(size));
+    disk.storage.files[path] = content;
+    RecordingPrompts asked;
+    if (file == "slot") {
+        GameState state = game(77, 7);
+        QCOMPARE(LoadSlot(disk.storage, Dir, 1, state, asked.prompts()).loaded, read);
+        QCOMPARE(state.PlayerMoney, read ? 1000 : 77);
+        QCOMPARE(asked.messages, read ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"Could not load from file \"Slot1.save\". The "
+                                                                 "file is damaged; nothing was loaded."});
+    } else if (file == "statistic") {
+        disk.storage.files[StatFile] = content;
+        StatRecord record;
+        QCOMPARE(LoadStatistic(disk.storage, Dir, record, asked.prompts()), read);
+        QCOMPARE(record.Counters(), (read ? stats(4) : StatRecord()).Counters());
+        if (!read) {
+            QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! The file is damaged; "
+                                                              "it was kept as \"Vexmoor.stat.damaged\". Starting "
+                                                              "new statistic."});
+            QCOMPARE(disk.storage.at(StatFile + ".damaged"), content);
+        }
+    } else if (file == "viewed statistic") {
+        const DataFileValues shown = ReadStatisticFile(disk.storage, ExportFile);
+        QCOMPARE(shown.status, read ? DataFileStatus::Read : DataFileStatus::Damaged);
+    } else {
+        {
+            TIniFile ini(disk.storage, IniFile);
+            QCOMPARE(ini.ReadString("Multiplayer", "Server", "0"), read ? std::string("Server of sadism") : "0");
+        }
+        // a store that could not read its file does not write it back empty
+        if (!read)
+            QCOMPARE(disk.storage.at(IniFile), content);
+    }
+}
+
+QTEST_GUILESS_MAIN(FileFailuresTest)
+#include "tst_filefailures.moc"

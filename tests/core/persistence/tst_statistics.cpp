@@ -1,0 +1,167 @@
+// The statistics file: writing, reading at start-up, exporting, and what happens to a damaged one.
+#include "core/persistence/codec.h"
+#include "core/persistence/statistics.h"
+#include "support/recordingprompts.h"
+#include "platform/qtstorage.h"
+
+#include <QtTest>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vexmoor;
+
+namespace {
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+StatRecord sample()
+{
+    StatRecord r;
+    r.SetCounters({1, 2, 3, 4, 250, 120, 400, 370, 1630, 400, 2147483647, -2147483647 - 1});
+    return r;
+}
+} // namespace
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void writeAndReadBack();
+    void exportUsesThePathAsGiven();
+    void firstStart();
+    void damagedFileIsKept_data();
+    void damagedFileIsKept();
+    void failedWriteKeepsOldFile();
+
+private:
+    std::string path(const std::string& name) const { return exeDir_ + name; }
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::string exeDir_;
+    QtStorage storage_;
+    RandomSource random_{4};
+};
+
+void StatisticsTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    exeDir_ = dir_->path().toStdString() + "/";
+}
+
+void StatisticsTest::writeAndReadBack()
+{
+    RecordingPrompts asked;
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    const std::string content = readFile(path("Vexmoor.stat"));
+    QCOMPARE(content.size(), std::size_t(52 * 290));
+    const auto lines = SplitFileLines(content);
+    QCOMPARE(lines.size(), std::size_t(52));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].size(), std::size_t(288));
+        QCOMPARE(content.substr(i * 290 + 288, 2), std::string("\r\n"));
+    }
+    StatRecord loaded;
+    QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
+    QCOMPARE(loaded.Counters(), sample().Counters());
+    QVERIFY(asked.messages.empty());
+
+    // a second write differs everywhere it may, and reads back the same
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(readFile(path("Vexmoor.stat")) != content);
+    QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
+    QCOMPARE(loaded.Counters(), sample().Counters());
+}
+
+void StatisticsTest::exportUsesThePathAsGiven()
+{
+    QTemporaryDir elsewhere;
+    const std::string exported = elsewhere.filePath("friend.stat").toStdString();
+    RecordingPrompts asked;
+    QVERIFY(SaveStatistic(storage_, exeDir_, exported, sample(), random_, asked.prompts()));
+    QVERIFY(!QFile::exists(QString::fromStdString(path("friend.stat"))));
+    const DataFileValues file = ReadStatisticFile(storage_, exported);
+    QCOMPARE(file.status, DataFileStatus::Read);
+    QCOMPARE(file.values.size(), std::size_t(12));
+    QCOMPARE(file.values[4], std::string("250"));
+    QCOMPARE(file.values[11], std::string("-2147483648"));
+}
+
+void StatisticsTest::firstStart()
+{
+    StatRecord record = sample();
+    RecordingPrompts asked;
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
+    QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
+    QCOMPARE(record.Counters(), sample().Counters());
+    QCOMPARE(ReadStatisticFile(storage_, path("Vexmoor.stat")).status, DataFileStatus::Missing);
+}
+
+void StatisticsTest::damagedFileIsKept_data()
+{
+    QTest::addColumn<QString>("badValue");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("too few lines") << "5" << 51;
+    QTest::newRow("not a number") << "5 " << 52;
+    QTest::newRow("past 32 bits") << "2147483648" << 52;
+    QTest::newRow("empty value") << "" << 52;
+}
+
+void StatisticsTest::damagedFileIsKept()
+{
+    QFETCH(QString, badValue);
+    QFETCH(int, lines);
+    std::vector<std::string> values(12, "7");
+    values[6] = badValue.toStdString();
+    auto file = WriteScrambledLines(values, 8, random_);
+    file.resize(static_cast<std::size_t>(lines));
+    const std::string content = JoinFileLines(file);
+    std::ofstream(path("Vexmoor.stat"), std::ios::binary) << content;
+
+    StatRecord record; // cleared, as at start-up
+    RecordingPrompts asked;
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
+    QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! The file is damaged; it was "
+                                                      "kept as \"Vexmoor.stat.damaged\". Starting new statistic."});
+    QCOMPARE(record.Counters(), StatRecord().Counters()); // nothing applied, not even the sound values
+    QVERIFY(!QFile::exists(QString::fromStdString(path("Vexmoor.stat"))));
+    QCOMPARE(readFile(path("Vexmoor.stat.damaged")), content);
+
+    // a second damaged file keeps the first one too
+    std::ofstream(path("Vexmoor.stat"), std::ios::binary) << "0101\r\n";
+    asked.messages.clear();
+    QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
+    QVERIFY(asked.messages.at(0).find("\"Vexmoor.stat.damaged2\"") != std::string::npos);
+    QCOMPARE(readFile(path("Vexmoor.stat.damaged")), content);
+
+    // the view of a file shows the texts as they are
+    const DataFileValues shown = ReadStatisticFile(storage_, path("Vexmoor.stat.damaged"));
+    QCOMPARE(shown.status, lines == 52 ? DataFileStatus::Read : DataFileStatus::Damaged);
+    if (lines == 52)
+        QCOMPARE(shown.values[6], badValue.toStdString());
+}
+
+void StatisticsTest::failedWriteKeepsOldFile()
+{
+    RecordingPrompts asked;
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    const std::string before = readFile(path("Vexmoor.stat"));
+    const std::string exported = path("export.stat");
+    {
+        FullDisk full;
+        QVERIFY(!SaveStatistic(storage_, exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
+        QVERIFY(!SaveStatistic(storage_, exeDir_, exported, StatRecord(), random_, asked.prompts()));
+    }
+    QCOMPARE(asked.messages, (std::vector<std::string>{"Could not save statistic to \"Vexmoor.stat\"!",
+                                                       "Could not save statistic to \"" + exported + "\"!"}));
+    QCOMPARE(readFile(path("Vexmoor.stat")), before);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vexmoor.stat"});
+}
+
+QTEST_GUILESS_MAIN(StatisticsTest)
+#include "tst_statistics.moc"

@@ -1,0 +1,148 @@
+// "Duel the computer" from the main menu: the host window with its server started and the
+// computer opponent as a child program that joins it, ended with the window or the program; a
+// port that is taken gives the host window's error and no child.
+#include "net/tsimpletcpserver.h"
+#include "support/duelprobe.h"
+#include "support/testprogram.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+#include <csignal>
+
+using namespace vexmoor;
+using namespace vexmoor::probe;
+
+class tst_computerduel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        program->shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
+        host = &program->shell->vexmoor_host;
+        host->SetPort(0);  // the game's 9999 may be taken on a test machine
+    }
+    void cleanup() { program.reset(); }
+
+    void theOpponentJoinsAndGoesWithTheWindow()
+    {
+        duelTheComputer();
+        QVERIFY(host->isVisible());
+        QVERIFY(host->server().Listen());
+        // only this machine may join a duel against the computer
+        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::LocalHost));
+        QProcess* opponent = program->shell->ComputerOpponent();
+        QVERIFY(opponent);
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        QCOMPARE(edit(host, "nick")->text(), QStringLiteral("Remote Tester"));  // the names from the settings
+        QTRY_VERIFY(logOf(host).contains(QStringLiteral("Positions received! Bombfield enabled!")));
+        QCOMPARE(opponent->state(), QProcess::Running);
+
+        // the player stops the server and closes the window at once: the opponent goes, in peace
+        box(host, "serverbox")->setChecked(false);
+        QVERIFY(host->close());
+        QTRY_COMPARE_WITH_TIMEOUT(opponent->state(), QProcess::NotRunning, 10000);
+        QCOMPARE(opponent->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(opponent->exitCode(), 0);
+        QVERIFY(program->dialogs.messages.isEmpty());
+
+        // a duel over the network listens on every address again
+        program->shell->Haupt.findChild<QAction*>(QStringLiteral("Spielbeitreten1"))->trigger();
+        QVERIFY(host->StartServer());
+        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::AnyIPv4));
+        box(host, "serverbox")->setChecked(false);
+    }
+
+    void aDeadOpponentIsToldAndANewDuelCanStart_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("killed") << true << QStringLiteral("The computer opponent stopped: it was ended by signal 9.");
+        QTest::newRow("aborted") << false << QStringLiteral("The computer opponent stopped: it was ended by signal 6.");
+    }
+
+    void aDeadOpponentIsToldAndANewDuelCanStart()
+    {
+        QFETCH(bool, killed);
+        QFETCH(QString, told);
+        duelTheComputer();
+        QProcess* opponent = program->shell->ComputerOpponent();
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        // the box opens once the server is closed and the handler has finished
+        bool listeningWhenTold = true;
+        program->dialogs.onOpen = [this, &listeningWhenTold](const MessageRequest&) {
+            listeningWhenTold = host->server().Listen();
+        };
+        if (killed)
+            opponent->kill();
+        else
+            ::kill(pid_t(opponent->processId()), SIGABRT);
+        QTRY_COMPARE_WITH_TIMEOUT(program->dialogs.texts(), QStringList{told}, 10000);
+        QCOMPARE(program->dialogs.opened.first().kind, MessageKind::Error);
+        QCOMPARE(program->dialogs.openedOver.first(), host);
+        QVERIFY(!listeningWhenTold);
+        QVERIFY(!host->server().Listen());
+        QVERIFY(logOf(host).contains(QStringLiteral("[» Server closed")));
+
+        // the window closes, and the menu item starts a new duel with a new opponent
+        QVERIFY(host->close());
+        program->dialogs.onOpen = nullptr;
+        duelTheComputer();
+        QVERIFY(program->shell->ComputerOpponent() != opponent);
+        QTRY_COMPARE_WITH_TIMEOUT(logOf(host).count(QStringLiteral("[» Connected with \"Computer\"!")), 2, 10000);
+        QCOMPARE(program->dialogs.texts().size(), 1);
+        box(host, "serverbox")->setChecked(false);
+    }
+
+    void theOpponentLeavesWhenTheProgramEnds()
+    {
+        duelTheComputer();
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        int exitCode = -1;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        connect(program->shell->ComputerOpponent(), &QProcess::finished, this,
+                [&](int code, QProcess::ExitStatus how) {
+                    exitCode = code;
+                    status = how;
+                });
+        // SIGTERM, not a kill: it leaves with "[dis]" and ends by itself
+        program.reset();
+        QCOMPARE(status, QProcess::NormalExit);
+        QCOMPARE(exitCode, 0);
+    }
+
+    void aTakenPortShowsTheErrorAndStartsNoOpponent()
+    {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::AnyIPv4, 0));
+        host->SetPort(squatter.serverPort());
+        duelTheComputer();
+        QCOMPARE(program->dialogs.texts(), QStringList{"Address already in use"});
+        QVERIFY(!host->server().Listen());
+        QVERIFY(!program->shell->ComputerOpponent());
+        QVERIFY(host->close());
+    }
+
+    void aMissingOpponentProgramIsTold()
+    {
+        program->shell->SetOpponentProgram(program->Path(QStringLiteral("no-such-opponent")));
+        duelTheComputer();
+        QTRY_COMPARE(program->dialogs.texts().size(), 1);
+        QVERIFY(program->dialogs.texts().first().startsWith(QStringLiteral("The computer opponent could not be started")));
+        QCOMPARE(program->shell->ComputerOpponent()->state(), QProcess::NotRunning);
+        QVERIFY(host->server().Listen());  // another player may still join
+        box(host, "serverbox")->setChecked(false);
+    }
+
+private:
+    void duelTheComputer() { program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger(); }
+
+    std::unique_ptr<TestProgram> program;
+    Tvexmoor_host* host = nullptr;
+};
+
+QTEST_MAIN(tst_computerduel)
+#include "tst_computerduel.moc"

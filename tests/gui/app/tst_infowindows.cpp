@@ -1,0 +1,402 @@
+// The information windows and the first-start sequence: splash, disclaimer,
+// help and about, driven through their handlers and timer ticks.
+#include "gui/app/infotext.h"
+#include "gui/app/taboutbox.h"
+#include "gui/app/tdisclaimer.h"
+#include "gui/app/thaupt.h"
+#include "gui/app/thelp.h"
+#include "gui/app/tsplashscr.h"
+#include "core/settings/tinifile.h"
+#include "support/testprogram.h"
+#include "gui/widgets/look.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void writeText(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+std::string iniValue(TestProgram& t, const char* section, const char* key)
+{
+    TIniFile ini(t.storage, t.session.IniPath());
+    return ini.ReadString(section, key, "0");
+}
+
+} // namespace
+
+class TestInfoWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void textFileOrFallback_data();
+    void textFileOrFallback();
+    void disclaimerRefusesCloseBoxUntilAccepted();
+    void iAgreeStoresAndRevealsOnce();
+    void iDontAgreeStoresAndClosesTheProgram();
+    void startEffect_data();
+    void startEffect();
+    void splashHandsOver_data();
+    void splashHandsOver();
+    void disclaimerStartOverTransparentWindow();
+    void aboutScrollsAndWraps();
+    void aboutClicksPauseAndResume();
+    void aboutCloseResetsAndLinksOpen();
+
+private:
+    QString oldCurrent_;
+    std::unique_ptr<QTemporaryDir> current_;
+};
+
+void TestInfoWindows::init()
+{
+    // license.txt and help.txt are read from the current folder
+    oldCurrent_ = QDir::currentPath();
+    current_ = std::make_unique<QTemporaryDir>();
+    writeText(current_->filePath(QStringLiteral("license.txt")), "Terms\r\nline two\n\nlast line\n");
+    writeText(current_->filePath(QStringLiteral("help.txt")), "Help\rsecond\n");
+    QDir::setCurrent(current_->path());
+}
+
+void TestInfoWindows::cleanup()
+{
+    QDir::setCurrent(oldCurrent_);
+    current_.reset();
+}
+
+void TestInfoWindows::textFileOrFallback_data()
+{
+    // "current folder", "both folders" (the current folder comes first), "program's folder" (found
+    // there when the current folder has none) or "oversized" (in the current folder, none beside the program)
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("text");
+
+    const QString licenseMissing =
+        "Loading license.txt, please wait...\n\nCould not load license.txt!\n"
+        "Please obtain an original copy of Vexmoor_v20.zip,\nor unpack the zip-file with all included files.";
+    const QString helpMissing =
+        "Loading help.txt, please wait...\n\nCould not load help.txt!\n"
+        "Please obtain an original copy of Vexmoor_v13.zip,\nor unpack the zip-file with all included files.";
+    QTest::newRow("license present") << "current folder" << "Disclaimer" << "Terms\nline two\n\nlast line";
+    QTest::newRow("help present") << "current folder" << "Help" << "Help\nsecond";
+    QTest::newRow("license in both folders") << "both folders" << "Disclaimer" << "Terms\nline two\n\nlast line";
+    QTest::newRow("help in both folders") << "both folders" << "Help" << "Help\nsecond";
+    QTest::newRow("license only in the program's folder") << "program's folder" << "Disclaimer" << "Terms";
+    QTest::newRow("help only in the program's folder") << "program's folder" << "Help" << "Help";
+    QTest::newRow("license oversized") << "oversized" << "Disclaimer" << licenseMissing;
+    QTest::newRow("help oversized") << "oversized" << "Help" << helpMissing;
+}
+
+void TestInfoWindows::textFileOrFallback()
+{
+    QFETCH(QString, files);
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+
+    TestProgram t(TestProgram::QuietIni, false);
+    if (files == QLatin1String("both folders")) {
+        writeText(t.Path(QStringLiteral("license.txt")), "Other terms\n");
+        writeText(t.Path(QStringLiteral("help.txt")), "Other help\n");
+    } else if (files == QLatin1String("program's folder")) {
+        // the files lie beside the program, but the current folder is another one
+        writeText(t.Path(QStringLiteral("license.txt")), "Terms\n");
+        writeText(t.Path(QStringLiteral("help.txt")), "Help\n");
+        QDir::setCurrent(QDir::rootPath());
+        QVERIFY(!QFile::exists(QStringLiteral("license.txt")));
+    } else if (files == QLatin1String("oversized")) {
+        // one byte over the limit (sparse: a file of zero bytes, which would read as text)
+        for (const char* name : {"license.txt", "help.txt"}) {
+            QFile file{QLatin1String(name)};
+            QVERIFY(file.resize(InfoTextLimit + 1));
+        }
+    }
+    t.Create();
+    const bool present = files != QLatin1String("oversized");
+
+    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
+                                                 : static_cast<QWidget*>(&t.shell->Disclaimer);
+    QCOMPARE(child<QPlainTextEdit>(w, "Memo1")->toPlainText(), text);
+    QVERIFY(child<QPlainTextEdit>(w, "Memo1")->isReadOnly());
+    if (w == &t.shell->Disclaimer) {
+        QCOMPARE(child<QPushButton>(w, "SpeedButton1")->isEnabled(), present);
+        QCOMPARE(child<QPushButton>(w, "SpeedButton2")->text(),
+                 present ? QStringLiteral("I don't agree. Close Vexmoor.") : QStringLiteral("Close Vexmoor"));
+    }
+}
+
+void TestInfoWindows::disclaimerRefusesCloseBoxUntilAccepted()
+{
+    TestProgram t;
+    TDisclaimer* d = &t.shell->Disclaimer;
+    ShowModal(d);
+
+    QVERIFY(!d->close());
+    QVERIFY(d->isVisible());
+    QCOMPARE(t.dialogs.texts(), QStringList{"Please use the buttons to agree or disagree"});
+
+    d->BitBtn1Click();
+    QVERIFY(!d->isVisible());
+    QVERIFY(d->DisclaimerAccepted);
+
+    // opened again from the menu in the same run: the close box now works
+    t.dialogs.clear();
+    ShowModal(d);
+    QVERIFY(d->close());
+    QVERIFY(t.dialogs.messages.isEmpty());
+}
+
+void TestInfoWindows::iAgreeStoresAndRevealsOnce()
+{
+    // opened from the menu over an opaque main window: "nein" again, nothing visible changes
+    TestProgram t;
+    t.shell->Haupt.show();
+    QCOMPARE(t.shell->Haupt.Opacity(), 255);
+    ShowModal(&t.shell->Disclaimer);
+
+    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton1")->click();
+
+    QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
+    QVERIFY(!t.shell->Disclaimer.isVisible());
+    QVERIFY(t.shell->Haupt.isVisible());
+    QCOMPARE(t.shell->Haupt.Opacity(), 255);
+    QVERIFY(!t.shell->Haupt.Timer1.isActive());
+}
+
+void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
+{
+    TestProgram t;
+    t.shell->Haupt.show();
+    QSignalSpy closed(&t.shell->Haupt, &THaupt::closed);
+    ShowModal(&t.shell->Disclaimer);
+
+    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton2")->click();
+
+    QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("ja"));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!t.shell->Haupt.isVisible());
+    QVERIFY(!t.shell->Disclaimer.DisclaimerAccepted);
+
+    // the quit that follows closes every window: neither the main window nor
+    // the still unaccepted disclaimer may refuse it
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(quit.isAccepted());
+    QVERIFY(!t.shell->Disclaimer.isVisible());
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestInfoWindows::startEffect_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("timer");  // the one timer switched on, or empty
+    QTest::addColumn<int>("opacity");
+
+    QTest::newRow("first start: splash") << QByteArray() << "Timer3" << 0;
+    QTest::newRow("no splash, disclaimer due")
+        << QByteArray("[Einstellungen]\nSplash=nein\nDisclaimer=ja\nFade=ja\n") << "Timer4" << 0;
+    QTest::newRow("capital Ja is off, fade on")
+        << QByteArray("[Einstellungen]\nSplash=Ja\nDisclaimer=Ja\nFade=ja\n") << "Timer1" << 0;
+    QTest::newRow("everything nein: opaque at once")
+        << QByteArray("[Einstellungen]\nSplash=nein\nDisclaimer=nein\nFade=nein\n") << "" << 255;
+}
+
+void TestInfoWindows::startEffect()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, timer);
+    QFETCH(int, opacity);
+
+    TestProgram t(ini.isNull() ? nullptr : ini.constData());
+    THaupt* h = &t.shell->Haupt;
+    const struct { const char* name; QTimer* timer; } timers[] = {
+        {"Timer1", &h->Timer1}, {"Timer3", &h->Timer3}, {"Timer4", &h->Timer4}};
+    for (const auto& entry : timers)
+        QCOMPARE(entry.timer->isActive(), timer == QLatin1String(entry.name));
+    QCOMPARE(h->Opacity(), opacity);
+}
+
+void TestInfoWindows::splashHandsOver_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("disclaimer");
+
+    QTest::newRow("first start: disclaimer") << QByteArray() << true;
+    QTest::newRow("disclaimer accepted: fade in")
+        << QByteArray("[Einstellungen]\nSplash=ja\nDisclaimer=nein\nFade=ja\n") << false;
+}
+
+void TestInfoWindows::splashHandsOver()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, disclaimer);
+
+    TestProgram t(ini.isNull() ? nullptr : ini.constData());
+    THaupt* h = &t.shell->Haupt;
+    TSplashScr* s = &t.shell->SplashScr;
+    h->show(); // as the message loop does, still transparent
+    QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
+
+    h->Timer3Timer();
+    QVERIFY(!h->Timer3.isActive());
+    QVERIFY(s->isVisible());
+    QVERIFY(s->Timer1.isActive());
+    QCOMPARE(s->Timer1.interval(), 1000);
+
+    s->Timer1Timer();
+    QVERIFY(!s->isVisible());
+    QVERIFY(!s->Timer1.isActive());
+    QCOMPARE(t.shell->Disclaimer.isVisible(), disclaimer);
+    QCOMPARE(h->isVisible(), !disclaimer);
+    QCOMPARE(h->Timer1.isActive(), !disclaimer);
+
+    if (disclaimer) {
+        // shown without blocking, over nothing: the main window waits for "I agree"
+        QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::NonModal);
+        t.shell->Disclaimer.BitBtn1Click();
+        QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
+        QVERIFY(!t.shell->Disclaimer.isVisible());
+        QVERIFY(h->isVisible());
+        QVERIFY(h->Timer1.isActive());
+    }
+    // the fade-in: 51 steps to 255, the next tick stops it
+    for (int i = 0; i < 51; ++i)
+        h->Timer1Timer();
+    QCOMPARE(h->Opacity(), 255);
+    QVERIFY(h->Timer1.isActive());
+    h->Timer1Timer();
+    QVERIFY(!h->Timer1.isActive());
+
+    // the next start shows no disclaimer and no splash change
+    if (disclaimer) {
+        t.shell.reset();
+        t.Create();
+        QVERIFY(t.shell->Haupt.Timer3.isActive());
+        QCOMPARE(t.session.DisclaimerSetting, std::string("nein"));
+    }
+}
+
+void TestInfoWindows::disclaimerStartOverTransparentWindow()
+{
+    TestProgram t("[Einstellungen]\nSplash=nein\nDisclaimer=ja\nFade=nein\n");
+    THaupt* h = &t.shell->Haupt;
+    h->show();
+
+    h->Timer4Timer();
+    QVERIFY(!h->Timer4.isActive());
+    QVERIFY(t.shell->Disclaimer.isVisible());
+    QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(h->Opacity(), 0);
+
+    t.shell->Disclaimer.BitBtn1Click();
+    QCOMPARE(h->Opacity(), 255); // no fading: opaque at once
+}
+
+void TestInfoWindows::aboutScrollsAndWraps()
+{
+    TestProgram t;
+    TAboutBox* a = &t.shell->AboutBox;
+    auto* s1 = child(a, "scroller1");
+    auto* s2 = child(a, "scroller2");
+    QCOMPARE(s1->geometry(), QRect(8, 220, 449, 365));
+    QCOMPARE(s2->geometry(), QRect(8, 590, 449, 365));
+    QCOMPARE(a->Timer1.interval(), 50);
+    QVERIFY(!a->Timer1.isActive());
+
+    for (int i = 0; i < 489; ++i)
+        a->Timer1Timer();
+    QCOMPARE(s1->y(), -269);
+    a->Timer1Timer();
+    QCOMPARE(s1->y(), 470);
+    QCOMPARE(s2->y(), 100);
+    // one cycle of 740 ticks brings the first copy back; the two stay 370 apart
+    for (int i = 0; i < 740 - 490; ++i)
+        a->Timer1Timer();
+    QCOMPARE(s1->y(), 220);
+    QCOMPARE(s2->y(), 220 - 370);
+}
+
+void TestInfoWindows::aboutClicksPauseAndResume()
+{
+    TestProgram t;
+    TAboutBox* a = &t.shell->AboutBox;
+    a->Timer1.start();
+    ShowModal(a);
+
+    struct { QWidget* target; QPoint at; bool toggles; } clicks[] = {
+        {child(a, "StaticText5"), QPoint(200, 8), true},      // a credit line
+        {child(a, "scroller1"), QPoint(2, 2), true},          // the panel between lines
+        {a, QPoint(3, 150), true},                            // the window's background
+        {child(a, "Image1"), QPoint(100, 40), false},         // the header
+        {child(a, "Panel3"), QPoint(120, 10), false},         // the button bar
+        {child(a, "StaticText20"), QPoint(200, 8), true},     // a line of the second copy
+    };
+    bool running = true;
+    for (const auto& click : clicks) {
+        QTest::mouseClick(click.target, Qt::LeftButton, {}, click.at);
+        if (click.toggles)
+            running = !running;
+        QCOMPARE(a->Timer1.isActive(), running);
+    }
+}
+
+void TestInfoWindows::aboutCloseResetsAndLinksOpen()
+{
+    TestProgram t;
+    TAboutBox* a = &t.shell->AboutBox;
+    auto* s1 = child(a, "scroller1");
+    auto* s2 = child(a, "scroller2");
+    QAction* menuItem = t.shell->Haupt.findChild<QAction*>(QStringLiteral("ber1"));
+    menuItem->trigger();
+    QVERIFY(a->isVisible());
+    QVERIFY(a->Timer1.isActive());
+    for (int i = 0; i < 300; ++i)
+        a->Timer1Timer();
+    a->scroller1Click();
+    QVERIFY(!a->Timer1.isActive()); // paused
+
+    QCOMPARE(child<QPushButton>(a, "SpeedButton2")->toolTip(), "Visit " + QString::fromStdString(t.session.InspirationUrl));
+    QCOMPARE(child<QPushButton>(a, "SpeedButton1")->toolTip(), "Visit " + QString::fromStdString(t.session.HomepageUrl));
+    child<QPushButton>(a, "SpeedButton2")->click();
+    child<QPushButton>(a, "SpeedButton1")->click();
+    QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
+
+    child<QPushButton>(a, "SpeedButton3")->click();
+    QVERIFY(!a->isVisible());
+    QVERIFY(!a->Timer1.isActive());
+    QCOMPARE(s1->y(), 220);
+    QCOMPARE(s2->y(), 590);
+
+    // opened again: from the top, scrolling
+    menuItem->trigger();
+    QVERIFY(a->Timer1.isActive());
+    QCOMPARE(s1->y(), 220);
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_infowindows.moc"

@@ -1,0 +1,532 @@
+// Playing without a mouse and with a screen reader: key sequences drive a single-player game and a
+// duel, Escape and Return answer in every secondary window, destructive questions default to No,
+// and the cells, the status line and the windows tell a screen reader what they are.
+#include "gui/app/thaupt.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
+#include "support/duelprobe.h"
+#include "support/testprogram.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/cellgrid.h"
+#include "gui/widgets/cellimage.h"
+#include "gui/widgets/dialogs.h"
+#include "gui/widgets/lazywindow.h"
+#include "gui/widgets/look.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace vexmoor;
+using namespace vexmoor::probe;
+
+namespace {
+
+// Presses keys, one token each ("Space", "Right", "Ctrl+N", "Return"), on whatever has the focus.
+void press(const QString& keys)
+{
+    for (const QString& token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence = QKeySequence::fromString(token);
+        QVERIFY2(sequence.count() == 1, qPrintable(token));
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        QVERIFY2(target, qPrintable(QStringLiteral("no window takes %1").arg(token)));
+        QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+    }
+}
+
+void activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QList<int> cellsShowing(QWidget* window, Picture picture, int first = 1)
+{
+    QList<int> cells;
+    for (int n = first; n < first + CellCount; ++n)
+        if (cell(window, n)->picture() == picture)
+            cells << n;
+    return cells;
+}
+
+QString accessibleName(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+QAccessible::Role accessibleRole(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->role() : QAccessible::NoRole;
+}
+
+} // namespace
+
+class tst_keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallAccessibility(); }
+
+    void singlePlayerKeys_data();
+    void singlePlayerKeys();
+    void roundsToTheWinByKeys();
+    void wholeDuelByKeys();
+    void focusMarksOnlyForTheKeyboard();
+    void cellsSayWhereTheyAreAndWhatTheyShow_data();
+    void cellsSayWhereTheyAreAndWhatTheyShow();
+    void controlsAndWindowsForScreenReaders();
+    void escapeClosesWhereTheCloseBoxDoes_data();
+    void escapeClosesWhereTheCloseBoxDoes();
+    void returnPressesTheDefaultButton();
+    void destructiveQuestionsDefaultToNo();
+};
+
+void tst_keyboard::singlePlayerKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("bombings");
+
+    QTest::newRow("five across the top row") << "Space Right Space Right Space Right Space Right Space"
+                                              << QList<int>{1, 2, 3, 4, 5} << "Ready to bomb!!!" << 0;
+    QTest::newRow("left of the first column wraps to the last") << "Left Space" << QList<int>{5} << "4 fields left" << 0;
+    QTest::newRow("up from the top row wraps to the bottom") << "Up Space" << QList<int>{21} << "4 fields left" << 0;
+    QTest::newRow("five rows down come back; Space again unmarks")
+        << "Right Space Down Down Down Down Down Space" << QList<int>{} << "5 fields left" << 0;
+    QTest::newRow("the diagonal") << "Space Down Right Space Down Right Space Down Right Space"
+                                  << QList<int>{1, 7, 13, 19} << "1 fields left" << 0;
+    QTest::newRow("Return with four marks does not bomb") << "Space Right Space Right Space Right Space Return"
+                                                           << QList<int>{1, 2, 3, 4} << "1 fields left" << 0;
+    QTest::newRow("Return bombs five") << "Space Right Space Right Space Right Space Right Space Return"
+                                        << QList<int>{} << QString() << 1;
+    QTest::newRow("Enter on the keypad bombs too") << "Space Down Space Down Space Down Space Down Space Enter"
+                                                    << QList<int>{} << QString() << 1;
+}
+
+void tst_keyboard::singlePlayerKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, status);
+    QFETCH(int, bombings);
+
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    activate(h);
+    press(QStringLiteral("Ctrl+N"));  // a new endless game; the first cell has the focus
+    QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral("Endless game"));
+    QCOMPARE(QApplication::focusWidget(), cell(h, 1));
+
+    press(keys);
+    QCOMPARE(t.session.Stats.Bombings, bombings);
+    if (bombings == 0) {
+        QCOMPARE(cellsShowing(h, Picture::Mark), marked);
+        QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text(), status);
+        QCOMPARE(button(h, "BombIt")->isEnabled(), marked.size() == 5);
+        return;
+    }
+    // bombed: the board is closed, the keys go on to the next round, which opens it again
+    QVERIFY(!cell(h, 1)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), button(h, "RestartBut"));
+    QVERIFY(h->Announcements().Text().startsWith(QStringLiteral("Victims Bombed! ")));
+    press(QStringLiteral("F5"));
+    QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
+    QVERIFY(cell(h, 1)->isEnabled());
+    QVERIFY(qobject_cast<CellImage*>(QApplication::focusWidget()));
+    // Return on the focused "next round" button does the same
+    press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return Return"));
+    QCOMPARE(t.session.Stats.Bombings, 2);
+    QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
+}
+
+void tst_keyboard::roundsToTheWinByKeys()
+{
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    activate(h);
+    // F10 opens the first menu
+    press(QStringLiteral("F10"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Spiel1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(h->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // a game of 100 dead Victims from the menu by its letters: Alt+S, N, 1
+    press(QStringLiteral("Alt+S"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N1Spieler1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(t.session.Game.GameType, 2);
+    // F10 and Escape twice: the keyboard is back on the board, on the cell it was on
+    press(QStringLiteral("Right"));
+    QWidget* onBoard = QApplication::focusWidget();
+    QVERIFY(qobject_cast<CellImage*>(onBoard));
+    press(QStringLiteral("F10"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(h->menuBar(), Qt::Key_Escape);
+    QTRY_COMPARE(h->focusWidget(), onBoard);
+    // the offscreen platform leaves no window active once a popup has closed by Escape
+    QApplication::setActiveWindow(h);
+    QCOMPARE(QApplication::focusWidget(), onBoard);
+    press(QStringLiteral("Left"));
+    t.session.Game.DeadVictims = -1;  // one Victim from the goal
+    for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
+        press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QVERIFY(t.dialogs.messages.first().text.startsWith(QStringLiteral("Congratulation! You won!")));
+}
+
+void tst_keyboard::wholeDuelByKeys()
+{
+    TestProgram t;
+    auto* host = &t.shell->vexmoor_host;
+    auto* client = &t.shell->vexmoor_client;
+    host->SetPort(0);
+
+    // the host: nick, server name, then Space on "Server active"
+    activate(host);
+    edit(host, "nick")->setFocus();
+    QTest::keyClicks(edit(host, "nick"), QStringLiteral("Hosty"));
+    press(QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), edit(host, "servername"));
+    QTest::keyClicks(edit(host, "servername"), QStringLiteral("Keys"));
+    press(QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), box(host, "serverbox"));
+    press(QStringLiteral("Space"));
+    QVERIFY(host->server().Listen());
+    client->SetPort(host->server().ListeningPort());
+
+    activate(client);
+    edit(client, "nick")->setFocus();
+    QTest::keyClicks(edit(client, "nick"), QStringLiteral("Clienty"));
+    press(QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), edit(client, "adresse"));
+    edit(client, "adresse")->selectAll();
+    QTest::keyClicks(edit(client, "adresse"), QStringLiteral("127.0.0.1"));
+    press(QStringLiteral("Tab"));
+    QCOMPARE(QApplication::focusWidget(), box(client, "serverbox"));
+    press(QStringLiteral("Space"));
+    QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
+
+    // each hides five Victims (V) in one row and five Dragons (D) in the next, Return sends
+    const QString victimsThenDragons =
+        QStringLiteral("V Right V Right V Right V Right V Down D Left D Left D Left D Left D Return");
+    activate(host);
+    press(QStringLiteral("Ctrl+1"));  // your battlefield, its first cell
+    QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), cell(host, 26));
+    // a screen reader hears what was placed and taken away
+    press(QStringLiteral("V"));
+    QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: Victim"));
+    press(QStringLiteral("V"));
+    QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: plain"));
+    press(victimsThenDragons);
+    QCOMPARE(cellsShowing(host, Picture::Victim, 26), (QList<int>{26, 27, 28, 29, 30}));
+    QCOMPARE(cellsShowing(host, Picture::Dragon, 26), (QList<int>{31, 32, 33, 34, 35}));
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("Positions received! Bombfield enabled!")));
+    activate(client);
+    press(QStringLiteral("Ctrl+1 Up Up"));
+    press(victimsThenDragons);
+    QTRY_VERIFY(logOf(host).contains(QStringLiteral("Positions received! Bombfield enabled!")));
+
+    // the host goes on from the tabs to the enemy battlefield and bombs the client's Victims
+    activate(host);
+    QCOMPARE(QApplication::focusWidget(), get<QTabWidget>(host, "PageControl1")->tabBar());
+    press(QStringLiteral("Right Tab"));
+    QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), cell(host, 1));
+    press(QStringLiteral("Up Up Space Right Space Right Space Right Space Right Space Return"));
+    QCOMPARE(textOf(host, "Label12"), QStringLiteral("[ You won ]"));
+    QCOMPARE(host->Announcements().Text(), QStringLiteral("[ You won ]"));
+    QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You lost ]"));
+    QCOMPARE(client->Announcements().Text(), QStringLiteral("[ You lost ]"));
+
+    // the client bombs the host's Dragons
+    activate(client);
+    press(QStringLiteral("Ctrl+2"));
+    QCOMPARE(QApplication::focusWidget(), cell(client, 1));
+    press(QStringLiteral("Down Space Right Space Right Space Right Space Right Space Return"));
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You lost ]"));
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You won ]"));
+
+    // the client cannot leave by Escape while connected, as by its close box
+    press(QStringLiteral("Escape"));
+    QVERIFY(client->isVisible());
+    QCOMPARE(t.dialogs.texts().last(), QStringLiteral("Can not close while client is active!"));
+}
+
+void tst_keyboard::focusMarksOnlyForTheKeyboard()
+{
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    activate(h);
+    h->N1Spieler1Click();
+    // the mouse player: no focus frame on the cells, no glow on the buttons
+    for (int n = 1; n <= 5; ++n)
+        QTest::mouseClick(cell(h, n), Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+    QVERIFY(!KeyboardInUse());
+    QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
+    QCOMPARE(t.session.Stats.Bombings, 1);
+    QVERIFY(!button(h, "RestartBut")->graphicsEffect());
+    // a key: the marks show
+    press(QStringLiteral("F5 Right"));
+    QVERIFY(KeyboardInUse());
+    QCOMPARE(QApplication::focusWidget(), cell(h, 2));
+    press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return"));
+    QCOMPARE(QApplication::focusWidget(), button(h, "RestartBut"));
+    QVERIFY(button(h, "RestartBut")->graphicsEffect());  // it glows
+}
+
+void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << 1 << Picture::Smile << "Row 1, column 1: plain";
+    QTest::newRow("marked") << 7 << Picture::Mark << "Row 2, column 2: marked";
+    QTest::newRow("Victim") << 15 << Picture::Victim << "Row 3, column 5: Victim";
+    QTest::newRow("Dragon") << 21 << Picture::Dragon << "Row 5, column 1: Dragon";
+    QTest::newRow("bombed Victim") << 24 << Picture::VictimHit << "Row 5, column 4: bombed Victim";
+    QTest::newRow("bombed Dragon") << 25 << Picture::DragonHit << "Row 5, column 5: bombed Dragon";
+}
+
+void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
+{
+    QFETCH(int, n);
+    QFETCH(Picture, picture);
+    QFETCH(QString, name);
+
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    h->N1Spieler1Click();
+    if (picture == Picture::Mark)
+        h->ImageClick(n);
+    else
+        cell(h, n)->setPicture(picture);
+    QCOMPARE(accessibleName(cell(h, n)), name);
+    QCOMPARE(accessibleRole(cell(h, n)), picture == Picture::Smile || picture == Picture::Mark
+                                             ? QAccessible::CheckBox : QAccessible::Button);
+    // a cell that Space marks and unmarks is a toggle: a screen reader says "checked" as it is marked
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(cell(h, n))->state();
+    QCOMPARE(bool(state.checkable), picture == Picture::Smile || picture == Picture::Mark);
+    QCOMPARE(bool(state.checked), picture == Picture::Mark);
+    // the same words on both duel battlefields; the own field counts from Image26
+    auto* host = &t.shell->vexmoor_host;
+    cell(host, n + 25)->setPicture(picture);
+    QCOMPARE(accessibleName(cell(host, n + 25)), name);
+    cell(host, n)->setPicture(picture);
+    QCOMPARE(accessibleName(cell(host, n)), name);
+    // pressing the cell through the screen reader marks it, as a click does
+    if (picture == Picture::Smile) {
+        QAccessible::queryAccessibleInterface(cell(h, n))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(cell(h, n)->picture(), Picture::Mark);
+    }
+}
+
+void tst_keyboard::controlsAndWindowsForScreenReaders()
+{
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    QCOMPARE(accessibleRole(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))), QAccessible::StatusBar);
+    QCOMPARE(accessibleName(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))),
+             h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text());
+    QCOMPARE(accessibleName(button(h, "RestartBut")), QStringLiteral("Next round"));
+    QCOMPARE(accessibleName(button(h, "BombIt")), QStringLiteral("Vexmoor!"));
+    // the icons beside the dead counters are pictures, not buttons
+    QCOMPARE(accessibleRole(cell(h, 26)), QAccessible::Graphic);
+    QCOMPARE(accessibleName(cell(h, 26)), QStringLiteral("Victim"));
+    // picture buttons without a caption say what they do
+    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton5")), QStringLiteral("Delete statistic"));
+    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton4")), QStringLiteral("Close"));
+    // the statistic's values are read with their captions
+    t.session.Stats.KilledVictims = 42;
+    t.shell->stat.Timer1Timer();
+    QCOMPARE(accessibleName(t.shell->stat.findChild<QLabel*>(QStringLiteral("VictimsL"))),
+             QStringLiteral("Killed Victims: 42"));
+    QCOMPARE(accessibleName(t.shell->showstat.findChild<QLabel*>(QStringLiteral("LostL"))),
+             QStringLiteral("Money lost: 0"));
+    // the settings' text fields are named by the labels above them
+    QWidget* setup = &t.shell->Setup;
+    QCOMPARE(accessibleName(edit(setup, "Spielername")), QStringLiteral("Name - Singleplayer"));
+    QCOMPARE(accessibleName(edit(setup, "Multiname")), QStringLiteral("Name - Multiplayer"));
+    QCOMPARE(accessibleName(edit(setup, "Servername")), QStringLiteral("Servername"));
+    for (QWidget* window : t.shell->All()) {
+        if (window == h)
+            continue;
+        QCOMPARE(accessibleRole(window), QAccessible::Dialog);
+        QCOMPARE(accessibleName(window), window->windowTitle());
+        // X11 names an owner (WM_TRANSIENT_FOR) only for a dialog; the splash has no frame at all
+        if (window != &t.shell->SplashScr)
+            QCOMPARE(window->windowType(), Qt::Dialog);
+    }
+    QCOMPARE(accessibleRole(h), QAccessible::Window);
+
+    // a window that shows is the main window's: transient for it, and still in the middle of the screen
+    h->show();
+    ShowModal(&t.shell->Help);
+    QVERIFY(t.shell->Help.windowHandle());
+    QCOMPARE(t.shell->Help.windowHandle()->transientParent(), h->windowHandle());
+    const QRect screen = t.shell->Help.screen()->geometry();
+    QCOMPARE(t.shell->Help.pos(), QPoint((screen.width() - t.shell->Help.width()) / 2,
+                                         (screen.height() - t.shell->Help.height()) / 2));
+    QVERIFY(t.shell->Help.parent() == nullptr);
+    t.shell->Help.close();
+
+    // the outcome of a bombing is a notification
+    h->N1Spieler1Click();
+    for (int n = 1; n <= 5; ++n)
+        h->ImageClick(n);
+    h->BombItClick();
+    auto* notice = h->findChild<Announcer*>();
+    QCOMPARE(accessibleRole(notice), QAccessible::Notification);
+    QCOMPARE(accessibleName(notice), h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text() + QLatin1Char(' ') +
+                                         h->findChild<QLabel*>(QStringLiteral("Label1"))->text() + QLatin1Char(' ') +
+                                         h->findChild<QLabel*>(QStringLiteral("Label2"))->text() +
+                                         [h] {
+                                             QString bonus;
+                                             for (const char* name : {"Kill", "KillBonus"}) {
+                                                 const QString text = h->findChild<QLabel*>(QLatin1String(name))->text();
+                                                 if (!text.isEmpty())
+                                                     bonus += QLatin1Char(' ') + text;
+                                             }
+                                             return bonus;
+                                         }());
+}
+
+using WindowOf = std::function<QWidget*(TestProgram&)>;
+Q_DECLARE_METATYPE(WindowOf)
+
+void tst_keyboard::escapeClosesWhereTheCloseBoxDoes_data()
+{
+    QTest::addColumn<WindowOf>("windowOf");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("help") << WindowOf([](TestProgram& t) { return &t.shell->Help; }) << true << QString();
+    QTest::newRow("about") << WindowOf([](TestProgram& t) { return &t.shell->AboutBox; }) << true << QString();
+    QTest::newRow("settings") << WindowOf([](TestProgram& t) { return &t.shell->Setup; }) << true << QString();
+    QTest::newRow("statistic") << WindowOf([](TestProgram& t) { return &t.shell->stat; }) << true << QString();
+    QTest::newRow("load") << WindowOf([](TestProgram& t) { return &t.shell->LadenMenu; }) << true << QString();
+    QTest::newRow("delete") << WindowOf([](TestProgram& t) { return &t.shell->DelMenu; }) << true << QString();
+    QTest::newRow("host, not serving") << WindowOf([](TestProgram& t) { return &t.shell->vexmoor_host; }) << true
+                                       << QString();
+    QTest::newRow("disclaimer, not yet agreed")
+        << WindowOf([](TestProgram& t) { return &t.shell->Disclaimer; }) << false
+        << QStringLiteral("Please use the buttons to agree or disagree");
+    QTest::newRow("host, serving") << WindowOf([](TestProgram& t) {
+        t.shell->vexmoor_host.SetPort(0);
+        box(&t.shell->vexmoor_host, "serverbox")->setChecked(true);
+        return &t.shell->vexmoor_host;
+    }) << false << QStringLiteral("Can not close while server is active!");
+}
+
+void tst_keyboard::escapeClosesWhereTheCloseBoxDoes()
+{
+    QFETCH(WindowOf, windowOf);
+    QFETCH(bool, closes);
+    QFETCH(QString, message);
+
+    TestProgram t(
+        "[Einstellungen]\r\nName=Tester\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=ja\r\n[Multiplayer]\r\nName=R\r\n");
+    QWidget* window = windowOf(t);
+    ShowModal(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    t.dialogs.messages.clear();
+    press(QStringLiteral("Escape"));
+    QCOMPARE(window->isVisible(), !closes);
+    QCOMPARE(t.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void tst_keyboard::returnPressesTheDefaultButton()
+{
+    TestProgram t;
+    // the help window: Return closes
+    ShowModal(&t.shell->Help);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Help));
+    press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->Help.isVisible());
+
+    // the load window: Return closes and loads nothing
+    ShowModal(&t.shell->LadenMenu);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->LadenMenu));
+    press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->LadenMenu.isVisible());
+    QVERIFY(t.dialogs.messages.isEmpty());
+
+    // the statistic, just opened: Return is "close", never the file dialog of its first button
+    ShowModal(&t.shell->stat);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
+    press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->stat.isVisible());
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QVERIFY(t.dialogs.fileRequests.isEmpty());
+
+    // the statistic: Return on the button that has the focus presses that one (and asks first)
+    ShowModal(&t.shell->stat);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
+    button(&t.shell->stat, "SpeedButton5")->setFocus(Qt::TabFocusReason);
+    t.dialogs.answers = {Answer::No};
+    press(QStringLiteral("Return"));
+    QCOMPARE(t.dialogs.texts(), QStringList{QStringLiteral("Do you really want to delete your current statistic?")});
+    QVERIFY(t.shell->stat.isVisible());
+    t.shell->stat.close();
+
+    // the settings: Return is "close", which keeps the edited name
+    ShowModal(&t.shell->Setup);
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Setup));
+    edit(&t.shell->Setup, "Spielername")->setFocus();
+    edit(&t.shell->Setup, "Spielername")->selectAll();
+    QTest::keyClicks(edit(&t.shell->Setup, "Spielername"), QStringLiteral("Keyboard"));
+    press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Name=Keyboard") != std::string::npos);
+}
+
+void tst_keyboard::destructiveQuestionsDefaultToNo()
+{
+    TestProgram t;
+    t.dialogs.answers = {Answer::No, Answer::No, Answer::No};
+    button(&t.shell->stat, "SpeedButton5")->click();  // delete the statistic
+    button(&t.shell->Setup, "SpeedButton3")->click();  // restore the defaults
+    QCOMPARE(t.dialogs.messages.size(), 2);
+    for (const MessageRequest& question : t.dialogs.messages) {
+        QCOMPARE(question.kind, MessageKind::Confirmation);
+        QCOMPARE(question.defaultAnswer, Answer::No);
+    }
+    // the core's questions (overwrite, delete a slot) take the same way
+    QVERIFY(!DialogPrompts(t.dialogs).Ask("Overwrite?"));
+    QCOMPARE(t.dialogs.messages.last().defaultAnswer, Answer::No);
+
+    // the real box: Return answers No
+    QtDialogs real;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&byDefault] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        byDefault = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!real.Confirm(QStringLiteral("Do you really want to delete your current statistic?")));
+    QCOMPARE(byDefault, QMessageBox::No);
+}
+
+QTEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,374 @@
+// Start-up, the main window's menu and its fade effects, driven offscreen.
+#include "gui/app/taboutbox.h"
+#include "gui/app/thaupt.h"
+#include "gui/app/thelp.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
+#include "gui/persistence/tstat.h"
+#include "gui/settings/tsetup.h"
+#include "support/testprogram.h"
+#include "gui/widgets/lazywindow.h"
+#include "gui/widgets/delay.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSet>
+#include <QTest>
+
+using namespace vexmoor;
+
+namespace {
+std::string ini(const char* splash, const char* disclaimer, const char* fade)
+{
+    std::string text = "[Einstellungen]\r\nName=Tester\r\n";
+    if (splash) text += std::string("Splash=") + splash + "\r\n";
+    if (disclaimer) text += std::string("Disclaimer=") + disclaimer + "\r\n";
+    if (fade) text += std::string("Fade=") + fade + "\r\n";
+    return text;
+}
+QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name))->text(); }
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsAreCreatedOnceInOrder()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
+        const struct { const char* cls; const char* caption; int w; int h; } expected[] = {
+            {"vexmoor::THaupt", "Vexmoor v2.0", 475, 0},
+            {"vexmoor::TSetup", "personal sadism", 257, 225},
+            {"vexmoor::TAboutBox", "About...", 465, 265},
+            {"vexmoor::TSplashScr", "Vexmoor v1.0beta", 465, 95},
+            {"vexmoor::TSpeicherMenu", "Save game", 500, 188},
+            {"vexmoor::TLadenMenu", "Load game", 500, 188},
+            {"vexmoor::TDisclaimer", "Disclaimer - Please read carefully", 465, 372},
+            {"vexmoor::Tstat", "Game statistic", 378, 184},
+            {"vexmoor::TDelMenu", "Manage savegames", 500, 185},
+            {"vexmoor::Tvexmoor_host", "[ Host ] Vexmoor Multiplayer - Beta2", 575, 340},
+            {"vexmoor::Tvexmoor_client", "[ Client ]  Vexmoor Multiplayer - Beta2", 575, 340},
+            {"vexmoor::THelp", "Help", 456, 335},
+            {"vexmoor::Tshowstat", "Show statistic", 378, 190},
+        };
+        const auto& all = t.shell->All();
+        QCOMPARE(all.size(), std::size(expected));
+        // each window exists with caption and size from the start; the secondary ones build
+        // their contents on first use, and building changes neither
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                QCOMPARE(all[i]->metaObject()->className(), expected[i].cls);
+                QCOMPARE(all[i]->windowTitle(), QString::fromLatin1(expected[i].caption));
+                QVERIFY2(!all[i]->isVisible(), expected[i].cls);
+                if (expected[i].h > 0)
+                    QCOMPARE(all[i]->size(), QSize(expected[i].w, expected[i].h));
+                if (i == 0)
+                    continue;
+                auto* lazy = qobject_cast<LazyWindow*>(all[i]);
+                QVERIFY2(lazy, expected[i].cls);
+                QCOMPARE(lazy->IsBuilt(), pass == 1);
+                lazy->EnsureBuilt();
+            }
+        }
+        auto* haupt = &t.shell->Haupt;
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QCOMPARE(haupt->width(), 475);
+        QCOMPARE(haupt->centralWidget()->size(), QSize(475, 250));
+        QCOMPARE(haupt->height(), haupt->menuBar()->height() + 250);
+    }
+
+    void splashStartShowsTheSplash()
+    {
+        TestProgram t;
+        t.shell->Haupt.Timer3.start();
+        t.shell->Haupt.Timer3Timer();
+        QVERIFY(!t.shell->Haupt.Timer3.isActive());
+        QVERIFY(t.shell->SplashScr.isVisible());
+        QVERIFY(t.shell->SplashScr.Timer1.isActive());
+    }
+
+    void firstStartWritesDefaultsAndStartsTheSplash()
+    {
+        TestProgram t(nullptr);
+        QCOMPARE(t.ReadFile("setup.ini"),
+                 std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
+                             "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
+        auto* h = &t.shell->Haupt;
+        QVERIFY(h->Timer3.isActive());
+        QCOMPARE(h->Opacity(), 0);
+        QCOMPARE(label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
+        QCOMPARE(label(h, "provic"), QStringLiteral("$0"));
+        QCOMPARE(label(h, "prodra"), QStringLiteral("$0"));
+    }
+
+    void startEffect_data()
+    {
+        QTest::addColumn<QString>("splash");
+        QTest::addColumn<QString>("disclaimer");
+        QTest::addColumn<QString>("fade");
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<int>("opacity");
+        QTest::newRow("splash first") << "ja" << "ja" << "ja" << "Timer3" << 0;
+        QTest::newRow("disclaimer without splash") << "nein" << "ja" << "ja" << "Timer4" << 0;
+        QTest::newRow("fade in") << "nein" << "nein" << "ja" << "Timer1" << 0;
+        QTest::newRow("no fade: opaque at once") << "nein" << "nein" << "nein" << "" << 255;
+        QTest::newRow("keys missing read as 0") << QString() << QString() << QString() << "" << 255;
+        QTest::newRow("capital Ja is off") << "Ja" << "Ja" << "Ja" << "" << 255;
+    }
+    void startEffect()
+    {
+        QFETCH(QString, splash);
+        QFETCH(QString, disclaimer);
+        QFETCH(QString, fade);
+        QFETCH(QString, effect);
+        QFETCH(int, opacity);
+        auto bytes = [](const QString& s) { return s.isNull() ? QByteArray() : s.toLatin1(); };
+        const QByteArray a = bytes(splash), b = bytes(disclaimer), c = bytes(fade);
+        TestProgram t(nullptr, false);
+        t.WriteFile("setup.ini", ini(splash.isNull() ? nullptr : a.constData(),
+                                     disclaimer.isNull() ? nullptr : b.constData(),
+                                     fade.isNull() ? nullptr : c.constData()));
+        t.Create();
+        auto* h = &t.shell->Haupt;
+        QCOMPARE(h->Timer1.isActive(), effect == "Timer1");
+        QCOMPARE(h->Timer3.isActive(), effect == "Timer3");
+        QCOMPARE(h->Timer4.isActive(), effect == "Timer4");
+        QVERIFY(!h->Timer2.isActive());
+        QCOMPARE(h->Opacity(), opacity);
+    }
+
+    void missingNameShowsZero()
+    {
+        TestProgram t("[Einstellungen]\r\nSplash=nein\r\n");
+        QCOMPARE(label(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"0\""));
+    }
+
+    void fadeInRunsFiftyOneStepsThenStops()
+    {
+        TestProgram t(ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->Haupt;
+        QVERIFY(h->Timer1.isActive());
+        QList<int> seen;
+        while (h->Timer1.isActive() && seen.size() < 100) {
+            h->Timer1Timer();
+            seen.append(h->Opacity());
+        }
+        QCOMPARE(seen.size(), 52); // 51 steps to 255, then the tick that stops the timer
+        QCOMPARE(seen.at(0), 5);
+        QCOMPARE(seen.at(49), 250);
+        QCOMPARE(seen.at(50), 255);
+        QCOMPARE(seen.at(51), 255);
+    }
+
+    void fadeOutCutsFadeInAndEndsAtZero()
+    {
+        TestProgram t(ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->Haupt;
+        h->SetOpacity(100);
+        h->Timer2.start();
+        for (int i = 0; i < 20; ++i)
+            h->Timer2Timer();
+        QVERIFY(!h->Timer1.isActive());
+        QCOMPARE(h->Opacity(), 0);
+        QVERIFY(h->Timer2.isActive());
+        h->Timer2Timer();
+        QVERIFY(!h->Timer2.isActive());
+        QCOMPARE(h->Opacity(), 0);
+    }
+
+    void closeWaitsForTheFadeOut()
+    {
+        TestProgram t(ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->Haupt;
+        h->show();
+        h->SetOpacity(50); // still fading in: the wait is 50 / 5 x 10 ms
+        std::uint32_t ticks = 0;
+        int asked = 0;
+        SetTickSource([&] { ++asked; return ticks += 1; });
+        QSignalSpy closed(h, &THaupt::closed);
+        h->close();
+        SetTickSource({});
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!h->Timer1.isActive());
+        QCOMPARE(asked, 102); // the start reading, then one reading per ms until more than 100 ms have passed
+    }
+
+    void closeWithoutFadeDoesNotWait()
+    {
+        TestProgram t;
+        auto* h = &t.shell->Haupt;
+        h->show();
+        int asked = 0;
+        SetTickSource([&] { return static_cast<std::uint32_t>(++asked); });
+        QSignalSpy closed(h, &THaupt::closed);
+        h->close();
+        SetTickSource({});
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(asked, 0);
+        QCOMPARE(h->Opacity(), 255);
+    }
+
+    void delayMeasuresAcrossTheCounterWrap()
+    {
+        std::uint32_t now = 0xFFFFFFF0u;
+        int asked = 0;
+        SetTickSource([&] { ++asked; return now++; });
+        Delay(20); // the counter wraps after 16 readings: the wait still ends after 20 ms
+        SetTickSource({});
+        QCOMPARE(asked, 22);
+    }
+
+    void menuHoldsEveryItem()
+    {
+        TestProgram t;
+        auto* bar = t.shell->Haupt.menuBar();
+        // the captions' words; the menu letters are checked below
+        auto words = [](QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
+        auto captions = [&words](QMenu* menu) {
+            QStringList list;
+            for (QAction* a : menu->actions())
+                list << (a->isSeparator() ? QStringLiteral("-") : words(a));
+            return list;
+        };
+        QStringList tops;
+        for (QAction* a : bar->actions())
+            tops << words(a);
+        QCOMPARE(tops, (QStringList{"Game", "Singleplayer", "Multiplayer", "?"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Spiel1")), (QStringList{"Statistic", "Config", "Exit"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Singleplayer1")),
+                 (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
+                 (QStringList{"Endless game", "100 dead Victims", "200 dead Victims"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")), (QStringList{"Host game", "Join game", "Duel the computer"}));
+        const QStringList help = captions(bar->findChild<QMenu*>("N1"));
+        QCOMPARE(help.size(), 7);
+        QCOMPARE(help.mid(0, 3), (QStringList{"Help", "Disclaimer / License", "-"}));
+        QCOMPARE(help.mid(5), (QStringList{"-", "About..."}));
+        emit bar->findChild<QMenu*>("N1")->aboutToShow(); // icons arrive when a menu first opens
+        for (QAction* a : bar->findChildren<QAction*>())
+            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
+                QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+        QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
+
+        // every item has a menu letter of its own caption, none twice in one menu
+        QList<QList<QAction*>> menus{bar->actions()};
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            menus << menu->actions();
+        for (const QList<QAction*>& items : menus) {
+            QSet<QChar> letters;
+            for (QAction* a : items) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+                QVERIFY2(text.indexOf(QLatin1Char('&'), at + 1) < 0, qPrintable(text));
+                const QChar letter = text.at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    void webLinksGoThroughTheDesktop()
+    {
+        TestProgram t;
+        t.shell->Haupt.findChild<QAction*>("Ashgrovecom1")->trigger();
+        t.shell->Haupt.findChild<QAction*>("VexmoorHomepage1")->trigger();
+        QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void multiplayerItemsCopyTheLiveNames()
+    {
+        TestProgram t;
+        auto* setup = reinterpret_cast<QWidget*>(&t.shell->Setup);
+        auto* host = reinterpret_cast<QWidget*>(&t.shell->vexmoor_host);
+        auto* client = reinterpret_cast<QWidget*>(&t.shell->vexmoor_client);
+        setup->findChild<QLineEdit*>("Multiname")->setText("Duelist");
+        setup->findChild<QLineEdit*>("Servername")->setText("Arena");
+        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
+        QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
+        QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Arena"));
+        QVERIFY(host->isVisible());
+        host->hide();
+        t.shell->Haupt.findChild<QAction*>("Joingame1")->trigger();
+        QCOMPARE(client->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
+        client->hide();
+    }
+
+    void secondaryWindowsAreBuiltWhenFirstNeeded()
+    {
+        TestProgram t(TestProgram::QuietIni, false);
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
+        auto* host = &t.shell->vexmoor_host;
+        auto* client = &t.shell->vexmoor_client;
+        // the names come from the settings as read at start-up
+        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
+        QVERIFY(host->IsBuilt());
+        QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Remote Tester"));
+        QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Test server"));
+        QCOMPARE(host->size(), QSize(575, 340));
+        host->close();
+        QVERIFY(!client->IsBuilt());
+        client->show(); // any first showing builds the contents
+        QVERIFY(client->IsBuilt());
+        QVERIFY(client->findChild<QLineEdit*>("adresse"));
+        client->close();
+
+        auto* about = &t.shell->AboutBox;
+        QVERIFY(!about->IsBuilt());
+        t.shell->Haupt.findChild<QAction*>("ber1")->trigger();
+        QVERIFY(about->IsBuilt());
+        QVERIFY(about->Timer1.isActive());
+        QCOMPARE(about->findChild<QWidget*>("scroller1")->y(), 220);
+        about->close();
+
+        // a timer started before the first showing finds the widgets it fills
+        auto* stat = &t.shell->stat;
+        QVERIFY(!stat->IsBuilt());
+        stat->Timer1Timer();
+        QVERIFY(stat->IsBuilt());
+        QVERIFY(stat->findChild<QLabel*>("DKillsL"));
+
+        auto* help = &t.shell->Help;
+        QVERIFY(!help->IsBuilt());
+        t.shell->Haupt.findChild<QAction*>("Anleitung1")->trigger();
+        QVERIFY(help->IsBuilt());
+        QVERIFY(help->findChild<QPlainTextEdit*>("Memo1"));
+        help->close();
+    }
+
+    void boardDesign()
+    {
+        TestProgram t;
+        auto* h = &t.shell->Haupt;
+        for (int n = 1; n <= 25; ++n) {
+            auto* cell = h->findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
+            QCOMPARE(cell->geometry(), QRect(8 + 24 * ((n - 1) % 5), 16 + 24 * ((n - 1) / 5), 25, 25));
+            QCOMPARE(cell->parentWidget()->objectName(), QStringLiteral("GroupBox2"));
+        }
+        QCOMPARE(h->findChild<QWidget*>("BombIt")->geometry(), QRect(152, 8, 162, 42));
+        QCOMPARE(h->findChild<QWidget*>("RestartBut")->geometry(), QRect(152, 112, 162, 34));
+        QVERIFY(!h->findChild<QWidget*>("BombIt")->isEnabled());
+        QVERIFY(!h->findChild<QWidget*>("RestartBut")->isEnabled());
+        QCOMPARE(h->findChild<QPushButton*>("BombIt")->text(), QStringLiteral("Vexmoor!"));
+        QCOMPARE(h->findChild<QWidget*>("StartPanel")->geometry(), QRect(5, 5, 466, 220));
+        QCOMPARE(h->findChild<QWidget*>("GameMainPanel")->geometry(), QRect(5, 5, 466, 220));
+        QCOMPARE(label(h, "StatusBar1").left(35), QStringLiteral("Vexmoor v2.0 with Multiplayer Beta2"));
+        QCOMPARE(h->findChild<QWidget*>("GroupBox2")->property("title").toString(), QStringLiteral(" Bomb here "));
+        QCOMPARE(label(h, "Money"), QStringLiteral("1000"));
+        QCOMPARE(label(h, "Label15"), QStringLiteral("game type"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,247 @@
+// The single-player game through the main window: the menu's new games, marking,
+// the bomb button, the restart button and the win message.
+#include "gui/app/thaupt.h"
+#include "support/testprogram.h"
+#include "gui/widgets/cellimage.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+
+// Answers every box and notes what the window showed while the box was open.
+class WatchingDialogs final : public Dialogs {
+public:
+    Answer Message(const MessageRequest& request) override
+    {
+        if (!window)
+            return Answer::Ok;  // the start-up's own boxes
+        requests.append(request);
+        victimCountShown.append(label("VictimCount"));
+        moneyShown.append(label("Money"));
+        return Answer::Ok;
+    }
+    QString FileName(const FileRequest&) override { return {}; }
+    void OpenUrl(const QString&) override {}
+
+    QList<MessageRequest> requests;
+    QStringList victimCountShown;
+    QStringList moneyShown;
+    QWidget* window = nullptr;  // the main window whose labels are read while a box is open
+
+private:
+    QString label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+};
+
+QString text(QWidget* window, const char* name)
+{
+    auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+CellImage* cell(QWidget* window, int n)
+{
+    return window->findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+int countPictures(QWidget* window, std::initializer_list<Picture> pictures)
+{
+    int count = 0;
+    for (int n = 1; n <= CellCount; ++n)
+        count += std::find(pictures.begin(), pictures.end(), cell(window, n)->picture()) != pictures.end();
+    return count;
+}
+
+void markFirstFive(QWidget* window)
+{
+    for (int n = 1; n <= 5; ++n)
+        QTest::mouseClick(cell(window, n), Qt::LeftButton);
+}
+
+} // namespace
+
+class SinglePlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuStartsGame_data();
+    void menuStartsGame();
+    void roundFromClickToRestart();
+    void wonGameShowsMessageThenCounters();
+};
+
+void SinglePlayerTest::menuStartsGame_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("victimCount");
+    QTest::addColumn<QString>("gameType");
+    QTest::newRow("endless") << "EndlosSpiel1" << "0" << "Endless game";
+    QTest::newRow("100") << "he100th1" << "-100" << "100 dead Victims";
+    QTest::newRow("200") << "N10001" << "-200" << "200 dead Victims";
+}
+
+void SinglePlayerTest::menuStartsGame()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, victimCount);
+    QFETCH(QString, gameType);
+
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    auto* startPanel = h->findChild<QWidget*>(QStringLiteral("StartPanel"));
+    auto* saveItem = h->findChild<QAction*>(QStringLiteral("Spielsichern1"));
+    QVERIFY(!startPanel->isHidden());
+    QVERIFY(!saveItem->isEnabled());
+    const QString status = text(h, "StatusBar1");
+
+    h->findChild<QAction*>(action)->trigger();
+    QVERIFY(startPanel->isHidden());
+    QVERIFY(saveItem->isEnabled());
+    QCOMPARE(saveItem->text(), QStringLiteral("&Save game"));  // S is its menu letter
+    QCOMPARE(text(h, "VictimCount"), victimCount);
+    QCOMPARE(text(h, "DragonCount"), QStringLiteral("0"));
+    QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
+    QCOMPARE(text(h, "Label15"), gameType);
+    QCOMPARE(text(h, "provic"), QStringLiteral("$111"));
+    QCOMPARE(text(h, "prodra"), QStringLiteral("$100"));
+    QVERIFY(!button(h, "BombIt")->isEnabled());
+    QVERIFY(!button(h, "RestartBut")->isEnabled());
+    QCOMPARE(countPictures(h, {Picture::Smile}), CellCount);
+    QCOMPARE(text(h, "StatusBar1"), status);
+}
+
+void SinglePlayerTest::roundFromClickToRestart()
+{
+    TestProgram t;
+    THaupt* h = &t.shell->Haupt;
+    h->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h));
+    h->findChild<QAction*>(QStringLiteral("EndlosSpiel1"))->trigger();
+
+    markFirstFive(h);
+    QCOMPARE(text(h, "StatusBar1"), QStringLiteral("Ready to bomb!!!"));
+    QVERIFY(button(h, "BombIt")->isEnabled());
+    QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
+
+    const GameState& game = t.session.Game;
+    const int victims = game.LastVictimHits;
+    const int dragons = game.LastDragonHits;
+    const int hits = victims + dragons;
+    // the ten pieces revealed, the hits on the marked cells
+    QCOMPARE(countPictures(h, {Picture::Victim, Picture::VictimHit}), 5);
+    QCOMPARE(countPictures(h, {Picture::Dragon, Picture::DragonHit}), 5);
+    QCOMPARE(countPictures(h, {Picture::VictimHit}), victims);
+    QCOMPARE(countPictures(h, {Picture::DragonHit}), dragons);
+    for (int n = 1; n <= CellCount; ++n)
+        QVERIFY(!cell(h, n)->isEnabled());
+    QVERIFY(!button(h, "BombIt")->isEnabled());
+    QVERIFY(button(h, "RestartBut")->isEnabled());
+
+    const bool gained = game.RoundBalance > 0;
+    const QString balance = (gained ? QStringLiteral("+$") : QStringLiteral("-$")) +
+                            QString::number(gained ? game.RoundBalance : -game.RoundBalance);
+    QCOMPARE(text(h, "Bilanz"), balance);
+    // a balance of zero in the panel's white, readable on its black
+    const char* colour = gained ? "#008000" : game.RoundBalance < 0 ? "#800000" : "#ffffff";
+    QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
+             QLatin1String(colour));
+    QCOMPARE(text(h, "Treffer"), QString::number(hits));
+    QCOMPARE(text(h, "Verfehlt"), QString::number(5 - hits));
+    QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims: %1").arg(victims));
+    QCOMPARE(text(h, "Label2"), QStringLiteral("Bombed Dragons: %1").arg(dragons));
+    QCOMPARE(text(h, "Money"), QString::number(game.PlayerMoney));
+    QCOMPARE(text(h, "VictimCount"), QString::number(victims));
+    QCOMPARE(text(h, "DragonCount"), QString::number(dragons));
+    const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
+    QCOMPARE(text(h, "StatusBar1"), status);
+    QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
+    QCOMPARE(t.session.Stats.Bombings, 1);
+    QVERIFY(t.dialogs.messages.isEmpty());
+
+    // a closed board ignores clicks
+    QTest::mouseClick(cell(h, 20), Qt::LeftButton);
+    QCOMPARE(text(h, "StatusBar1"), status);
+
+    QTest::mouseClick(button(h, "RestartBut"), Qt::LeftButton);
+    QCOMPARE(text(h, "Bilanz"), QStringLiteral("$0"));
+    QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
+             QStringLiteral("#ffffff"));
+    QCOMPARE(text(h, "Treffer"), QStringLiteral("0"));
+    QCOMPARE(text(h, "Verfehlt"), QStringLiteral("0"));
+    QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims:"));
+    QCOMPARE(text(h, "Label2"), QStringLiteral("Bombed Dragons:"));
+    QCOMPARE(text(h, "Kill"), QString());
+    QCOMPARE(text(h, "KillBonus"), QString());
+    QCOMPARE(text(h, "StatusBar1"), status);
+    QCOMPARE(text(h, "Money"), QString::number(game.PlayerMoney));
+    QCOMPARE(countPictures(h, {Picture::Smile}), CellCount);
+    for (int n = 1; n <= CellCount; ++n)
+        QVERIFY(cell(h, n)->isEnabled());
+    QVERIFY(!button(h, "RestartBut")->isEnabled());
+    QVERIFY(!button(h, "BombIt")->isEnabled());
+
+    markFirstFive(h);
+    QVERIFY(button(h, "BombIt")->isEnabled());
+}
+
+void SinglePlayerTest::wonGameShowsMessageThenCounters()
+{
+    WatchingDialogs dialogs;
+    TestProgram t(TestProgram::QuietIni, false);
+    t.shell = std::make_unique<Shell>(t.session, dialogs);
+    THaupt* h = &t.shell->Haupt;
+    dialogs.window = h;
+    h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
+    t.session.Random.Seed(3);
+    t.session.Game.DeadVictims = -1; // one Victim to go
+    t.session.View.VictimCount = "-1";
+    h->ShowView();
+
+    // rounds without a hit go on; the first hit wins
+    for (int round = 0; round < 50 && dialogs.requests.isEmpty(); ++round) {
+        if (round > 0) {
+            QVERIFY(button(h, "RestartBut")->isEnabled());
+            h->RestartButClick();
+        }
+        markFirstFive(h);
+        h->BombItClick();
+    }
+    QCOMPARE(dialogs.requests.size(), 1);
+    const GameState& game = t.session.Game;
+    const QString money = QString::number(game.PlayerMoney);
+    QCOMPARE(dialogs.requests[0].text,
+             QStringLiteral("Congratulation! You won! Your Money after killing 100 Victims is $%1!").arg(money));
+    QCOMPARE(dialogs.requests[0].title, QStringLiteral("Vexmoor v2.0"));
+    QCOMPARE(dialogs.requests[0].kind, MessageKind::Information);
+    // while the box was open the money was new and the counter still old
+    QCOMPARE(dialogs.moneyShown[0], money);
+    QCOMPARE(dialogs.victimCountShown[0], QStringLiteral("-1"));
+    QCOMPARE(text(h, "VictimCount"), QStringLiteral("0"));
+    QCOMPARE(game.DeadVictims, 0);
+
+    // the game is over: nothing on the board reacts
+    QVERIFY(!button(h, "RestartBut")->isEnabled());
+    QVERIFY(!button(h, "BombIt")->isEnabled());
+    for (int n = 1; n <= CellCount; ++n)
+        QVERIFY(!cell(h, n)->isEnabled());
+    QVERIFY(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->isEnabled());
+
+    // until a new game
+    h->findChild<QAction*>(QStringLiteral("N10001"))->trigger();
+    QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
+    QCOMPARE(text(h, "VictimCount"), QStringLiteral("-200"));
+    for (int n = 1; n <= CellCount; ++n)
+        QVERIFY(cell(h, n)->isEnabled());
+}
+
+QTEST_MAIN(SinglePlayerTest)
+#include "tst_singleplayer.moc"

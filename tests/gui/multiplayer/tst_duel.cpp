@@ -1,0 +1,735 @@
+// The host and the client window of one program playing against each other over loopback
+// sockets on a free port, and plain sockets acting as the other side to check the wire.
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "gui/multiplayer/tvexmoor_client.h"
+#include "gui/multiplayer/tvexmoor_host.h"
+#include "support/silenthost.h"
+#include "support/duelprobe.h"
+#include "support/testprogram.h"
+#include "gui/widgets/cellimage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QCheckBox>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+using namespace vexmoor;
+using namespace vexmoor::probe;
+
+namespace {
+
+QString chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
+// Places Victims with left and Dragons with right clicks on own cells 26..50.
+void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
+{
+    for (const int n : victims)
+        click(window, n, Qt::LeftButton);
+    for (const int n : dragons)
+        click(window, n, Qt::RightButton);
+}
+
+void chat(QWidget* window, const QString& text)
+{
+    QLineEdit* line = edit(window, "sendtext");
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::AnyIPv4, 0);
+    return probe.serverPort();
+}
+
+QByteArray readFrom(QTcpSocket& socket, qsizetype size)
+{
+    QByteArray data;
+    // a short read shows in the caller's comparison of the bytes
+    (void)QTest::qWaitFor([&] {
+        data += socket.readAll();
+        return data.size() >= size;
+    });
+    return data;
+}
+
+} // namespace
+
+class tst_duel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeDuelWithRestartPrivilege();
+    void deniedPrivilegeLeavesRestartToTheHost();
+    void clientLeavesAndWindowsRefuseToCloseWhileActive();
+    void refusedConnection();
+    void attemptsFailingAtOnceOrWithoutAnswer();
+    void addressAlreadyInUse();
+    void hostShowsItsAddressOnceLookedUp();
+    void hostBytesOnTheWire();
+    void clientBytesOnTheWire();
+    void secondClientAndLostClient();
+    void floodKeepsWithinBounds();
+    void placingMarkingAndReset();
+    void namesRule();
+    void contextMenus();
+    void savingLogAndChat();
+    void closingHandsTheServerNameToTheSettings();
+    void errorBoxOpensOnceItsHandlerHasFinished();
+    void twoErrorsInARowOpenTwoBoxesWithoutWaiting();
+
+private:
+    // The host starts on a free port; the client joins it at the given address.
+    void startHost(bool allowRestart);
+    void joinClient(const QString& address = QStringLiteral("localhost"));
+    void connectBoth(bool allowRestart);
+
+    std::unique_ptr<TestProgram> program;
+    Tvexmoor_host* host = nullptr;
+    Tvexmoor_client* client = nullptr;
+};
+
+void tst_duel::init()
+{
+    program = std::make_unique<TestProgram>();
+    host = &program->shell->vexmoor_host;
+    client = &program->shell->vexmoor_client;
+    program->ReadyDuelWindows(QStringLiteral("  Test session  "));
+}
+
+void tst_duel::cleanup()
+{
+    program.reset();
+}
+
+void tst_duel::startHost(bool allowRestart)
+{
+    box(host, "allowbox")->setChecked(allowRestart);
+    box(host, "serverbox")->setChecked(true);
+    QVERIFY(host->server().Listen());
+    client->SetPort(host->server().ListeningPort());
+}
+
+void tst_duel::joinClient(const QString& address)
+{
+    edit(client, "adresse")->setText(address);
+    box(client, "serverbox")->setChecked(true);
+    QTRY_VERIFY(client->client().Connected());
+}
+
+void tst_duel::connectBoth(bool allowRestart)
+{
+    startHost(allowRestart);
+    joinClient();
+    QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Test session")));
+}
+
+void tst_duel::wholeDuelWithRestartPrivilege()
+{
+    connectBoth(true);
+    QCOMPARE(logOf(host), (QStringList{"[» Server active", "Client connected! Sending & getting informations...",
+                                       "[» Connected with \"Clienty\"!"}));
+    QCOMPARE(logOf(client), (QStringList{"Connected to server! Sending & getting informations...",
+                                         "[» Restart-privilege granted", "[» Connected with \"Hosty\"!",
+                                         "[» Test session"}));
+    QCOMPARE(chatOf(host), QStringLiteral("[» Connected with \"Clienty\"!"));
+    QCOMPARE(chatOf(client), QStringLiteral("[» Connected with \"Hosty\"!"));
+    QVERIFY(edit(host, "sendtext")->isEnabled() && edit(client, "sendtext")->isEnabled());
+    QVERIFY(get<QTabWidget>(host, "PageControl1")->isEnabled());
+    QVERIFY(get<QTabWidget>(client, "PageControl1")->isEnabled());
+    QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("Play again"));
+
+    // positions both ways: the host hides Victims in the top rows, the client in the bottom rows
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    button(host, "sendit")->click();
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("Positions received! Bombfield enabled!")));
+    button(client, "sendit")->click();
+    QTRY_VERIFY(logOf(host).contains(QStringLiteral("Positions received! Bombfield enabled!")));
+    QVERIFY(logOf(host).contains(QStringLiteral("Sending positions... ...OK!")));
+    QVERIFY(!cell(host, 26)->isEnabled() && cell(host, 1)->isEnabled());
+
+    // the host bombs five Victims: he won, the client lost
+    for (const int n : {21, 22, 23, 24, 25})
+        click(host, n);
+    QCOMPARE(textOf(host, "Label10"), QStringLiteral("Ready to bomb!!!"));
+    button(host, "BombIt")->click();
+    QCOMPARE(textOf(host, "Label12"), QStringLiteral("[ You won ]"));
+    QCOMPARE(textOf(host, "Label3"), QStringLiteral("Bombed Victims: 5"));
+    QCOMPARE(textOf(host, "Label4"), QStringLiteral("Bombed Dragons: 0"));
+    QCOMPARE(cell(host, 21)->picture(), Picture::VictimHit);
+    QCOMPARE(cell(host, 16)->picture(), Picture::Dragon);
+    QCOMPARE(logOf(host).last(), QStringLiteral("[game] You won against Clienty!"));
+    QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You lost ]"));
+    QCOMPARE(logOf(client).last(), QStringLiteral("[game] Hosty won!"));
+    QVERIFY(button(host, "RestartBut")->isEnabled() && !button(host, "BombIt")->isEnabled());
+
+    // the client bombs five Dragons: he lost, the host won
+    for (const int n : {6, 7, 8, 9, 10})
+        click(client, n);
+    button(client, "BombIt")->click();
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You lost ]"));
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You won ]"));
+    QCOMPARE(logOf(host).last(), QStringLiteral("[game] Clienty lost!"));
+    QVERIFY(button(client, "RestartBut")->isEnabled());  // with the privilege
+
+    // "Play again" from the client is honoured by the host
+    button(client, "RestartBut")->click();
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[game] New game started!"));
+    QCOMPARE(logOf(client).last(), QStringLiteral("[game] New game started!"));
+    for (QWidget* window : {static_cast<QWidget*>(host), static_cast<QWidget*>(client)}) {
+        QCOMPARE(textOf(window, "Label11"), QStringLiteral("[ result ]"));
+        QCOMPARE(textOf(window, "Label12"), QStringLiteral("[ result ]"));
+        QVERIFY(!button(window, "RestartBut")->isEnabled());
+        QVERIFY(!button(window, "BombIt")->isEnabled());
+        QVERIFY(cell(window, 26)->isEnabled() && !cell(window, 1)->isEnabled());
+        QCOMPARE(cell(window, 21)->picture(), Picture::Smile);
+    }
+
+    // second game: the client bombs a draw, then "Play again" from the host
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    button(host, "sendit")->click();
+    QTRY_VERIFY(cell(client, 1)->isEnabled());
+    for (const int n : {1, 2, 6, 7, 11})
+        click(client, n);
+    button(client, "BombIt")->click();
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ Draw ]"));
+    QCOMPARE(logOf(client).last(), QStringLiteral("[game] Draw against Hosty!"));
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ Draw ]"));
+    QCOMPARE(logOf(host).last(), QStringLiteral("[game] Clienty bombed a draw!"));
+    button(host, "RestartBut")->setEnabled(true);  // the host may restart before he has bombed
+    button(host, "RestartBut")->click();
+    QTRY_COMPARE(textOf(client, "Label12"), QStringLiteral("[ result ]"));
+    QCOMPARE(cell(client, 1)->picture(), Picture::Smile);
+
+    // chat both ways, an empty line included
+    chat(host, QStringLiteral("hello <b>there</b>"));
+    QCOMPARE(edit(host, "sendtext")->text(), QString());
+    QTRY_VERIFY(chatOf(client).endsWith(QStringLiteral("Hosty> hello <b>there</b>")));
+    chat(client, QString());
+    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("\nClienty> ")));
+    QVERIFY(chatOf(client).endsWith(QStringLiteral("\nClienty> ")));
+
+    // the host stops: the client answers "[dis]" and leaves; the stopped host still hears it
+    box(host, "serverbox")->setChecked(false);
+    QCOMPARE(logOf(host).last(), QStringLiteral("[» Server closed"));
+    QVERIFY(!host->server().Listen());
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
+    QCOMPARE(logOf(client).mid(logOf(client).size() - 2),
+             (QStringList{"[» Server closed!", "[» Disconnected from server!"}));
+    QVERIFY(chatOf(client).endsWith(QStringLiteral("[» Server closed!")));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QVERIFY(!edit(client, "sendtext")->isEnabled() && !get<QTabWidget>(client, "PageControl1")->isEnabled());
+    QVERIFY(!edit(host, "sendtext")->isEnabled() && !get<QTabWidget>(host, "PageControl1")->isEnabled());
+    // the closing of a client that said goodbye is not reported again
+    QTRY_COMPARE(host->server().ConnectionCount(), 0);
+    QCOMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
+    QVERIFY(program->dialogs.messages.isEmpty());
+}
+
+void tst_duel::deniedPrivilegeLeavesRestartToTheHost()
+{
+    connectBoth(false);
+    QVERIFY(logOf(client).contains(QStringLiteral("[» Restart-privilege denied")));
+    QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("[ denied ]"));
+    QVERIFY(!client->RestartPrivilege());
+
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    button(host, "sendit")->click();
+    QTRY_VERIFY(cell(client, 1)->isEnabled());
+    for (const int n : {1, 2, 3, 6, 7})
+        click(client, n);
+    button(client, "BombIt")->click();
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You won ]"));
+    QVERIFY(!button(client, "RestartBut")->isEnabled());
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You lost ]"));
+
+    // only the host restarts: "Play again" with the button of the host resets the client too
+    button(host, "RestartBut")->setEnabled(true);
+    button(host, "RestartBut")->click();
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[game] New game started!"));
+    QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ result ]"));
+
+    // a client that restarts all the same is not obeyed: the host logs it and keeps its game
+    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    button(client, "sendit")->click();
+    QTRY_VERIFY(cell(host, 1)->isEnabled());
+    button(client, "RestartBut")->setEnabled(true);
+    button(client, "RestartBut")->click();
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Refused \"[res]\" from \"Clienty\": no restart-privilege"));
+    QVERIFY(cell(host, 1)->isEnabled());
+    QCOMPARE(logOf(host).count(QStringLiteral("[game] New game started!")), 1);
+
+    // a later handshake with "[aer]" brings the privilege back; one without a tag keeps it
+    client->HandleMessage("[nic] Other [aer] Elsewhere");
+    QVERIFY(client->RestartPrivilege());
+    QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("Play again"));
+    client->HandleMessage("[nic] Nobody");
+    QVERIFY(client->RestartPrivilege());
+    QCOMPARE(logOf(client).mid(logOf(client).size() - 2),
+             (QStringList{"[» Connected with \"\"!", "[» Could not receive server-informations!"}));
+}
+
+void tst_duel::clientLeavesAndWindowsRefuseToCloseWhileActive()
+{
+    connectBoth(true);
+    QVERIFY(!client->close());
+    QVERIFY(!host->close());
+    QCOMPARE(program->dialogs.texts(), (QStringList{"Can not close while client is active!",
+                                                    "Can not close while server is active!"}));
+
+    box(client, "serverbox")->setChecked(false);
+    QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
+    QCOMPARE(chatOf(host).split('\n').last(), QStringLiteral("[» Client disconnected!"));
+    QVERIFY(!edit(host, "sendtext")->isEnabled());
+    QVERIFY(client->close());
+
+    // a host with no client sends its chat and "[dis]" nowhere, without an error
+    chat(host, QStringLiteral("anyone?"));
+    box(host, "serverbox")->setChecked(false);
+    QVERIFY(host->close());
+    QCOMPARE(program->dialogs.messages.size(), 2);
+}
+
+void tst_duel::refusedConnection()
+{
+    client->SetPort(freePort());
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(program->dialogs.texts(), QStringList{"Connection refused. No Vexmoor Server running."});
+    QCOMPARE(logOf(client), QStringList{"[» Disconnected from server!"});
+    QVERIFY(box(client, "serverbox")->isChecked());  // the box stays checked although not connected
+    QVERIFY(client->close());
+    box(client, "serverbox")->setChecked(false);     // back to idle: nothing to log
+    QCOMPARE(logOf(client).size(), 1);
+
+    // an address that cannot be resolved: logged, the box cleared, no error box
+    edit(client, "adresse")->setText(QStringLiteral("no host here!"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Could not connect to server! «]"));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QCOMPARE(program->dialogs.messages.size(), 1);
+}
+
+void tst_duel::attemptsFailingAtOnceOrWithoutAnswer()
+{
+    // a connect call that fails at once: the attempt is closed first, then it could not connect
+    client->SetPort(freePort());
+    edit(client, "adresse")->setText(QStringLiteral("224.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QCOMPARE(logOf(client), (QStringList{"[» Disconnected from server!", "[» Could not connect to server! «]"}));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QVERIFY(program->dialogs.messages.isEmpty());
+
+    // an address that never answers: the attempt gives up with the timeout error; the box stays checked
+    constexpr int timeout = 300;
+    SilentHost silent;
+    client->SetPort(silent.Port());
+    client->client().SetConnectTimeout(timeout);
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(program->dialogs.texts(), QStringList{"Connection timed out"});
+    QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QVERIFY(box(client, "serverbox")->isChecked());
+    box(client, "serverbox")->setChecked(false);
+
+    // closing the window ends a pending attempt: no box turns up after the window has gone
+    box(client, "serverbox")->setChecked(true);
+    QVERIFY(client->client().Open());
+    QVERIFY(client->close());
+    QVERIFY(!client->client().Open());
+    QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QTest::qWait(4 * timeout);
+    QCOMPARE(program->dialogs.messages.size(), 1);
+}
+
+void tst_duel::hostShowsItsAddressOnceLookedUp()
+{
+    // the lookup runs in the background from the window's first showing; the label follows its answer
+    QString expected;
+    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            expected = address.toString();
+            break;
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected, 20000);
+}
+
+void tst_duel::addressAlreadyInUse()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::AnyIPv4, 0));
+    host->SetPort(squatter.serverPort());
+    box(host, "serverbox")->setChecked(true);
+    QCOMPARE(program->dialogs.texts(), QStringList{"Address already in use"});
+    QVERIFY(logOf(host).isEmpty());
+    QVERIFY(box(host, "serverbox")->isChecked());
+    QVERIFY(!host->server().Listen());
+    QVERIFY(host->close());  // not listening, so it may close
+    box(host, "serverbox")->setChecked(false);
+    QCOMPARE(logOf(host), QStringList{"[» Server closed"});
+}
+
+void tst_duel::hostBytesOnTheWire()
+{
+    startHost(false);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
+    // a nickname is shown as the rule for names allows one: no control characters, 31 at most
+    peer.write("[nic] \x1b[31mR\xE4uber\x07 of the Thirty-Second Character");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"?[31mRäuber? of the Thirty-Seco\"!"));
+    peer.write("[nic] R\xE4uber");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Räuber\"!"));
+
+    place(host, {50, 30, 26, 41, 33}, {49, 27, 45, 31, 36});
+    button(host, "sendit")->click();
+    QCOMPARE(readFrom(peer, 26), QByteArray("[pos] 26303341502731364549"));
+    chat(host, QStringLiteral("Grüße"));
+    QCOMPARE(readFrom(peer, 12), QByteArray("Hosty> Gr\xFC\xDF" "e"));
+
+    // the peer's positions, then a bombing of two Victims and two Dragons
+    peer.write("[pos] 26272829303132333435");
+    QTRY_VERIFY(cell(host, 1)->isEnabled());
+    for (const int n : {1, 2, 6, 7, 20})
+        click(host, n);
+    button(host, "BombIt")->click();
+    QCOMPARE(readFrom(peer, 10), QByteArray("[702] Draw"));
+    button(host, "RestartBut")->click();
+    QCOMPARE(readFrom(peer, 5), QByteArray("[res]"));
+
+    // peer text is plain text, and a bad "[pos]" is refused without touching the board
+    peer.write("<img src=x>[not a tag]");
+    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("<img src=x>[not a tag]")));
+    peer.write("[pos] 26272829303132333499");
+    QTRY_VERIFY(logOf(host).last().startsWith(QStringLiteral("[» Refused positions (field 10 is outside 26 to 50)")));
+    QVERIFY(!cell(host, 1)->isEnabled());
+    QCOMPARE(host->Board().EnemyVictimCells, (std::array<int, 5>{1, 2, 3, 4, 5}));
+
+    box(host, "serverbox")->setChecked(false);
+    QCOMPARE(readFrom(peer, 16), QByteArray("[dis] Disconnect"));
+}
+
+void tst_duel::clientBytesOnTheWire()
+{
+    QTcpServer fakeHost;
+    QVERIFY(fakeHost.listen(QHostAddress::AnyIPv4, 0));
+    client->SetPort(fakeHost.serverPort());
+    joinClient(QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY(fakeHost.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> peer(fakeHost.nextPendingConnection());
+    QCOMPARE(readFrom(*peer, 13), QByteArray("[nic] Clienty"));
+
+    peer->write("[nic] <b>Bad</b> [ser] [aer] x");
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» x")));
+    QVERIFY(client->RestartPrivilege());  // the last tag decides
+    QVERIFY(logOf(client).contains(QStringLiteral("[» Connected with \"<b>Bad</b> [ser]\"!")));
+
+    place(client, {46, 47, 48, 49, 50}, {26, 27, 28, 29, 30});
+    button(client, "sendit")->click();
+    QCOMPARE(readFrom(*peer, 26), QByteArray("[pos] 46474849502627282930"));
+
+    // the host leaves: the client answers and disconnects
+    peer->write("[dis] Disconnect");
+    QCOMPARE(readFrom(*peer, 16), QByteArray("[dis] Disconnect"));
+    QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!box(client, "serverbox")->isChecked());
+    QVERIFY(!client->client().Connected());
+}
+
+void tst_duel::secondClientAndLostClient()
+{
+    connectBoth(true);
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QCOMPARE(readFrom(second, 30), QByteArray("[nic] Hosty [aer] Test session"));
+    QCOMPARE(logOf(host).count(QStringLiteral("Client connected! Sending & getting informations...")), 2);
+    // the handshake goes to every client: the first one reads it again
+    QTRY_COMPARE(logOf(client).count(QStringLiteral("[» Test session")), 2);
+    second.write("[nic] Second");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Second\"!"));
+    QCOMPARE(host->Board().PeerNick, std::string("Second"));
+
+    // a connection that ends without "[dis]" is noticed; the chat line stays while a client is left
+    second.abort();
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client Second disconnected"));
+    QVERIFY(edit(host, "sendtext")->isEnabled());
+    client->client().SetConnected(false);  // the client's program ends without a word
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client Clienty disconnected"));
+    QTRY_VERIFY(!edit(host, "sendtext")->isEnabled());
+}
+
+void tst_duel::floodKeepsWithinBounds()
+{
+    startHost(true);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QVERIFY(peer.waitForConnected(5000));
+    qint64 heard = 0;
+    connect(&host->server(), &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += qint64(bytes.size()); });
+    qint64 sent = peer.write(QByteArray(1 << 20, 'x'));
+    for (int i = 0; i < 3000; ++i) {
+        sent += peer.write("spam line\n");
+        peer.flush();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(heard, sent, 20000);
+    auto* memo = get<QPlainTextEdit>(host, "Memo1");
+    QVERIFY(memo->blockCount() <= DuelWindow::MaxChatLines);
+    QVERIFY(memo->blockCount() > 1);
+    for (const QString& line : chatOf(host).split('\n'))
+        QVERIFY(line.size() <= int(MaxShownLineLength) + 6);
+    peer.write("[702] Draw");  // and the window still plays
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ Draw ]"));
+
+    for (int i = 0; i < DuelWindow::MaxLogLines + 10; ++i)
+        host->HandleMessage("[pos] bad");
+    QCOMPARE(logOf(host).size(), DuelWindow::MaxLogLines);
+    QVERIFY(logOf(host).last().startsWith(QStringLiteral("[» Refused positions")));
+}
+
+void tst_duel::placingMarkingAndReset()
+{
+    get<QTabWidget>(host, "PageControl1")->setEnabled(true);  // as when a client connects
+    for (const int n : {26, 27, 28, 29, 30, 31})
+        click(host, n);
+    QCOMPARE(textOf(host, "vLeft"), QStringLiteral("-1"));
+    QVERIFY(!button(host, "sendit")->isEnabled());
+    place(host, {}, {32, 33, 34, 35, 36});
+    click(host, 31, Qt::RightButton);  // the sixth Victim becomes a Dragon
+    QCOMPARE(textOf(host, "vLeft"), QStringLiteral("0"));
+    QCOMPARE(textOf(host, "dLeft"), QStringLiteral("-1"));
+    click(host, 36, Qt::RightButton);
+    QCOMPARE(textOf(host, "dLeft"), QStringLiteral("0"));
+    QVERIFY(button(host, "sendit")->isEnabled());
+    button(host, "sendit")->click();  // no client: it goes nowhere
+    click(host, 40);
+    QCOMPARE(cell(host, 40)->picture(), Picture::Smile);  // the own cells no longer react
+
+    host->HandleMessage("[pos] 26272829303132333435");
+    for (const int n : {1, 2, 3, 4})
+        click(host, n);
+    QCOMPARE(textOf(host, "Label10"), QStringLiteral("1 fields left"));
+    click(host, 5);
+    QCOMPARE(textOf(host, "Label10"), QStringLiteral("Ready to bomb!!!"));
+    QVERIFY(button(host, "BombIt")->isEnabled());
+    click(host, 6);
+    QCOMPARE(textOf(host, "Label10"), QStringLiteral("Only 5 fields max!"));
+    QVERIFY(!button(host, "BombIt")->isEnabled());
+    click(host, 6);
+    QVERIFY(button(host, "BombIt")->isEnabled());
+
+    // a "[res]" from the other side never leaves the bomb armed over a board without marks
+    host->HandleMessage("[res]");
+    QVERIFY(!button(host, "BombIt")->isEnabled());
+    QCOMPARE(textOf(host, "Label10"), QStringLiteral("5 fields left"));
+    QCOMPARE(textOf(host, "vLeft"), QStringLiteral("5"));
+    QVERIFY(cell(host, 40)->isEnabled() && !cell(host, 1)->isEnabled());
+    QCOMPARE(cell(host, 26)->picture(), Picture::Smile);
+}
+
+void tst_duel::namesRule()
+{
+    QCheckBox* serverbox = box(host, "serverbox");
+    QVERIFY(serverbox->isEnabled());
+    edit(host, "nick")->setText(QStringLiteral("   "));
+    QCOMPARE(edit(host, "nick")->text(), QString());  // a blank name is wiped
+    QVERIFY(!serverbox->isEnabled());
+    edit(host, "nick")->setText(QStringLiteral("Back"));
+    QVERIFY(serverbox->isEnabled());
+
+    startHost(true);
+    QVERIFY(!edit(host, "sendtext")->isEnabled());
+    edit(host, "nick")->setText(QStringLiteral("Again"));  // while listening it enables the chat line
+    QVERIFY(edit(host, "sendtext")->isEnabled());
+    edit(host, "nick")->setText(QString());
+    QVERIFY(!edit(host, "sendtext")->isEnabled());
+    QVERIFY(serverbox->isEnabled());
+
+    QVERIFY(box(client, "serverbox")->isEnabled());
+    edit(client, "adresse")->setText(QStringLiteral(" "));
+    QCOMPARE(edit(client, "adresse")->text(), QString());
+    QVERIFY(!box(client, "serverbox")->isEnabled());
+
+    // names travel in Windows-1252: a character without a code cannot be typed
+    QLineEdit* nick = edit(client, "nick");
+    nick->clear();
+    for (const char16_t typed : {u'A', u'\u4E00', u'\u00E4'}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(typed)));
+        QApplication::sendEvent(nick, &key);
+    }
+    QCOMPARE(nick->text(), QStringLiteral("Aä"));
+
+    // the names take only what the settings can store: the session name becomes setup.ini's server name
+    for (QLineEdit* name : {edit(host, "servername"), edit(host, "nick"), nick}) {
+        name->clear();
+        name->insert(QStringLiteral("Ann\tBob"));
+        QCOMPARE(name->text(), QString());
+        name->insert(QString(40, QLatin1Char('s')));
+        QCOMPARE(name->text(), QString(31, QLatin1Char('s')));
+    }
+}
+
+void tst_duel::contextMenus()
+{
+    auto items = [](QWidget* window) {
+        QStringList list;
+        for (QAction* action : get<QMenu>(window, "PopupMenu1")->actions())
+            list << (action->isSeparator() ? QStringLiteral("-")
+                                           : action->text() + (action->isEnabled() ? "" : " (off)"));
+        return list;
+    };
+    QCOMPARE(items(host), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Start server", "Close server (off)", "-",
+                                       "Your battlefield", "Enemy battlefield", "-", "Erase log", "Save log to file...",
+                                       "-", "Erase chat", "Save chat to file..."}));
+    QCOMPARE(items(client).mid(0, 4), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Connect to server",
+                                                   "Disconnect from server (off)"}));
+    get<QAction>(host, "Startserver1")->trigger();
+    QVERIFY(host->server().Listen());
+    QCOMPARE(items(host).mid(2, 2), (QStringList{"Start server (off)", "Close server"}));
+    QVERIFY(!edit(host, "servername")->isEnabled() && !box(host, "allowbox")->isEnabled());
+    get<QAction>(host, "Yourbattlefield1")->trigger();
+    QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 0);
+    get<QAction>(host, "Closeserver1")->trigger();
+    QVERIFY(!host->server().Listen());
+    QCOMPARE(cell(host, 26)->contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+void tst_duel::savingLogAndChat()
+{
+    host->AddLogLine(QStringLiteral("first"));
+    host->AddLogLine(QStringLiteral("[» second"));
+    host->AddChatLine(QStringLiteral("Bob> hi"));
+    program->dialogs.fileNames = {program->Path("log.txt"), program->Path("chat.txt"),
+                                  program->Path("missing/folder/log.txt")};
+    host->SaveLogToFile();
+    host->SaveChatToFile();
+    QCOMPARE(QString::fromStdString(program->ReadFile("log.txt")), QStringLiteral("first\n[» second\n"));
+    QCOMPARE(program->ReadFile("chat.txt"), std::string("Bob> hi\n"));
+    QCOMPARE(program->dialogs.fileRequests.first().defaultSuffix, QStringLiteral("txt"));
+    QVERIFY(program->dialogs.fileRequests.first().save);
+
+    host->SaveLogToFile();
+    QCOMPARE(program->dialogs.texts(),
+             QStringList{QStringLiteral("Could not save to file \"%1\"").arg(program->Path("missing/folder/log.txt"))});
+    host->SaveLogToFile();  // cancelled: nothing happens
+    QCOMPARE(program->dialogs.messages.size(), 1);
+
+    host->EraseLog();
+    host->EraseChat();
+    QVERIFY(logOf(host).isEmpty() && chatOf(host).isEmpty());
+}
+
+void tst_duel::closingHandsTheServerNameToTheSettings()
+{
+    QWidget* setup = static_cast<QWidget*>(&program->shell->Setup);
+    QVERIFY(host->close());  // tolerated without the settings dialog's button
+    auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Servername"));
+    QVERIFY(field);
+    QCOMPARE(field->text(), QStringLiteral("  Test session  "));
+
+    auto* close = setup->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+    if (!close) {
+        close = new QPushButton(setup);
+        close->setObjectName(QStringLiteral("SpeedButton1"));
+    }
+    int presses = 0;
+    connect(close, &QAbstractButton::clicked, this, [&presses] { ++presses; });
+    edit(host, "servername")->setText(QStringLiteral("New name"));
+    host->show();
+    QVERIFY(host->close());
+    QCOMPARE(field->text(), QStringLiteral("New name"));
+    QCOMPARE(presses, 1);
+}
+
+void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()
+{
+    // what the window shows at the moment each box opens
+    QStringList seen;
+    program->dialogs.onOpen = [this, &seen](const MessageRequest& request) {
+        seen << request.text + " | " + logOf(client).join(" / ") + " | pages " +
+                    (get<QTabWidget>(client, "PageControl1")->isEnabled() ? "on" : "off");
+    };
+
+    // a refused attempt: the handler that closed the attempt has logged before the box opens
+    client->SetPort(freePort());
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(true);
+    QTRY_COMPARE(seen.size(), 1);
+    box(client, "serverbox")->setChecked(false);
+
+    // the host leaves while the client's address has been changed: "[dis]" clears the box, the new
+    // address is refused, and the box opens only after the handler has shut the pages
+    connectBoth(true);
+    edit(client, "adresse")->setText(QStringLiteral("127.0.0.2"));
+    box(host, "serverbox")->setChecked(false);
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, (QStringList{
+                       "Connection refused. No Vexmoor Server running. | [» Disconnected from server! | pages off",
+                       "Can not change Host while connected | [» Disconnected from server! / Connected to server! "
+                       "Sending & getting informations... / [» Restart-privilege granted / [» Connected with "
+                       "\"Hosty\"! / [» Test session / [» Server closed! | pages off"}));
+    QCOMPARE(program->dialogs.opened.size(), 2);  // both opened without waiting
+    QCOMPARE(program->dialogs.messages.size(), 2);
+    QVERIFY(program->dialogs.openedOver.first() == client && program->dialogs.openedOver.last() == client);
+    // the connection stays while the box shows clear
+    QVERIFY(client->client().Connected());
+    QVERIFY(!box(client, "serverbox")->isChecked());
+}
+
+void tst_duel::twoErrorsInARowOpenTwoBoxesWithoutWaiting()
+{
+    startHost(true);
+    QtDialogs real;
+    program->dialogs.realBoxesOpen = &real;
+    // a box that waited would hold the test here; this closes it, and the checks below fail
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(5000);
+
+    emit host->server().OnError(QStringLiteral("Connection reset by peer"));
+    emit host->server().OnError(QStringLiteral("Software caused connection abort"));
+
+    closer.stop();
+    program->dialogs.realBoxesOpen = nullptr;
+    const QList<QMessageBox*> boxes = host->findChildren<QMessageBox*>();
+    QCOMPARE(boxes.size(), 2);
+    QStringList texts;
+    for (QMessageBox* messageBox : boxes) {
+        QVERIFY(messageBox->isVisible());
+        QCOMPARE(messageBox->windowModality(), Qt::WindowModal);
+        QCOMPARE(messageBox->textFormat(), Qt::PlainText);
+        texts << messageBox->text();
+        messageBox->close();
+    }
+    QCOMPARE(texts, (QStringList{"Connection reset by peer", "Software caused connection abort"}));
+    QCOMPARE(logOf(host), QStringList{"[» Server active"});  // the window's box, menu and log stay as they were
+}
+
+QTEST_MAIN(tst_duel)
+#include "tst_duel.moc"

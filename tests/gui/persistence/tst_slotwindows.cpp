@@ -1,0 +1,351 @@
+// The save, load and savegame manager windows over real slot files.
+#include "gui/app/thaupt.h"
+#include "core/game/gamestate.h"
+#include "core/persistence/datafile.h"
+#include "core/persistence/slots.h"
+#include "gui/persistence/tdelmenu.h"
+#include "gui/persistence/tladenmenu.h"
+#include "gui/persistence/tspeichermenu.h"
+#include "support/recordingprompts.h"
+#include "gui/settings/tsetup.h"
+#include "core/settings/tinifile.h"
+#include "support/testprogram.h"
+#include "net/cp1252.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+template <typename T>
+T* part(QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no %s", qPrintable(name));
+    return found;
+}
+QString text(QWidget* window, const QString& name) { return part<QLabel>(window, name)->text(); }
+QString title(QWidget* window, int n) { return part<QGroupBox>(window, QStringLiteral("GroupBox%1").arg(n))->title(); }
+QPushButton* button(QWidget* window, int n) { return part<QPushButton>(window, QStringLiteral("SpeedButton%1").arg(n)); }
+
+void setName(TestProgram& t, const QString& name)
+{
+    part<QLineEdit>(&t.shell->Setup, QStringLiteral("Spielername"))->setText(name);
+}
+
+// A game in play: money, counts and type, and the save price after a bombing.
+void playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
+{
+    GameState& g = t.session.Game;
+    g.PlayerMoney = money;
+    g.DeadVictims = victims;
+    g.DeadDragons = dragons;
+    g.GameType = type;
+    g.SaveIsFree = false;
+    UpdateSavePrice(g, t.session.View);
+    t.session.View.Money = Decimal(money);
+    t.shell->Haupt.ShowView();
+}
+
+void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t money, std::int32_t victims,
+               std::uint8_t type)
+{
+    GameState g;
+    g.PlayerMoney = money;
+    g.DeadVictims = victims;
+    g.DeadDragons = 4;
+    g.GameType = type;
+    RandomSource random(n);
+    QVERIFY(SaveSlot(t.storage, t.session.ExeDir(), n, name, g, random, Prompts{}));
+}
+} // namespace
+
+class SlotWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptySlots();
+    void savePaysOnceAndOnlyForAFileWritten();
+    void declinedOrFailedSaveCostsNothing();
+    void loadShowsTheGameAndMakesTheNextSaveFree();
+    void loadedNameThatCannotBeStoredNeverReachesSetupIni_data();
+    void loadedNameThatCannotBeStoredNeverReachesSetupIni();
+    void deleteLeavesOtherWindowsStale();
+    void damagedSlot();
+};
+
+void SlotWindowsTest::emptySlots()
+{
+    TestProgram t;
+    QWidget* save = &t.shell->SpeicherMenu;
+    QWidget* load = &t.shell->LadenMenu;
+    QWidget* del = &t.shell->DelMenu;
+    t.shell->SpeicherMenu.Timer1Timer();
+    t.shell->LadenMenu.Timer1Timer();
+    t.shell->DelMenu.Timer1Timer();
+    for (QWidget* w : {save, load, del}) {
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(text(w, QStringLiteral("mode%1").arg(n)), QStringLiteral("No data present"));
+            QCOMPARE(title(w, n), QStringLiteral("Slot %1").arg(n));
+            QCOMPARE(text(w, QStringLiteral("geld%1").arg(n)), QStringLiteral("000"));
+            QCOMPARE(text(w, QStringLiteral("vc%1").arg(n)), QStringLiteral("0"));
+            QCOMPARE(text(w, QStringLiteral("dc%1").arg(n)), QStringLiteral("0"));
+        }
+    }
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(button(save, n)->text(), QStringLiteral("save"));
+        QVERIFY(button(save, n)->isEnabled());
+        QVERIFY(!button(load, n)->isEnabled());
+        QVERIFY(!button(del, n)->isEnabled());
+    }
+    QCOMPARE(save->size(), QSize(500, 188));
+    QCOMPARE(del->size(), QSize(500, 185));
+    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
+}
+
+void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
+{
+    TestProgram t;
+    setName(t, QStringLiteral("Jörg"));
+    playing(t, 1000, -37, 3, 2);
+    QCOMPARE(t.session.Game.SavePrice, 40);
+    auto* save = &t.shell->SpeicherMenu;
+    // the menu starts the one-shot timer and shows the window
+    save->Timer1.start();
+    save->show();
+    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
+
+    save->BitBtn1Click();
+    QCOMPARE(t.session.Game.PlayerMoney, 960);
+    QCOMPARE(part<QLabel>(&t.shell->Haupt, "Money")->text(), QStringLiteral("960"));
+    QCOMPARE(t.session.Game.SavePrice, 0);
+    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
+    QTRY_COMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
+    QCOMPARE(title(save, 1), QStringLiteral("\"Jörg\""));
+    QCOMPARE(text(save, "geld1"), QStringLiteral("960"));
+    QCOMPARE(text(save, "vc1"), QStringLiteral("-37"));
+    QCOMPARE(text(save, "mode1"), QStringLiteral("100 killed Victims"));
+
+    save->BitBtn3Click(); // same visit: free
+    QCOMPARE(t.session.Game.PlayerMoney, 960);
+    QTRY_COMPARE(button(save, 3)->text(), QStringLiteral("overwrite"));
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 3).contents.PlayerMoney, 960);
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
+    QVERIFY(t.dialogs.messages.isEmpty()); // saving asks nothing and reports nothing
+
+    QVERIFY(!t.session.Game.SaveIsFree);
+    t.session.Game.SaveIsFree = true;
+    save->close();
+    QVERIFY(!t.session.Game.SaveIsFree);
+}
+
+void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
+{
+    TestProgram t;
+    setName(t, QStringLiteral("Tester"));
+    writeSlot(t, 1, "Old", 5, 1, 1);
+    const std::string before = t.ReadFile(QStringLiteral("Slot1.save"));
+    playing(t, 1000, 2, 3, 1);
+    auto* save = &t.shell->SpeicherMenu;
+    save->show();
+
+    t.dialogs.clear();
+    t.dialogs.answers = {Answer::No};
+    save->BitBtn1Click();
+    QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
+    QCOMPARE(t.session.Game.SavePrice, 40);
+    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
+    QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), before);
+
+    t.dialogs.clear();
+    {
+        FullDisk full;
+        save->BitBtn2Click();
+    }
+    QCOMPARE(t.dialogs.texts(), QStringList{"Could not save game to \"Slot2.save\"!"});
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
+    QVERIFY(!QFile::exists(t.Path(QStringLiteral("Slot2.save"))));
+
+    // A name of 32 characters never reaches the save window: the name field refuses it,
+    // and the slot routine's own refusal is covered with the slot files.
+    QCOMPARE(t.session.Game.PlayerMoney, 1000);
+}
+
+void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
+{
+    TestProgram t;
+    writeSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
+    playing(t, 500, 9, 9, 1);
+    t.session.View.BombItEnabled = true; // five cells were marked
+    t.shell->Haupt.ShowView();
+    auto* load = &t.shell->LadenMenu;
+    load->Timer1.start();
+    load->show();
+    QTRY_VERIFY(button(load, 1)->isEnabled());
+    QVERIFY(!button(load, 2)->isEnabled());
+
+    load->BitBtn1Click();
+    QVERIFY(!load->isVisible());
+    QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
+    QCOMPARE(t.session.Game.DeadVictims, -37);
+    QCOMPARE(t.session.Game.DeadDragons, 4);
+    QCOMPARE(int(t.session.Game.GameType), 2);
+    QVERIFY(t.session.Game.SaveIsFree);
+    QWidget* haupt = &t.shell->Haupt;
+    QCOMPARE(text(haupt, "Money"), QStringLiteral("3000000000"));
+    QCOMPARE(text(haupt, "VictimCount"), QStringLiteral("-37"));
+    QCOMPARE(text(haupt, "DragonCount"), QStringLiteral("4"));
+    QCOMPARE(text(haupt, "Label15"), QStringLiteral("100 dead Victims"));
+    QCOMPARE(text(haupt, "Label3"), QStringLiteral("Player \"Saved €\""));
+    QCOMPARE(part<QLineEdit>(&t.shell->Setup, "Spielername")->text(), QStringLiteral("Saved €"));
+    QVERIFY(!part<QPushButton>(haupt, "BombIt")->isEnabled());
+    QVERIFY(part<QWidget>(haupt, "StartPanel")->isHidden());
+    QVERIFY(part<QAction>(haupt, "Spielsichern1")->isEnabled());
+
+    // the first save after a load is free
+    t.shell->SpeicherMenu.BitBtn2Click();
+    QCOMPARE(t.session.Game.PlayerMoney, 3000000000LL);
+    QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
+}
+
+void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni_data()
+{
+    QTest::addColumn<QByteArray>("name");  // Windows-1252 bytes as saved
+    QTest::addColumn<bool>("usable");
+    // (a longer name cannot be in a slot file at all: its length line holds at most 31 characters)
+
+    QTest::newRow("CR LF and a key") << QByteArray("Bob\r\nFade=nein") << false;
+    QTest::newRow("NUL") << QByteArray("Bob\0Splash=nein", 15) << false;
+    QTest::newRow("tab") << QByteArray("Ann\tBob") << false;
+    QTest::newRow("undefined code 0x81") << QByteArray("Ann\x81") << false;
+    QTest::newRow("31 characters") << QByteArray(31, 'y') << true;
+    QTest::newRow("Windows-1252 letters") << QByteArray("Jos\xe9 \x80\xdf") << true;
+}
+
+void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+
+    TestProgram t;
+    const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
+    // written past the save's own check, as a file from elsewhere would be
+    RandomSource random(2);
+    QCOMPARE(WriteDataFile(t.storage, SlotPath(t.session.ExeDir(), 2), {name.toStdString(), "4321", "7", "4", "1"},
+                           SlotDecoys, random),
+             WriteStatus::Written);
+    auto* load = &t.shell->LadenMenu;
+    load->Timer1Timer();
+    t.dialogs.clear();
+    load->BitBtn2Click();
+
+    // the game itself loads either way
+    QCOMPARE(t.session.Game.PlayerMoney, 4321);
+    QCOMPARE(text(&t.shell->Haupt, "Money"), QStringLiteral("4321"));
+    const QString shown = usable ? FromCp1252(name.toStdString()) : QStringLiteral("Tester");
+    QCOMPARE(part<QLineEdit>(&t.shell->Setup, "Spielername")->text(), shown);
+    QCOMPARE(text(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
+    const QStringList told =
+        usable ? QStringList{}
+               : QStringList{"The player name in \"Slot2.save\" cannot be used: a name has at most 31 characters, "
+                             "all of Windows-1252, none a control character and none \"ÿ\". The game is loaded "
+                             "under your current name."};
+    QCOMPARE(t.dialogs.texts(), told);
+
+    // the settings stored now: the same lines and keys, only the name's value may differ
+    t.shell->Setup.SpeedButton1Click();
+    const QStringList beforeLines = QString::fromStdString(before).split(QStringLiteral("\r\n"));
+    const QStringList afterLines =
+        QString::fromStdString(t.ReadFile(QStringLiteral("setup.ini"))).split(QStringLiteral("\r\n"));
+    QCOMPARE(afterLines.size(), beforeLines.size());
+    for (qsizetype i = 0; i < beforeLines.size(); ++i)
+        QCOMPARE(afterLines[i].section(QLatin1Char('='), 0, 0), beforeLines[i].section(QLatin1Char('='), 0, 0));
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find('\0') == std::string::npos);
+    QCOMPARE(TIniFile(t.storage, t.session.IniPath()).ReadString("Einstellungen", "Name", "0"),
+             shown.toStdString());
+}
+
+void SlotWindowsTest::deleteLeavesOtherWindowsStale()
+{
+    TestProgram t;
+    writeSlot(t, 1, "First", 700, 5, 1);
+    writeSlot(t, 3, "Third", 800, 6, 3);
+    auto* save = &t.shell->SpeicherMenu;
+    auto* load = &t.shell->LadenMenu;
+    auto* del = &t.shell->DelMenu;
+    save->Timer1Timer();
+    load->Timer1Timer();
+    del->Timer1Timer();
+    QVERIFY(button(del, 1)->isEnabled() && !button(del, 2)->isEnabled() && button(del, 3)->isEnabled());
+    QCOMPARE(text(del, "mode3"), QStringLiteral("200 killed Victims"));
+
+    t.dialogs.clear();
+    t.dialogs.answers = {Answer::No, Answer::Yes};
+    del->BitBtn1Click();
+    QVERIFY(QFile::exists(t.Path("Slot1.save")));
+    QCOMPARE(title(del, 1), QStringLiteral("\"First\""));
+
+    del->BitBtn1Click();
+    QCOMPARE(t.dialogs.texts(), (QStringList{"Delete savegame in Slot1?", "Delete savegame in Slot1?",
+                                             "Savegame in Slot1 deleted!"}));
+    QCOMPARE(title(del, 1), QStringLiteral("Slot1"));
+    QCOMPARE(text(del, "geld1"), QStringLiteral("000"));
+    QCOMPARE(text(del, "vc1"), QStringLiteral("0"));
+    QCOMPARE(text(del, "dc1"), QStringLiteral("0"));
+    QCOMPARE(text(del, "mode1"), QStringLiteral("No data present"));
+    QVERIFY(button(del, 1)->isEnabled()); // until the next opening
+    del->Timer1Timer();
+    QVERIFY(!button(del, 1)->isEnabled());
+
+    // the other windows keep what they showed, but not the type
+    save->Timer1Timer();
+    load->Timer1Timer();
+    for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(load)}) {
+        QCOMPARE(text(w, "mode1"), QStringLiteral("No data present"));
+        QCOMPARE(title(w, 1), QStringLiteral("\"First\""));
+        QCOMPARE(text(w, "geld1"), QStringLiteral("700"));
+    }
+    QCOMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
+    QVERIFY(button(load, 1)->isEnabled());
+
+    playing(t, 1234, 1, 1, 1);
+    t.dialogs.clear();
+    load->BitBtn1Click();
+    QCOMPARE(t.dialogs.texts(), QStringList{"Could not load from file \"Slot1.save\". File not found."});
+    QCOMPARE(t.session.Game.PlayerMoney, 1234);
+    QCOMPARE(t.session.Game.DeadVictims, 1);
+}
+
+void SlotWindowsTest::damagedSlot()
+{
+    TestProgram t;
+    writeSlot(t, 2, "Fine", 100, 1, 1);
+    std::string damaged = t.ReadFile("Slot2.save");
+    damaged.resize(damaged.size() / 2);
+    t.WriteFile("Slot2.save", damaged);
+    writeSlot(t, 3, "After", 300, 3, 1);
+    auto* load = &t.shell->LadenMenu;
+    load->Timer1Timer();
+    QCOMPARE(text(load, "mode2"), QStringLiteral("Damaged savegame"));
+    QCOMPARE(title(load, 2), QStringLiteral("Slot 2"));
+    QCOMPARE(title(load, 3), QStringLiteral("\"After\"")); // the slots after it are still shown
+    QVERIFY(button(load, 2)->isEnabled());
+
+    playing(t, 1234, 1, 1, 1);
+    t.dialogs.clear();
+    load->BitBtn2Click();
+    QCOMPARE(t.dialogs.texts(),
+             QStringList{"Could not load from file \"Slot2.save\". The file is damaged; nothing was loaded."});
+    QCOMPARE(t.session.Game.PlayerMoney, 1234);
+    QCOMPARE(t.ReadFile("Slot2.save"), damaged);
+}
+
+QTEST_MAIN(SlotWindowsTest)
+#include "tst_slotwindows.moc"

@@ -1,0 +1,318 @@
+// The settings dialog: reading setup.ini, the three checks of "close", what is
+// written and when, and the live names that "cancel" keeps.
+#include "gui/app/thaupt.h"
+#include "gui/settings/tsetup.h"
+#include "support/testprogram.h"
+#include "gui/widgets/look.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vexmoor;
+
+namespace {
+
+QLineEdit* field(TestProgram& t, const char* name)
+{
+    return t.shell->Setup.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QCheckBox* box(TestProgram& t, const char* name)
+{
+    return t.shell->Setup.findChild<QCheckBox*>(QLatin1String(name));
+}
+
+QString label3(TestProgram& t)
+{
+    return t.shell->Haupt.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+}
+
+// Starts the program again in the same folder, as the next start would.
+void restart(TestProgram& t)
+{
+    t.shell.reset();
+    t.Create();
+}
+
+} // namespace
+
+class TestSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void creationReadsTheFile_data();
+    void creationReadsTheFile();
+    void closeRefusesBlankOrUnstorableNames_data();
+    void closeRefusesBlankOrUnstorableNames();
+    void closeWritesUntrimmedAndNextStartTrims();
+    void cancelAndCloseBoxKeepLiveEditsButWriteNothing_data();
+    void cancelAndCloseBoxKeepLiveEditsButWriteNothing();
+    void defaultRefillsWithoutWriting_data();
+    void defaultRefillsWithoutWriting();
+    void nameFieldsRefuseWhatCannotBeStored_data();
+    void nameFieldsRefuseWhatCannotBeStored();
+    void keyboardOrder();
+    void pressCloseHoldsTheButtonDownWhileEventsRun();
+};
+
+void TestSetup::creationReadsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<bool>("fade");
+
+    QTest::newRow("quiet") << QByteArray(TestProgram::QuietIni)
+                           << QStringList{"Tester", "Remote Tester", "Test server"} << false << false;
+    QTest::newRow("only exact ja checks")
+        << QByteArray("[Einstellungen]\r\nName=Ann\r\nSplash=Ja\r\nFade=ja\r\nDisclaimer=nein\r\n")
+        << QStringList{"Ann", "0", "0"} << false << true;
+    QTest::newRow("empty file") << QByteArray("") << QStringList{"0", "0", "0"} << false << false;
+    // a name the rule for names refuses is taken as a blank one: it never reaches the wire
+    QTest::newRow("names that break the rule")
+        << QByteArray("[Einstellungen]\r\nName=Ann\x1b]0;x\x07\r\nSplash=ja\r\n[Multiplayer]\r\nName=") +
+               QByteArray(40, 'N') + QByteArray("\r\nServer=J\xc3\xbfrgen's\r\n")
+        << QStringList{"", "", ""} << true << false;
+    QTest::newRow("names the rule allows") << QByteArray("[Multiplayer]\r\nName=Jos\xc3\xa9 \xe2\x82\xac\r\nServer=") +
+                                                  QByteArray(31, 'S')
+                                           << QStringList{"0", "José €", QString(31, 'S')} << false << false;
+}
+
+void TestSetup::creationReadsTheFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, names);
+    QFETCH(bool, splash);
+    QFETCH(bool, fade);
+
+    TestProgram t(ini.constData());
+    QCOMPARE(field(t, "Spielername")->text(), names[0]);
+    QCOMPARE(field(t, "Multiname")->text(), names[1]);
+    QCOMPARE(field(t, "Servername")->text(), names[2]);
+    QCOMPARE(box(t, "CheckBox1")->isChecked(), splash);
+    QCOMPARE(box(t, "CheckBox2")->isChecked(), fade);
+    QCOMPARE(label3(t), QStringLiteral("Player \"%1\"").arg(names[0]));
+}
+
+void TestSetup::closeRefusesBlankOrUnstorableNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("message");
+
+    const QString single = QStringLiteral("Please enter your name for singleplayer games");
+    const QString multi = QStringLiteral("Please enter your name for multiplayer games");
+    const QString server = QStringLiteral("Please enter your servername for multiplayer games");
+    QTest::newRow("all empty: only the first") << QStringList{"", "", ""} << single;
+    QTest::newRow("blank player name") << QStringList{"   ", "Bob", "Srv"} << single;
+    QTest::newRow("blank multiplayer name") << QStringList{"Ann", " ", ""} << multi;
+    QTest::newRow("empty server name") << QStringList{"Ann", "Bob", ""} << server;
+
+    // names that came in past the fields' own check, as from setup.ini or a duel window
+    const QString rule = QStringLiteral("cannot be stored: a name has at most 31 characters, all of Windows-1252, "
+                                        "none a control character and none \"ÿ\".");
+    QTest::newRow("player name with a tab")
+        << QStringList{"Ann\tBob", "Bob", "Srv"} << QStringLiteral("Your name for singleplayer games ") + rule;
+    QTest::newRow("a blank field before it is told first") << QStringList{"", "Bob\n", "Srv"} << single;
+    QTest::newRow("multiplayer name with CR LF")
+        << QStringList{"Ann", "Bob\r\nFade=nein", "Srv"} << QStringLiteral("Your name for multiplayer games ") + rule;
+    QTest::newRow("server name with NUL")
+        << QStringList{"Ann", "Bob", QStringLiteral("Srv") + QChar(0) + QStringLiteral("x")}
+        << QStringLiteral("Your servername ") + rule;
+    QTest::newRow("server name outside Windows-1252")
+        << QStringList{"Ann", "Bob", QStringLiteral("\u03a9mega")} << QStringLiteral("Your servername ") + rule;
+}
+
+void TestSetup::closeRefusesBlankOrUnstorableNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, message);
+
+    TestProgram t;
+    const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
+    ShowModal(&t.shell->Setup);
+    field(t, "Spielername")->setText(names[0]);
+    field(t, "Multiname")->setText(names[1]);
+    field(t, "Servername")->setText(names[2]);
+    box(t, "CheckBox1")->setChecked(true);
+
+    t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+
+    QCOMPARE(t.dialogs.texts(), QStringList{message});
+    QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Information);
+    QVERIFY(t.shell->Setup.isVisible());
+    QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
+    QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
+}
+
+void TestSetup::closeWritesUntrimmedAndNextStartTrims()
+{
+    // no Multiplayer section: "close" adds it with both keys
+    TestProgram t("[Einstellungen]\r\nName=Old\r\nSplash=nein\r\nFade=ja\r\nDisclaimer=nein\r\n");
+    ShowModal(&t.shell->Setup);
+    QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("0"));
+    field(t, "Spielername")->setText(QStringLiteral("  Ann  "));
+    field(t, "Multiname")->setText(QStringLiteral("Bob "));
+    field(t, "Servername")->setText(QStringLiteral(" Moor"));
+    box(t, "CheckBox1")->setChecked(true);
+    box(t, "CheckBox2")->setChecked(false);
+
+    t.shell->Setup.SpeedButton1Click();
+
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QVERIFY(!t.shell->Setup.isVisible());
+    QCOMPARE(label3(t), QStringLiteral("Player \"  Ann  \""));
+    QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")),
+             std::string("[Einstellungen]\r\nName=  Ann  \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
+                         "[Multiplayer]\r\nName=Bob \r\nServer= Moor\r\n"));
+    // the running program keeps fading; the file holds the choice for the next start
+    QCOMPARE(t.session.FadeSetting, std::string("ja"));
+
+    restart(t);
+    QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("Ann"));
+    QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("Bob"));
+    QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Moor"));
+    QCOMPARE(label3(t), QStringLiteral("Player \"Ann\""));
+    QCOMPARE(t.session.FadeSetting, std::string("nein"));
+}
+
+void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
+{
+    QFETCH(bool, closeBox);
+
+    TestProgram t;
+    const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
+    ShowModal(&t.shell->Setup);
+    field(t, "Spielername")->setText(QStringLiteral("New Name"));
+    field(t, "Multiname")->setText(QStringLiteral("New Nick"));
+    box(t, "CheckBox2")->setChecked(true);
+
+    if (closeBox)
+        t.shell->Setup.close();
+    else
+        t.shell->Setup.SpeedButton2Click();
+
+    QVERIFY(!t.shell->Setup.isVisible());
+    QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
+    QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
+    // the fields are the live names and keep the edit for the next showing
+    QCOMPARE(t.shell->Setup.PlayerName(), QStringLiteral("New Name"));
+    QCOMPARE(t.shell->Setup.MultiplayerName(), QStringLiteral("New Nick"));
+    ShowModal(&t.shell->Setup);
+    QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
+    QVERIFY(box(t, "CheckBox2")->isChecked());
+}
+
+void TestSetup::defaultRefillsWithoutWriting_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestSetup::defaultRefillsWithoutWriting()
+{
+    QFETCH(bool, yes);
+
+    TestProgram t;
+    const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
+    ShowModal(&t.shell->Setup);
+    t.dialogs.answers = {yes ? Answer::Yes : Answer::No};
+
+    t.shell->Setup.SpeedButton3Click();
+    t.shell->Setup.SpeedButton2Click();
+
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("restore defaults?"));
+    QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Confirmation);
+    const QStringList expected = yes ? QStringList{"Mr. Victim", "Remote Victim", "Server of sadism"}
+                                     : QStringList{"Tester", "Remote Tester", "Test server"};
+    QCOMPARE(field(t, "Spielername")->text(), expected[0]);
+    QCOMPARE(field(t, "Multiname")->text(), expected[1]);
+    QCOMPARE(field(t, "Servername")->text(), expected[2]);
+    QCOMPARE(box(t, "CheckBox1")->isChecked(), yes);
+    QCOMPARE(box(t, "CheckBox2")->isChecked(), yes);
+    QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
+}
+
+void TestSetup::nameFieldsRefuseWhatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("Windows-1252 letters") << QStringLiteral("Jos\u00e9 \u20ac\u00df") << QStringLiteral("Jos\u00e9 \u20ac\u00df");
+    QTest::newRow("Greek letter") << QStringLiteral("\u03a9mega") << QString();
+    QTest::newRow("emoji") << QStringLiteral("Ann \U0001F600") << QString();
+    QTest::newRow("line break") << QStringLiteral("Ann\nBob") << QString();
+    QTest::newRow("tab") << QStringLiteral("Ann\tBob") << QString();
+    QTest::newRow("40 characters") << QString(40, QLatin1Char('x')) << QString(31, QLatin1Char('x'));
+    QTest::newRow("y with diaeresis, which no savegame keeps") << QStringLiteral("J\u00ffrgen") << QString();
+}
+
+void TestSetup::nameFieldsRefuseWhatCannotBeStored()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    TestProgram t;
+    for (const char* name : {"Spielername", "Multiname", "Servername"}) {
+        QLineEdit* edit = field(t, name);
+        edit->clear();
+        edit->insert(typed); // as a paste
+        QCOMPARE(edit->text(), kept);
+    }
+}
+
+void TestSetup::keyboardOrder()
+{
+    TestProgram t;
+    QList<QWidget*> order;
+    QWidget* w = field(t, "Spielername");
+    for (int i = 0; i < 8; ++i) {
+        order.append(w);
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    // down the window as it reads: the three names, the two boxes, then the buttons: close
+    // (Return presses it), cancel, default
+    const QStringList expected{"Spielername", "Multiname",    "Servername",   "CheckBox1",
+                               "CheckBox2",   "SpeedButton1", "SpeedButton2", "SpeedButton3"};
+    QStringList names;
+    for (QWidget* widget : order)
+        names.append(widget->objectName());
+    QCOMPARE(names, expected);
+    QCOMPARE(w->objectName(), QStringLiteral("Spielername"));
+}
+
+void TestSetup::pressCloseHoldsTheButtonDownWhileEventsRun()
+{
+    TestProgram t;
+    ShowModal(&t.shell->Setup);
+    auto* close = t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
+    int clicks = 0;
+    connect(close, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    bool downInThePause = false;
+    QTimer::singleShot(0, close, [&] { downInThePause = close->isDown() && clicks == 0; });
+    t.shell->Setup.SetServerName(QStringLiteral("Arena"));
+
+    t.shell->Setup.PressClose();
+
+    QVERIFY(downInThePause);
+    QVERIFY(!close->isDown());
+    QCOMPARE(clicks, 1);
+    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Server=Arena\r\n") != std::string::npos);
+}
+
+QTEST_MAIN(TestSetup)
+#include "tst_setup.moc"

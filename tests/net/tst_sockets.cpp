@@ -1,0 +1,508 @@
+// The two socket components over real loopback connections on free ports.
+#include "net/transporterror.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
+#include "support/silenthost.h"
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+using namespace vexmoor;
+
+namespace {
+
+// A port on which nobody listens (taken from the system, then given back).
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Records the client's events in order, so a test can check their sequence.
+struct ClientEvents {
+    explicit ClientEvents(TSimpleTCPClient& client)
+    {
+        QObject::connect(&client, &TSimpleTCPClient::OnConnected, [this] { events << "connected"; });
+        QObject::connect(&client, &TSimpleTCPClient::OnDisconnected, [this] { events << "disconnected"; });
+        QObject::connect(&client, &TSimpleTCPClient::OnRead,
+                         [this](const std::string& bytes) { received += bytes; });
+        QObject::connect(&client, &TSimpleTCPClient::OnError, [this](const QString& text) { events << "error: " + text; });
+        QObject::connect(&client, &TSimpleTCPClient::OnConnectFailed,
+                         [this](const QString& text) { events << "failed: " + text; });
+    }
+    QStringList events;
+    std::string received;
+};
+
+// Waits, without running the event loop (so nobody on this side reads), until every byte the
+// socket has written sits in the peer's system buffer: nothing is left unsent or unacknowledged.
+void waitUntilDelivered(QTcpSocket& socket)
+{
+    socket.flush();
+    const QDeadlineTimer deadline(10000);
+    int unacknowledged = 0;
+    while (::ioctl(static_cast<int>(socket.socketDescriptor()), TIOCOUTQ, &unacknowledged) == 0 &&
+           unacknowledged > 0 && !deadline.hasExpired())
+        QThread::usleep(200);
+}
+
+// Closes the socket with a reset instead of an orderly close.
+void resetConnection(QTcpSocket& socket)
+{
+    const linger abortive{1, 0};
+    ::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    socket.abort();
+}
+
+// A caller from 127.0.0.<address> (every 127.x address is this machine's): a new socket in peers.
+// Whatever it is told before the server closes it stays readable.
+void connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& peers, int address, quint16 port)
+{
+    peers.push_back(std::make_unique<QTcpSocket>());
+    QTcpSocket& peer = *peers.back();
+    peer.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)), 0);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+}
+
+// An IPv4 address to which the system refuses a connect call at once (a multicast group).
+const QString UnusableAddress = QStringLiteral("224.0.0.1");
+
+} // namespace
+
+class tst_sockets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messagesTravelBothWays();
+    void stoppedServerStillHearsItsClients();
+    void refusedAttemptClosesBeforeTheError();
+    void addressAlreadyInUse();
+    void hostCannotChangeWhileConnected();
+    void disconnectingClosesAnAttemptOrNothing();
+    void unresolvableAddressFailsTheAttempt();
+    void tooManyConnectionsAreClosed();
+    void silentGreetedConnectionsGoUnlessTheyAreTheOpponent();
+    void sendsLargerThanTheSystemTakesArriveWhole();
+    void attemptFailingAtOnceClosesBeforeTheError();
+    void attemptWithoutAnswer_data();
+    void attemptWithoutAnswer();
+    void oneArrivalIsOneString();
+    void resetByAPeerEndsOnlyThatConnection();
+    void localIPIsLookedUpInTheBackground();
+    void transportErrorTexts_data();
+    void transportErrorTexts();
+};
+
+void tst_sockets::messagesTravelBothWays()
+{
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    QVERIFY(server.Listen());
+    QSignalSpy accepted(&server, &TSimpleTCPServer::OnClientConnected);
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this, [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+
+    TSimpleTCPClient client(server.ListeningPort());
+    ClientEvents events(client);
+    QVERIFY(client.SetHost(QStringLiteral("127.0.0.1")).isEmpty());
+    QVERIFY(client.SetConnected(true).isEmpty());
+    QVERIFY(!client.Connected());  // the attempt is asynchronous
+    QTRY_VERIFY(client.Connected());
+    QTRY_COMPARE(accepted.count(), 1);
+    QCOMPARE(events.events, QStringList{"connected"});
+
+    QVERIFY(client.Send("[nic] J\xF6rg").isEmpty());
+    QTRY_COMPARE(heard, std::string("[nic] J\xF6rg"));
+
+    QVERIFY(server.SendToAll("[nic] Host [aer] Game").isEmpty());
+    QTRY_COMPARE(events.received, std::string("[nic] Host [aer] Game"));
+
+    // the host closing its end is a disconnection, not an error
+    server.SetListen(false);
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    QVERIFY(client.SetConnected(false).isEmpty());
+    QCOMPARE(events.events, (QStringList{"connected", "disconnected"}));
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(gone.at(0).at(1).toInt(), 0);
+}
+
+void tst_sockets::stoppedServerStillHearsItsClients()
+{
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    const quint16 port = server.ListeningPort();
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this, [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    QVERIFY(server.SendToAll("[dis] Disconnect").isEmpty());
+    QVERIFY(server.SetListen(false).isEmpty());
+    QCOMPARE(server.ListedClientCount(), 0);   // dropped from the send list...
+    QCOMPARE(server.ConnectionCount(), 1);     // ...but not closed
+    QVERIFY(server.SendToAll("nobody hears this").isEmpty());
+
+    QTRY_COMPARE(peer.bytesAvailable(), qint64(16));
+    QCOMPARE(peer.readAll(), QByteArray("[dis] Disconnect"));
+    peer.write("[dis] Disconnect");
+    QTRY_COMPARE(heard, std::string("[dis] Disconnect"));
+    peer.disconnectFromHost();
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(server.ConnectionCount(), 0);
+
+    // no longer accepting: a new attempt is refused
+    TSimpleTCPClient late(port);
+    ClientEvents events(late);
+    late.SetHost(QStringLiteral("127.0.0.1"));
+    late.SetConnected(true);
+    QTRY_COMPARE(events.events.size(), 2);
+}
+
+void tst_sockets::refusedAttemptClosesBeforeTheError()
+{
+    TSimpleTCPClient client(freePort());
+    ClientEvents events(client);
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    QVERIFY(client.SetConnected(true).isEmpty());
+    QTRY_COMPARE(events.events.size(), 2);
+    QCOMPARE(events.events,
+             (QStringList{"disconnected", "error: Connection refused. No Vexmoor Server running."}));
+    QVERIFY(!client.Connected());
+    QVERIFY(!client.Open());
+}
+
+void tst_sockets::addressAlreadyInUse()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::AnyIPv4, 0));
+    TSimpleTCPServer server(squatter.serverPort());
+    QCOMPARE(server.SetListen(true), QStringLiteral("Address already in use"));
+    QVERIFY(!server.Listen());
+    QVERIFY(server.SetListen(false).isEmpty());  // stopping a server that never started is quiet
+}
+
+void tst_sockets::hostCannotChangeWhileConnected()
+{
+    TSimpleTCPServer server(0);
+    server.SetListen(true);
+    TSimpleTCPClient client(server.ListeningPort());
+    QVERIFY(client.SetHost(QStringLiteral("localhost")).isEmpty());  // a name, looked up
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QCOMPARE(client.SetHost(QStringLiteral("127.0.0.2")), QStringLiteral("Can not change Host while connected"));
+    QCOMPARE(client.Host(), QStringLiteral("localhost"));
+    QVERIFY(client.SetHost(QStringLiteral("localhost")).isEmpty());
+}
+
+void tst_sockets::disconnectingClosesAnAttemptOrNothing()
+{
+    TSimpleTCPClient client(freePort());
+    ClientEvents events(client);
+    QVERIFY(client.SetConnected(false).isEmpty());
+    QVERIFY(events.events.isEmpty());  // nothing was open
+
+    // a pending attempt (the name lookup is still under way) closes with one disconnected event
+    client.SetHost(QStringLiteral("localhost"));
+    client.SetConnected(true);
+    QVERIFY(client.Open());
+    client.SetConnected(false);
+    QCOMPARE(events.events, QStringList{"disconnected"});
+    QVERIFY(!client.Open());
+}
+
+void tst_sockets::unresolvableAddressFailsTheAttempt()
+{
+    TSimpleTCPClient client(freePort());
+    ClientEvents events(client);
+    client.SetHost(QString());  // no name at all never resolves
+    QVERIFY(client.SetConnected(true).isEmpty());
+    QTRY_COMPARE(events.events, QStringList{"failed: Host not found"});
+    QVERIFY(!client.Open());
+}
+
+void tst_sockets::tooManyConnectionsAreClosed()
+{
+    TSimpleTCPServer server(0);
+    server.SetSignature("Hosty");
+    server.SetListen(true);
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    // Every place taken, four callers from each of eight addresses, then one caller more: each one
+    // beyond the bound is told why and closed at once.
+    for (int i = 0; i < TSimpleTCPServer::MaxConnections + 4; ++i) {
+        const int address = 2 + i / TSimpleTCPServer::MaxConnectionsPerAddress;
+        connectFrom(peers, address, server.ListeningPort());
+        if (i < TSimpleTCPServer::MaxConnections) {
+            QTRY_COMPARE(server.ConnectionCount(), i + 1);
+        } else {
+            QTRY_COMPARE(peers.back()->state(), QAbstractSocket::UnconnectedState);
+            QCOMPARE(peers.back()->readAll(), QByteArray("Hosty> Sorry, too many connections. Please try again later."));
+            QCOMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnections);
+        }
+    }
+    QVERIFY(server.Listen());
+
+    // one address may hold only a few places, however many are free
+    peers.clear();
+    QTRY_COMPARE(server.ConnectionCount(), 0);
+    QStringList refused;
+    connect(&server, &TSimpleTCPServer::OnConnectionRefused, this,
+            [&refused](const QString& address, Refusal) { refused << address; });
+    for (int i = 0; i <= TSimpleTCPServer::MaxConnectionsPerAddress; ++i)
+        connectFrom(peers, 2, server.ListeningPort());
+    QTRY_COMPARE(peers.back()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(peers.back()->readAll(),
+             QByteArray("Hosty> Sorry, too many connections from your address. Please try again later."));
+    QCOMPARE(refused, QStringList{"127.0.0.2"});
+    QCOMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress);
+    connectFrom(peers, 3, server.ListeningPort());  // another address still finds a place
+    QTRY_COMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress + 1);
+    QCOMPARE(refused.size(), 1);
+}
+
+void tst_sockets::silentGreetedConnectionsGoUnlessTheyAreTheOpponent()
+{
+    TSimpleTCPServer server(0);
+    server.SetIdleTimeout(600000);
+    server.SetListen(true);
+    std::vector<quintptr> clients;
+    connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&clients](quintptr client) { clients.push_back(client); });
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < 3; ++i) {
+        connectFrom(peers, 1, server.ListeningPort());
+        QTRY_COMPARE(int(clients.size()), i + 1);
+        server.Greeted(clients.back());  // the last one to introduce itself is the opponent
+    }
+
+    // silence is counted anew from now on: the two earlier ones go, the opponent stays
+    server.SetIdleTimeout(50);
+    QTRY_COMPARE(peers[0]->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(peers[1]->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server.ConnectionCount(), 1);
+    peers[2]->write("still here");
+    QTRY_COMPARE(heard, std::string("still here"));
+    QCOMPARE(peers[2]->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()
+{
+    // far more than the system buffers at once: the rest waits in the sender and follows
+    std::string big(16 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 26);
+
+    TSimpleTCPServer server(0);
+    // these peers never say "[nic]"; on a busy machine 16 MiB take longer than a stranger may stay
+    server.SetGreetingTimeout(120000);
+    server.SetListen(true);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    QVERIFY(server.SendToAll(big).isEmpty());
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += peer.readAll()).size() >= qsizetype(big.size()), 20000);
+    QCOMPARE(got.size(), qsizetype(big.size()));
+    QVERIFY(got == QByteArray::fromStdString(big));
+
+    // a client closing with bytes still queued sends them all before the connection ends
+    std::string heard;
+    connect(&server, &TSimpleTCPServer::OnClientRead, this,
+            [&heard](const std::string& bytes, quintptr) { heard += bytes; });
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    TSimpleTCPClient client(server.ListeningPort());
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QVERIFY(client.Send(big).isEmpty());
+    QVERIFY(client.SetConnected(false).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 20000);
+    QCOMPARE(heard.size(), big.size());
+    QVERIFY(heard == big);
+}
+
+void tst_sockets::attemptFailingAtOnceClosesBeforeTheError()
+{
+    TSimpleTCPClient client(freePort());
+    ClientEvents events(client);
+    client.SetHost(UnusableAddress);
+    QCOMPARE(client.SetConnected(true), QStringLiteral("Network is unreachable"));
+    QCOMPARE(events.events, QStringList{"disconnected"});  // told before the caller sees the error
+    QVERIFY(!client.Open());
+    QVERIFY(!client.Connected());
+}
+
+void tst_sockets::attemptWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("gives up") << "wait" << QStringList{"disconnected", "error: Connection timed out"};
+    QTest::newRow("closed by the caller") << "close" << QStringList{"disconnected"};
+    QTest::newRow("client destroyed") << "destroy" << QStringList{};
+}
+
+void tst_sockets::attemptWithoutAnswer()
+{
+    QFETCH(QString, ending);
+    QFETCH(QStringList, expected);
+    constexpr int timeout = 300;
+    QVERIFY(TSimpleTCPClient::DefaultConnectTimeout <= 30000);
+
+    SilentHost silent;
+    auto client = std::make_unique<TSimpleTCPClient>(silent.Port());
+    ClientEvents events(*client);
+    client->SetConnectTimeout(timeout);
+    client->SetHost(QStringLiteral("127.0.0.1"));
+    QVERIFY(client->SetConnected(true).isEmpty());
+    QVERIFY(client->Open());
+    if (ending == "close")
+        QVERIFY(client->SetConnected(false).isEmpty());
+    else if (ending == "destroy")
+        client.reset();
+    if (ending == "wait")
+        QTRY_COMPARE(events.events.size(), 2);
+    else
+        QTest::qWait(4 * timeout);  // long past the timeout: nothing of the closed attempt comes
+    QCOMPARE(events.events, expected);
+    if (client)
+        QVERIFY(!client->Open());
+}
+
+void tst_sockets::oneArrivalIsOneString()
+{
+    // Two writes that have both arrived before anyone reads are handed over as one string.
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    QSignalSpy hostReads(&server, &TSimpleTCPServer::OnClientRead);
+    QTcpSocket peer;
+    peer.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    peer.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    peer.write("[pos] 2627282930");
+    peer.flush();
+    peer.write("3132333435");
+    waitUntilDelivered(peer);
+    QTRY_VERIFY(!hostReads.isEmpty());
+    QCOMPARE(hostReads.count(), 1);
+    QCOMPARE(hostReads.at(0).at(0).value<std::string>(), std::string("[pos] 26272829303132333435"));
+
+    QTcpServer fakeHost;
+    QVERIFY(fakeHost.listen(QHostAddress::LocalHost, 0));
+    TSimpleTCPClient client(fakeHost.serverPort());
+    QSignalSpy clientReads(&client, &TSimpleTCPClient::OnRead);
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QTRY_VERIFY(fakeHost.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> hostSide(fakeHost.nextPendingConnection());
+    hostSide->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    hostSide->write("[nic] Host ");
+    hostSide->flush();
+    hostSide->write("[aer] Session");
+    waitUntilDelivered(*hostSide);
+    QTRY_VERIFY(!clientReads.isEmpty());
+    QCOMPARE(clientReads.count(), 1);
+    QCOMPARE(clientReads.at(0).at(0).value<std::string>(), std::string("[nic] Host [aer] Session"));
+}
+
+void tst_sockets::resetByAPeerEndsOnlyThatConnection()
+{
+    TSimpleTCPServer server(0);
+    QVERIFY(server.SetListen(true).isEmpty());
+    QSignalSpy errors(&server, &TSimpleTCPServer::OnError);
+    QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
+    QTcpSocket player;
+    player.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 1);
+    QTcpSocket stranger;
+    stranger.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 2);
+
+    resetConnection(stranger);
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(gone.at(0).at(1).toInt(), 1);
+    QVERIFY(server.Listen());
+
+    // still accepting, still talking to the others, and no error was ever reported
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
+    QTRY_COMPARE(server.ConnectionCount(), 2);
+    QVERIFY(server.SendToAll("[nic] Host [aer] Game").isEmpty());
+    QTRY_COMPARE(player.bytesAvailable(), qint64(21));
+    QTRY_COMPARE(late.bytesAvailable(), qint64(21));
+    QCOMPARE(errors.count(), 0);
+}
+
+void tst_sockets::localIPIsLookedUpInTheBackground()
+{
+    TSimpleTCPServer server(0);
+    QSignalSpy answers(&server, &TSimpleTCPServer::OnLocalIP);
+    server.LookUpLocalIP();
+    QCOMPARE(answers.count(), 0);  // the call returned before the answer
+    QVERIFY(answers.wait(20000));
+    QCOMPARE(answers.count(), 1);
+
+    QString expected;
+    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            expected = address.toString();
+            break;
+        }
+    }
+    QCOMPARE(answers.at(0).at(0).toString(), expected);
+}
+
+void tst_sockets::transportErrorTexts_data()
+{
+    QTest::addColumn<QAbstractSocket::SocketError>("error");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    using E = QAbstractSocket;
+    const auto row = [](const char* name, E::SocketError error, const char* description, const char* text) {
+        QTest::newRow(name) << error << QString::fromLatin1(description) << QString::fromLatin1(text);
+    };
+    row("refused", E::ConnectionRefusedError, "Connection refused", "Connection refused. No Vexmoor Server running.");
+    row("closed", E::RemoteHostClosedError, "The remote host closed the connection", "Connection reset by peer");
+    row("not found", E::HostNotFoundError, "", "Host not found");
+    row("access", E::SocketAccessError, "Permission denied", "Permission denied");
+    row("resources", E::SocketResourceError, "Out of resources", "Too many open files");
+    row("timer", E::SocketTimeoutError, "", "Connection timed out");
+    row("in use", E::AddressInUseError, "The bound address is already in use", "Address already in use");
+    row("not available", E::SocketAddressNotAvailableError, "The address is not available",
+        "Can't assign requested address");
+    row("unsupported", E::UnsupportedSocketOperationError, "Unsupported socket operation", "Operation not supported");
+    row("connect timed out", E::NetworkError, "Connection timed out", "Connection timed out");
+    row("host unreachable", E::NetworkError, "Host unreachable", "No route to host");
+    row("no route", E::NetworkError, "No route to host", "No route to host");
+    row("network unreachable", E::NetworkError, "Network unreachable", "Network is unreachable");
+    row("system network unreachable", E::NetworkError, "Network is unreachable", "Network is unreachable");
+    row("host down", E::NetworkError, "Host is down", "Host is down");
+    row("aborted", E::NetworkError, "Software caused connection abort", "Software caused connection abort");
+    row("reset", E::NetworkError, "Connection reset by peer", "Connection reset by peer");
+    row("other network error", E::NetworkError, "Unable to read from socket", "Not a WinSock error ?");
+    row("unknown", E::UnknownSocketError, "Unknown error", "Not a WinSock error ?");
+}
+
+void tst_sockets::transportErrorTexts()
+{
+    QFETCH(QAbstractSocket::SocketError, error);
+    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QCOMPARE(TransportErrorText(error, description), text);
+}
+
+QTEST_GUILESS_MAIN(tst_sockets)
+#include "tst_sockets.moc"
