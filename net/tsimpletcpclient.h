@@ -25,7 +25,6 @@ public:
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next attempt
 
-    int ConnectTimeout() const { return connectTimeout_; }
     void SetConnectTimeout(int milliseconds) { connectTimeout_ = milliseconds; }  // from the next attempt
 
     QString Host() const { return host_; }

@@ -59,7 +59,7 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
                                    QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of its choices, to repeat a run."),
                                   QStringLiteral("s"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 9999; host: 0 = any free)."),
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default %1; host: 0 = any free).").arg(DuelPort),
                                   QStringLiteral("p"));
     const QCommandLineOption gap(QStringLiteral("gap"),
                                  QStringLiteral("Milliseconds between two of its messages (default 250)."),

@@ -13,7 +13,7 @@ namespace vexmoor {
 struct OpponentOptions {
     DuelRole role = DuelRole::Client;
     QString address;                         // client: the host to join
-    quint16 port = 9999;                     // the duel's port; a host given 0 takes a free one
+    quint16 port = DuelPort;                    // the duel's port; a host given 0 takes a free one
     std::string nick = "Computer";           // Windows-1252, as it travels
     std::string sessionName = "Duel against the computer";  // host
     bool allowRestart = true;                // host: "[aer]", or "[ser]" with --deny-restart

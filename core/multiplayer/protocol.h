@@ -27,6 +27,8 @@ std::string ClientNickMessage(std::string_view nick);
 // "[nic] <nick> [aer] <session>" or "... [ser] ...", the session name trimmed.
 std::string HostHandshakeMessage(std::string_view nick, bool allowRestart, std::string_view sessionName);
 inline constexpr std::string_view RestartMessage = "[res]";
+// The TCP port every duel uses, host and client alike.
+inline constexpr std::uint16_t DuelPort = 9999;
 inline constexpr std::string_view DisconnectMessage = "[dis] Disconnect";
 // "<nick>> <text>"; the text may be empty.
 std::string ChatMessage(std::string_view nick, std::string_view text);

@@ -157,8 +157,7 @@ void TIniFile::Save()
     }
     if (content.size() > IniFileLimit)
         return;
-    if (resetAttributes_)
-        storage_.MakeWritable(fileName_);
+    storage_.MakeWritable(fileName_);
     storage_.Write(fileName_, content); // a store never reports a failed write
 }
 

@@ -37,7 +37,6 @@ public:
 
 private:
     Storage& storage_;
-    bool resetAttributes_ = true;
     ReadStatus status_ = ReadStatus::Missing; // how the file was read when the store was created
     std::string fileName_;
     std::vector<std::string> lines_;

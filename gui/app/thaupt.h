@@ -56,7 +56,6 @@ public:
     void Timer4Timer();
 
     // Keyboard play: the board's cells and the spoken outcome of a bombing.
-    CellGrid& Grid() const { return *grid_; }
     const Announcer& Announcements() const { return *announcer_; }
 
     QTimer Timer1; // fade-in

@@ -26,6 +26,10 @@ class CellGrid;
 class CellImage;
 class DuelPages;
 
+// The client area of both duel windows.
+inline constexpr int DuelWindowWidth = 575;
+inline constexpr int DuelWindowHeight = 340;
+
 class DuelWindow : public LazyWindow {
     Q_OBJECT
 
@@ -36,8 +40,6 @@ public:
 
     const DuelBoard& Board() const { return session_.Board(); }
     // Keyboard play on the two battlefields, and the spoken outcome of each bombing.
-    CellGrid& OwnGrid() const { return *ownGrid_; }
-    CellGrid& EnemyGrid() const { return *enemyGrid_; }
     const Announcer& Announcements() const { return *announcer_; }
 
     void AddLogLine(const QString& text);

@@ -15,7 +15,7 @@ Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
 {
     setObjectName(QStringLiteral("vexmoor_client"));
     setWindowTitle(QStringLiteral("[ Client ]  Vexmoor Multiplayer - Beta2"));
-    MakeToolWindow(this, 575, 340);
+    MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     CentreOnScreen(this);
     connect(client_.get(), &TSimpleTCPClient::OnConnected, this, &Tvexmoor_client::clientConnected);
     connect(client_.get(), &TSimpleTCPClient::OnDisconnected, this, &Tvexmoor_client::clientDisconnected);
@@ -27,7 +27,7 @@ Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
 void Tvexmoor_client::Build()
 {
     ui->setupUi(this);
-    MakeToolWindow(this, 575, 340);
+    MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     bindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
     connect(ui->serverbox, &QCheckBox::toggled, this, &Tvexmoor_client::serverboxClick);
 

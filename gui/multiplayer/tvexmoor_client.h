@@ -16,7 +16,7 @@ class Tvexmoor_client : public DuelWindow {
     Q_OBJECT
 
 public:
-    static constexpr quint16 DefaultPort = 9999;
+    static constexpr quint16 DefaultPort = DuelPort;
 
     explicit Tvexmoor_client(Dialogs& dialogs);
     ~Tvexmoor_client() override;

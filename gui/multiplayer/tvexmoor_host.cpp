@@ -17,7 +17,7 @@ Tvexmoor_host::Tvexmoor_host(Dialogs& dialogs)
 {
     setObjectName(QStringLiteral("vexmoor_host"));
     setWindowTitle(QStringLiteral("[ Host ] Vexmoor Multiplayer - Beta2"));
-    MakeToolWindow(this, 575, 340);
+    MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     CentreOnScreen(this);
     connect(server_.get(), &TSimpleTCPServer::OnClientConnected, this, &Tvexmoor_host::serverClientConnected);
     connect(server_.get(), &TSimpleTCPServer::OnClientRead, this, &Tvexmoor_host::serverClientRead);
@@ -29,7 +29,7 @@ Tvexmoor_host::Tvexmoor_host(Dialogs& dialogs)
 void Tvexmoor_host::Build()
 {
     ui->setupUi(this);
-    MakeToolWindow(this, 575, 340);
+    MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     Form form = FormOf(ui, ui->servername, ui->Startserver1, ui->Closeserver1);
     form.servername = ui->servername;
     form.allowbox = ui->allowbox;

@@ -6,7 +6,6 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
-#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QFile>
@@ -36,13 +35,7 @@ void Tshowstat::Build()
     ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton4->setIconSize(QSize(18, 18));
     // a screen reader reads each value with its caption
-    const std::pair<QLabel*, ValueLabel*> values[] = {
-        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
-        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
-        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
-        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
-    for (const auto& [caption, value] : values)
-        LabelValue(caption, value);
+    LabelValues(this);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);
 }
 

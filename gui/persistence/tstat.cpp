@@ -6,7 +6,6 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
-#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QCloseEvent>
@@ -52,15 +51,9 @@ void Tstat::Build()
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &Tstat::SpeedButton3Click);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tstat::SpeedButton4Click);
     connect(ui->SpeedButton5, &QPushButton::clicked, this, &Tstat::SpeedButton5Click);
-    // the panel covers the values until the first refresh has shown them
     // a screen reader reads each value with its caption
-    const std::pair<QLabel*, ValueLabel*> values[] = {
-        {ui->Caption1, ui->DKillsL}, {ui->Caption2, ui->TKillsL}, {ui->Caption3, ui->MKillsL},
-        {ui->Caption4, ui->UKillsL}, {ui->Caption5, ui->VictimsL}, {ui->Caption6, ui->DragonsL},
-        {ui->Caption7, ui->BombedL}, {ui->Caption8, ui->HitsL},   {ui->Caption9, ui->MissesL},
-        {ui->Caption10, ui->WonL},   {ui->Caption11, ui->LostL}};
-    for (const auto& [caption, value] : values)
-        LabelValue(caption, value);
+    LabelValues(this);
+    // the panel covers the values until the first refresh has shown them
     ui->Panel1->move(ui->Panel1->x(), 3);
     ui->Panel1->raise();
     ui->Panel1->setVisible(true);

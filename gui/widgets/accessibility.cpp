@@ -67,11 +67,13 @@ private:
     CellImage* cell() const { return static_cast<CellImage*>(widget()); }
 };
 
-// The status line reads as a status bar whose name is its text.
-class StatusLineAccessible final : public QAccessibleWidget {
+// A label of a role of its own whose name is its text: the status line reads as a status bar, a
+// notice that covers a window for a moment (the statistic's "Loading" panel) as an animation, so it
+// is not read out as part of the window when the window opens.
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit StatusLineAccessible(StatusLine* line)
-        : QAccessibleWidget(line, QAccessible::StatusBar)
+    LabelAccessible(QLabel* label, QAccessible::Role role)
+        : QAccessibleWidget(label, role)
     {
     }
 
@@ -113,23 +115,6 @@ public:
     }
 };
 
-// A notice that covers the window for a moment (the statistic's "Loading" panel): an animation to
-// a screen reader, so it is not read out as part of the window when the window opens.
-class PassingAccessible final : public QAccessibleWidget {
-public:
-    explicit PassingAccessible(PassingNotice* label)
-        : QAccessibleWidget(label, QAccessible::Animation)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 class AnnouncerAccessible final : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer* announcer)
@@ -151,13 +136,13 @@ QAccessibleInterface* GameAccessibles(const QString& className, QObject* object)
     if (auto* cell = qobject_cast<CellImage*>(object))
         return new CellAccessible(cell);
     if (auto* line = qobject_cast<StatusLine*>(object))
-        return new StatusLineAccessible(line);
+        return new LabelAccessible(line, QAccessible::StatusBar);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
     if (auto* value = qobject_cast<ValueLabel*>(object))
         return new ValueAccessible(value);
     if (auto* notice = qobject_cast<PassingNotice*>(object))
-        return new PassingAccessible(notice);
+        return new LabelAccessible(notice, QAccessible::Animation);
     // Every secondary window is a fixed dialog of the main window, whatever its Qt class.
     if (auto* window = qobject_cast<LazyWindow*>(object); window && window->isWindow())
         return new QAccessibleWidget(window, QAccessible::Dialog);
@@ -175,10 +160,24 @@ void InstallAccessibility()
     QAccessible::installFactory(GameAccessibles);
 }
 
-void LabelValue(QLabel* caption, ValueLabel* value)
+void LabelValues(QWidget* window)
 {
-    caption->setBuddy(value);
-    value->setProperty(CaptionProperty, QVariant::fromValue<QObject*>(caption));
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (ValueLabel* value : window->findChildren<ValueLabel*>()) {
+        // the caption is the nearest label to the left on the value's own row
+        QLabel* caption = nullptr;
+        for (QLabel* label : labels) {
+            if (qobject_cast<ValueLabel*>(label) || label->parentWidget() != value->parentWidget() ||
+                label->y() != value->y() || label->x() >= value->x())
+                continue;
+            if (!caption || label->x() > caption->x())
+                caption = label;
+        }
+        if (!caption)
+            continue;
+        caption->setBuddy(value);
+        value->setProperty(CaptionProperty, QVariant::fromValue<QObject*>(caption));
+    }
 }
 
 Announcer::Announcer(QWidget* parent)

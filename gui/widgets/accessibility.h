@@ -4,18 +4,15 @@
 // and the outcome of a bombing or a duel is announced.
 #include <QWidget>
 
-class QLabel;
-
 namespace vexmoor {
-
-class ValueLabel;
 
 // Teaches the accessibility bridge the game's widget classes. Safe to call more than once.
 void InstallAccessibility();
 
-// A caption and the value beside it ("Double kills:" and "5") are read as one: the caption labels
-// the value, and the value's name is "Double kills: 5", whatever the value shows at the time.
-void LabelValue(QLabel* caption, ValueLabel* value);
+// Each value of a window (a ValueLabel) and the caption to its left on the same row ("Double
+// kills:" and "5") are read as one: the caption labels the value, and the value's name is
+// "Double kills: 5", whatever the value shows at the time.
+void LabelValues(QWidget* window);
 
 // An invisible notice inside a window: Announce gives it a text and shows it again, and the
 // screen reader speaks a notification that appears. It paints nothing and takes no clicks, so

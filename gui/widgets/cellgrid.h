@@ -28,7 +28,6 @@ public:
     void SetPlacing(bool placing);
 
     // Index 0..24 of the cell that has, or last had, the focus.
-    int Current() const { return current_; }
     // Gives the current cell the keyboard focus, if the board can take it.
     void FocusCurrent();
     // Moves the keyboard focus to cell index 0..24.

@@ -25,7 +25,6 @@ public:
     void setVisible(bool visible) override;
 
     // The button Return presses when no other button has the focus; none by default.
-    QAbstractButton* DefaultButton() const { return defaultButton_; }
     void SetDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
 
 protected:
