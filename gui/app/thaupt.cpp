@@ -6,7 +6,6 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/cellgrid.h"
 #include "gui/widgets/cellimage.h"
-#include "gui/widgets/delay.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
@@ -367,10 +366,14 @@ void THaupt::Timer2Timer()
 {
     if (Timer1.isActive())
         Timer1.stop();
-    if (opacity_ == 0)
+    if (opacity_ == 0) {
         Timer2.stop();
-    else
+        // the window has faded out: a close that waited for this ends now
+        if (closing_ && !closed_)
+            finishClosing();
+    } else {
         SetOpacity(opacity_ - 5);
+    }
 }
 
 void THaupt::Timer3Timer()
@@ -397,19 +400,31 @@ void THaupt::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    FormCloseQuery();
+    if (FormCloseQuery()) {
+        // the window fades out first; Timer2 finishes the close once it is transparent
+        event->ignore();
+        return;
+    }
     FormClose();
     closed_ = true;
     event->accept();
     emit closed();
 }
 
-void THaupt::FormCloseQuery()
+bool THaupt::FormCloseQuery()
 {
     if (!session_.FadeOn())
-        return;
+        return false;
     Timer2.start();
-    Delay(static_cast<std::uint16_t>(opacity_ / 5 * Timer2.interval()));
+    return true;
+}
+
+void THaupt::finishClosing()
+{
+    FormClose();
+    closed_ = true;
+    close();
+    emit closed();
 }
 
 void THaupt::FormClose()

@@ -89,7 +89,8 @@ protected:
 
 private:
     void FormCreate();
-    void FormCloseQuery();
+    bool FormCloseQuery();  // whether the close waits for the fade-out
+    void finishClosing();
     void FormClose();
     void SaveClosingStatistic();
     void connectMenu();

@@ -2,7 +2,6 @@
 #include "ui_tstat.h"
 
 #include "core/session/session.h"
-#include "gui/widgets/delay.h"
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
@@ -27,6 +26,9 @@ Tstat::Tstat(Session& session, Dialogs& dialogs)
     Timer1.setParent(this);
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, &Tstat::Timer1Timer);
+    panelFlash_.setSingleShot(true);
+    panelFlash_.setInterval(300);
+    connect(&panelFlash_, &QTimer::timeout, this, [this] { ui->Panel1->setVisible(false); });
     FormCreate();
 }
 
@@ -79,8 +81,8 @@ void Tstat::Timer1Timer()
     Timer1.stop();
     ui->Panel1->setVisible(true);
     showCounters();
-    Delay(300);
-    ui->Panel1->setVisible(false);
+    // the panel stays a moment longer over the fresh counters
+    panelFlash_.start();
 }
 
 void Tstat::showCounters()
@@ -150,6 +152,7 @@ void Tstat::SpeedButton5Click()
 
 void Tstat::FormClose()
 {
+    panelFlash_.stop();
     ui->Panel1->setVisible(true);
 }
 

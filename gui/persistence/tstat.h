@@ -45,6 +45,7 @@ private:
     Session& session_;
     Dialogs& dialogs_;
     LazyForm<Ui::Tstat> ui;
+    QTimer panelFlash_;  // hides the panel 300 ms after the counters were shown
 };
 
 } // namespace vexmoor

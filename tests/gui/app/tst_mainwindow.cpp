@@ -189,16 +189,30 @@ private slots:
         TestProgram t(ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->Haupt;
         h->show();
-        h->SetOpacity(50); // still fading in: the wait is 50 / 5 x 10 ms
-        std::uint32_t ticks = 0;
-        int asked = 0;
-        SetTickSource([&] { ++asked; return ticks += 1; });
+        h->SetOpacity(50); // still fading in: the fade-out takes 50 / 5 steps of 10 ms
         QSignalSpy closed(h, &THaupt::closed);
         h->close();
-        SetTickSource({});
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(h->isVisible());
+        QVERIFY(h->Timer2.isActive());
+        // a second request while it fades changes nothing
+        h->close();
+        for (int step = 0; step < 10; ++step)
+            h->Timer2Timer();
+        QCOMPARE(h->Opacity(), 0);
+        QCOMPARE(closed.count(), 0);
+        h->Timer2Timer();  // the tick that finds it transparent ends the close
         QCOMPARE(closed.count(), 1);
+        QVERIFY(!h->isVisible());
         QVERIFY(!h->Timer1.isActive());
-        QCOMPARE(asked, 102); // the start reading, then one reading per ms until more than 100 ms have passed
+        QVERIFY(!h->Timer2.isActive());
+        // and so does the real timer, without help
+        TestProgram again(ini("nein", "nein", "ja").c_str());
+        QSignalSpy closedAgain(&again.shell->Haupt, &THaupt::closed);
+        again.shell->Haupt.show();
+        again.shell->Haupt.SetOpacity(50);
+        again.shell->Haupt.close();
+        QVERIFY(closedAgain.wait(10000));
     }
 
     void closeWithoutFadeDoesNotWait()
@@ -206,13 +220,10 @@ private slots:
         TestProgram t;
         auto* h = &t.shell->Haupt;
         h->show();
-        int asked = 0;
-        SetTickSource([&] { return static_cast<std::uint32_t>(++asked); });
         QSignalSpy closed(h, &THaupt::closed);
         h->close();
-        SetTickSource({});
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(asked, 0);
+        QVERIFY(!h->Timer2.isActive());
         QCOMPARE(h->Opacity(), 255);
     }
 

@@ -146,7 +146,7 @@ void StatWindowsTest::reload()
     t.session.Stats = played();
     t.shell->stat.SpeedButton3Click();
     QCOMPARE(shown(&t.shell->stat), PlayedTexts);
-    QVERIFY(panel(t)->isHidden());
+    QTRY_VERIFY(panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
     QCOMPARE(t.session.Stats.Counters(), played().Counters());
 }
