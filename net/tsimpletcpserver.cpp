@@ -12,11 +12,6 @@ namespace vexmoor {
 namespace {
 constexpr int Backlog = 5;
 
-void removeFrom(std::vector<QTcpSocket*>& list, QTcpSocket* socket)
-{
-    list.erase(std::remove(list.begin(), list.end(), socket), list.end());
-}
-
 quintptr idOf(QTcpSocket* socket) { return reinterpret_cast<quintptr>(socket); }
 } // namespace
 
@@ -160,7 +155,7 @@ void TSimpleTCPServer::Greeted(quintptr client)
     if (found == connections_.end())
         return;
     QTcpSocket* socket = *found;
-    removeFrom(strangers_, socket);
+    std::erase(strangers_, socket);
     opponent_ = socket;
     QTimer*& timer = idle_[socket];
     if (!timer) {
@@ -222,9 +217,9 @@ void TSimpleTCPServer::closed(QTcpSocket* socket)
         return;
     if (socket->bytesAvailable() > 0)
         read(socket);  // the last bytes come before the closing
-    removeFrom(connections_, socket);
-    removeFrom(sendList_, socket);
-    removeFrom(strangers_, socket);
+    std::erase(connections_, socket);
+    std::erase(sendList_, socket);
+    std::erase(strangers_, socket);
     if (const auto timer = idle_.find(socket); timer != idle_.end()) {
         timer->second->stop();
         idle_.erase(timer);

@@ -82,20 +82,16 @@ std::vector<QWidget*> Shell::All()
 void Shell::connectMainMenu()
 {
     connect(&Haupt, &THaupt::StatisticWanted, this, [this] {
-        stat.Timer1.start();  // fills the window once it shows
         ShowModal(&stat);
     });
     connect(&Haupt, &THaupt::SettingsWanted, this, [this] { ShowModal(&Setup); });
     connect(&Haupt, &THaupt::LoadWanted, this, [this] {
-        LadenMenu.Timer1.start();
         ShowModal(&LadenMenu);
     });
     connect(&Haupt, &THaupt::SaveWanted, this, [this] {
-        SpeicherMenu.Timer1.start();
         ShowModal(&SpeicherMenu);
     });
     connect(&Haupt, &THaupt::ManageSavegamesWanted, this, [this] {
-        DelMenu.Timer1.start();
         ShowModal(&DelMenu);
     });
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
@@ -111,7 +107,6 @@ void Shell::connectMainMenu()
     connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
     connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
     connect(&Haupt, &THaupt::AboutWanted, this, [this] {
-        AboutBox.Timer1.start();  // the credits scroll
         ShowModal(&AboutBox);
     });
 }
@@ -119,7 +114,6 @@ void Shell::connectMainMenu()
 void Shell::connectStartEffects()
 {
     connect(&Haupt, &THaupt::SplashStartWanted, this, [this] {
-        SplashScr.Timer1.start();
         ShowModal(&SplashScr);
     });
     connect(&Haupt, &THaupt::DisclaimerStartWanted, this, [this] { ShowModal(&Disclaimer); });
@@ -167,7 +161,7 @@ void Shell::saveSlot(int n)
         showPriceLine();
         Haupt.ShowView();
     }
-    SpeicherMenu.Timer1.start();
+    SpeicherMenu.RefreshOverview();
 }
 
 void Shell::loadSlot(int n)

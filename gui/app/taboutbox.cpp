@@ -5,6 +5,7 @@
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
 
+#include <QShowEvent>
 #include <QCloseEvent>
 #include <QMouseEvent>
 
@@ -148,6 +149,13 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
             StaticText1Click();
     }
     return true;
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    if (!event->spontaneous())
+        Timer1.start();  // the credits scroll while the window shows
 }
 
 } // namespace vexmoor

@@ -31,9 +31,10 @@ public:
     // "close"
     void SpeedButton3Click();
 
-    QTimer Timer1; // scrolling, switched on by the main menu
+    QTimer Timer1; // started as the window shows
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,8 @@
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
 
+#include <QShowEvent>
+
 namespace vexmoor {
 
 TSplashScr::TSplashScr()
@@ -38,6 +40,13 @@ void TSplashScr::Timer1Timer()
     Timer1.stop();
     emit Finished();
     close();
+}
+
+void TSplashScr::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    if (!event->spontaneous())
+        Timer1.start();  // the splash runs its course once it shows
 }
 
 } // namespace vexmoor

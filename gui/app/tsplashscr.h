@@ -17,13 +17,14 @@ public:
     // One second is over: hand over to the disclaimer or reveal the main window.
     void Timer1Timer();
 
-    QTimer Timer1; // switched on by the main window's splash start
+    QTimer Timer1; // started as the window shows
 
 signals:
     // The splash has closed: the disclaimer or the main window comes next.
     void Finished();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void Build() override;
 
 private:

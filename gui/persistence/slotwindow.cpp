@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace vexmoor {
 
@@ -75,6 +76,13 @@ void SlotWindow::ShowOverview(int n, const SlotOverview& overview)
         g.dc->setText(QString::fromStdString(overview.DeadDragons));
     }
     slotFilled(g.button);
+}
+
+void SlotWindow::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    if (!event->spontaneous())
+        Timer1.start();  // the overview is read once the window is on the screen
 }
 
 } // namespace vexmoor

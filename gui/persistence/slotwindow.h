@@ -25,12 +25,15 @@ public:
 
     void Timer1Timer();
     QTimer Timer1; // one shot, 1 ms: fills the overview once the window is on the screen
+    // Reads the overview again (after a save), as the window does each time it opens.
+    void RefreshOverview() { Timer1.start(); }
 
 signals:
     void OverviewWanted();
     void SlotChosen(int n);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     SlotWindow(const QString& objectName, const QString& caption, int clientWidth, int clientHeight);
 
     struct SlotGroup {

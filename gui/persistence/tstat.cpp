@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace vexmoor {
 
@@ -71,6 +72,8 @@ void Tstat::FormCreate()
 void Tstat::showEvent(QShowEvent* event)
 {
     LazyWindow::showEvent(event);
+    if (!event->spontaneous())
+        Timer1.start();  // the panel's flash over the counters
     // The counters are current before the window appears, still under the panel: a screen reader
     // reads the window as it opens, before the panel has gone.
     showCounters();

@@ -24,7 +24,7 @@ public:
     void SpeedButton4Click(); // close
     void SpeedButton5Click(); // delete
 
-    QTimer Timer1; // 100 ms, started by the main menu before the window shows
+    QTimer Timer1; // 100 ms, started as the window shows
 
 signals:
     // The player picked a statistics file from elsewhere to look at.
