@@ -1,5 +1,7 @@
 #include "core/multiplayer/protocol.h"
 
+#include "core/settings/tinifile.h"
+
 #include <algorithm>
 
 namespace vexmoor {
@@ -29,16 +31,6 @@ MessageTag TagOf(std::string_view message)
     return MessageTag::Chat;
 }
 
-std::string TrimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::string ClientNickMessage(std::string_view nick)
 {
     return "[nic] " + std::string(nick);
@@ -46,7 +38,7 @@ std::string ClientNickMessage(std::string_view nick)
 
 std::string HostHandshakeMessage(std::string_view nick, bool allowRestart, std::string_view sessionName)
 {
-    return "[nic] " + std::string(nick) + (allowRestart ? " [aer] " : " [ser] ") + TrimBlanks(sessionName);
+    return "[nic] " + std::string(nick) + (allowRestart ? " [aer] " : " [ser] ") + TrimControl(sessionName);
 }
 
 std::string ChatMessage(std::string_view nick, std::string_view text)

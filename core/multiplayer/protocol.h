@@ -19,9 +19,6 @@ enum class MessageTag { Empty, Nic, Pos, Res, Dis, Lost700, Won701, Draw702, Cha
 // order "[nic]", "[pos]", "[res]", "[dis]", "[700]", "[701]", "[702]"; none of them is a chat line.
 MessageTag TagOf(std::string_view message);
 
-// Leading and trailing characters up to and including the blank removed.
-std::string TrimBlanks(std::string_view text);
-
 // "[nic] <nick>", the client's greeting.
 std::string ClientNickMessage(std::string_view nick);
 // "[nic] <nick> [aer] <session>" or "... [ser] ...", the session name trimmed.

@@ -1,5 +1,7 @@
 #include "core/settings/tinifile.h"
 
+#include "core/persistence/codec.h"
+
 namespace vexmoor {
 
 namespace {
@@ -28,7 +30,7 @@ std::string entryValue(const std::string& trimmed)
 
 } // namespace
 
-std::string TrimControl(const std::string& text)
+std::string TrimControl(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -36,7 +38,7 @@ std::string TrimControl(const std::string& text)
         ++begin;
     while (end > begin && isTrimmed(static_cast<unsigned char>(text[end - 1])))
         --end;
-    return text.substr(begin, end - begin);
+    return std::string(text.substr(begin, end - begin));
 }
 
 bool SameNameAscii(const std::string& a, const std::string& b)
@@ -56,27 +58,8 @@ bool SameNameAscii(const std::string& a, const std::string& b)
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
-    std::vector<std::string> lines;
-    std::string current;
-    bool pending = false; // a line has started (text or a break) and is not yet stored
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\0')
-            break;
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        current.push_back(c);
-        pending = true;
-    }
-    if (pending)
-        lines.push_back(current);
-    return lines;
+    // the breaks of the game's data files; a text ends at its first NUL
+    return SplitFileLines(text.substr(0, text.find('\0')));
 }
 
 TIniFile::TIniFile(Storage& storage, std::string fileName)
@@ -150,11 +133,7 @@ void TIniFile::Save()
 {
     if (status_ != ReadStatus::Ok && status_ != ReadStatus::Missing)
         return;
-    std::string content;
-    for (const std::string& line : lines_) {
-        content += line;
-        content += "\r\n";
-    }
+    const std::string content = JoinFileLines(lines_);
     if (content.size() > IniFileLimit)
         return;
     storage_.MakeWritable(fileName_);

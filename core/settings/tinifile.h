@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexmoor {
@@ -43,7 +44,7 @@ private:
 };
 
 // Removes every leading and trailing character with a code from 0 to 32.
-std::string TrimControl(const std::string& text);
+std::string TrimControl(std::string_view text);
 // Equal up to the case of the ASCII letters; every other character must match.
 bool SameNameAscii(const std::string& a, const std::string& b);
 // Splits text into lines at CR LF, lone CR or lone LF; the text ends at the first NUL.

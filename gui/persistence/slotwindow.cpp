@@ -30,10 +30,7 @@ void SlotWindow::bindSlots(const std::array<SlotGroup, 3>& groups, QPushButton* 
                            const QString& slotButtonArt)
 {
     groups_ = groups;
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    SetBackground(this, Qt::black);
     for (int n = 1; n <= 3; ++n) {
         QPushButton* button = group(n).button;
         button->setIcon(ArtIcon(slotButtonArt));

@@ -28,10 +28,7 @@ void Tshowstat::Build()
     ui->setupUi(this);
     // Return closes the window; anything else takes a button of its own
     SetDefaultButton(ui->SpeedButton4);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    SetBackground(this, Qt::black);
     ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton4->setIconSize(QSize(18, 18));
     // a screen reader reads each value with its caption

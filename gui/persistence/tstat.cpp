@@ -38,10 +38,7 @@ void Tstat::Build()
     ui->setupUi(this);
     // Return closes the window; anything else takes a button of its own
     SetDefaultButton(ui->SpeedButton4);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    SetBackground(this, Qt::black);
     const struct { QPushButton* button; const char* art; } pictures[] = {
         {ui->SpeedButton1, "load"}, {ui->SpeedButton2, "save"}, {ui->SpeedButton3, "defaults"},
         {ui->SpeedButton4, "cancel"}, {ui->SpeedButton5, "delete"}};

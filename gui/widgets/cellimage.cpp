@@ -73,7 +73,7 @@ void CellImage::paintEvent(QPaintEvent*)
     // Shown to the keyboard player only, so the mouse player's board looks as ever; drawn inside
     // the picture's own frame, so a marked cell still shows its mark.
     if (hasFocus() && KeyboardInUse()) {
-        painter.setPen(QPen(QColor(255, 255, 0), 2));
+        painter.setPen(QPen(FocusYellow, 2));
         painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
     }
 }

@@ -112,7 +112,7 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::FocusIn && KeyboardInUse()) {
             auto* glow = new QGraphicsDropShadowEffect;
-            glow->setColor(QColor(255, 255, 0));
+            glow->setColor(FocusYellow);
             glow->setOffset(0, 0);
             glow->setBlurRadius(10);
             widget->setGraphicsEffect(glow);

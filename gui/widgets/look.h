@@ -55,6 +55,8 @@ inline constexpr Qt::WindowFlags DialogWindowFlags = ToolWindowFlags | Qt::Dialo
 // Flat buttons draw no focus frame: while such a button has the keyboard focus it glows yellow,
 // like the focus frame on the cells, so the keyboard player sees what Space and Return press.
 void ShowKeyboardFocus(QWidget* button);
+// The yellow of every keyboard focus mark: the frame on a cell, the glow of a flat button.
+inline const QColor FocusYellow{255, 255, 0};
 // Whether the player's last input was a key rather than a mouse button: focus marks show only
 // then, so the mouse player's windows look exactly as designed.
 bool KeyboardInUse();
