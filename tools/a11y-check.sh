@@ -5,21 +5,16 @@
 set -euo pipefail
 program=$(realpath "${1:-$(dirname "$0")/../build/dev/vexmoor}")
 cd "$(dirname "$0")/.."
-. tools/deps.sh
+. tools/lib.sh
 vexmoor_install_missing "${VEXMOOR_A11Y_PACKAGES[@]}"
 
-display=${2:-:23}
+export DISPLAY=${2:-:23}
 [ -x "$program" ] || { echo "a11y-check: no program at $program (build it first)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-# a server that is still going down on this display must be gone first
-for _ in $(seq 50); do [ -e "/tmp/.X${display#:}-lock" ] || break; sleep 0.1; done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+vexmoor_start_xvfb a11y-check
+trap 'vexmoor_stop_xvfb; rm -rf "$scratch"' EXIT
 cp "$program" "$scratch/vexmoor"
 cp "$(dirname "$program")/license.txt" "$(dirname "$program")/help.txt" "$scratch/"
-for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null || { echo "a11y-check: Xvfb could not start on $display" >&2; exit 1; }
 
-DISPLAY=$display dbus-run-session -- /usr/bin/python3 tools/a11y-tree.py "$scratch/vexmoor"
+dbus-run-session -- /usr/bin/python3 tools/a11y-tree.py "$scratch/vexmoor"

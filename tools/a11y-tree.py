@@ -143,12 +143,15 @@ def main():
         key("space", "Right", "space", "Down", "space")
         pump(0.5)
         objects = walk(app, dump=False)
-        cells = [o for o in by_role(objects, "push button") if o[1].startswith("Row ")]
-        check(len(cells) == 25, "the board shows 25 cells as push buttons (found %d)" % len(cells))
+        cells = [o for o in by_role(objects, "check box") if o[1].startswith("Row ")]
+        check(len(cells) == 25, "the board shows 25 cells as check boxes, each marked or not (found %d)" % len(cells))
         names = {o[1] for o in cells}
         for expected in ("Row 1, column 1: marked", "Row 1, column 2: marked", "Row 2, column 2: marked",
                          "Row 1, column 3: plain", "Row 5, column 5: plain"):
             check(expected in names, "a cell is named %r" % expected)
+        checked = {o[1] for o in cells if o[2].getState().contains(pyatspi.STATE_CHECKED)}
+        check(checked == {"Row 1, column 1: marked", "Row 1, column 2: marked", "Row 2, column 2: marked"},
+              "exactly the marked cells are checked")
         focused = [o for o in cells if o[2].getState().contains(pyatspi.STATE_FOCUSED)]
         check(len(focused) == 1 and focused[0][1] == "Row 2, column 2: marked",
               "the keyboard focus is on the last cell marked")

@@ -2,17 +2,23 @@
 # folder with a quiet setup.ini. Source it; it sets nothing else.
 . "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
-# Starts Xvfb on $DISPLAY and waits until it answers; it is killed when the calling shell exits.
-# A server that is still going down on the same display is waited for first.
+# Starts Xvfb on $DISPLAY and waits until it answers; it is stopped when the calling shell exits
+# (a caller that sets its own EXIT trap calls vexmoor_stop_xvfb in it). A server that is still
+# going down on the same display is waited for first.
 # Usage: vexmoor_start_xvfb NAME-FOR-MESSAGES
 vexmoor_start_xvfb() {
     local _
     for _ in $(seq 50); do [ -e "/tmp/.X${DISPLAY#:}-lock" ] || break; sleep 0.1; done
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     vexmoor_xvfb=$!
-    trap 'kill "$vexmoor_xvfb" 2>/dev/null || true; wait "$vexmoor_xvfb" 2>/dev/null || true' EXIT
+    trap vexmoor_stop_xvfb EXIT
     for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     kill -0 "$vexmoor_xvfb" 2>/dev/null || { echo "$1: Xvfb could not start on $DISPLAY" >&2; exit 1; }
+}
+
+vexmoor_stop_xvfb() {
+    kill "${vexmoor_xvfb:-}" 2>/dev/null || true
+    wait "${vexmoor_xvfb:-}" 2>/dev/null || true
 }
 
 # A portable folder for one player: the program, its texts and a setup.ini that skips the splash,

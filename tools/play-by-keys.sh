@@ -18,18 +18,13 @@ fi
 
 program=$(realpath "${1:-$(dirname "$0")/../build/dev/vexmoor}")
 cd "$(dirname "$0")/.."
+. tools/lib.sh
 export DISPLAY=${2:-:23}
 out=${3:-$(mktemp -d /tmp/vexmoor-keys.XXXXXX)}
 mkdir -p "$out"
 pids=()
-# a server that is still going down on this display must be gone first
-for _ in $(seq 50); do [ -e "/tmp/.X${DISPLAY#:}-lock" ] || break; sleep 0.1; done
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pids+=($xvfb)
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null || { echo "play-by-keys: Xvfb could not start on $DISPLAY" >&2; exit 1; }
+vexmoor_start_xvfb play-by-keys
+trap 'kill "${pids[@]}" 2>/dev/null || true; vexmoor_stop_xvfb; wait 2>/dev/null || true' EXIT
 
 say() { echo "== $*"; }
 shot() { xwd -root | convert xwd:- "$out/$1.png"; }
@@ -49,11 +44,7 @@ keys() {
 # A portable folder per player: the program, its texts and a quiet setup.ini.
 start() {
     local dir=$out/$1
-    mkdir -p "$dir"
-    cp "$program" "$dir/vexmoor"
-    cp "$(dirname "$program")/license.txt" "$(dirname "$program")/help.txt" "$dir/"
-    printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=Key arena\r\n' \
-        "$1" "$1" >"$dir/setup.ini"
+    vexmoor_portable_folder "$program" "$dir" "$1"
     (cd "$dir" && exec ./vexmoor >"$dir/out.log" 2>&1) &
     pids+=($!)
     started=$!
