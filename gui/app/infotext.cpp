@@ -2,26 +2,24 @@
 
 #include "core/settings/tinifile.h"
 #include "net/cp1252.h"
+#include "platform/qtstorage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace vexmoor {
 
 bool ReadTextLines(const QString& fileName, QStringList& lines)
 {
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > InfoTextLimit)
+    // the program's one reader of files: only a regular file, never opened in a way that blocks,
+    // and never read whole beyond the limit
+    QtStorage files;
+    const ReadResult file =
+        files.Read(QFile::encodeName(fileName).toStdString(), static_cast<std::size_t>(InfoTextLimit));
+    if (file.status != ReadStatus::Ok)
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // one byte more than the limit tells a file that has grown since it was measured
-    const QByteArray bytes = file.read(InfoTextLimit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > InfoTextLimit)
-        return false;
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
 
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);

@@ -10,6 +10,7 @@
 #include "support/testprogram.h"
 #include "gui/widgets/look.h"
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QDir>
 #include <QFrame>
@@ -91,7 +92,8 @@ void TestInfoWindows::cleanup()
 void TestInfoWindows::textFileOrFallback_data()
 {
     // "current folder", "both folders" (the current folder comes first), "program's folder" (found
-    // there when the current folder has none) or "oversized" (in the current folder, none beside the program)
+    // there when the current folder has none), "oversized" or "pipe" (in the current folder, none
+    // beside the program)
     QTest::addColumn<QString>("files");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
@@ -110,6 +112,9 @@ void TestInfoWindows::textFileOrFallback_data()
     QTest::newRow("help only in the program's folder") << "program's folder" << "Help" << "Help";
     QTest::newRow("license oversized") << "oversized" << "Disclaimer" << licenseMissing;
     QTest::newRow("help oversized") << "oversized" << "Help" << helpMissing;
+    // a named pipe is never opened: the window does not wait for a writer
+    QTest::newRow("license a named pipe") << "pipe" << "Disclaimer" << licenseMissing;
+    QTest::newRow("help a named pipe") << "pipe" << "Help" << helpMissing;
 }
 
 void TestInfoWindows::textFileOrFallback()
@@ -134,9 +139,14 @@ void TestInfoWindows::textFileOrFallback()
             QFile file{QLatin1String(name)};
             QVERIFY(file.resize(InfoTextLimit + 1));
         }
+    } else if (files == QLatin1String("pipe")) {
+        for (const char* name : {"license.txt", "help.txt"}) {
+            QFile::remove(QLatin1String(name));
+            QCOMPARE(::mkfifo(name, 0600), 0);
+        }
     }
     t.Create();
-    const bool present = files != QLatin1String("oversized");
+    const bool present = files != QLatin1String("oversized") && files != QLatin1String("pipe");
 
     QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
                                                  : static_cast<QWidget*>(&t.shell->Disclaimer);
