@@ -11,24 +11,6 @@ namespace vexmoor {
 
 namespace {
 
-struct GameTypeRow {
-    int deadVictimsAtStart;
-    const char* text;
-    const char* goal; // the number in the win message
-};
-
-const GameTypeRow* gameTypeRow(int type)
-{
-    static const GameTypeRow rows[] = {
-        {0, "Endless game", nullptr},
-        {-100, "100 dead Victims", "100"},
-        {-200, "200 dead Victims", "200"},
-    };
-    if (type < 1 || type > 3)
-        return nullptr;
-    return &rows[type - 1];
-}
-
 struct KillRow {
     const char* text;
     std::int64_t hundredths; // of the money, and the same number of thousands on top
@@ -80,8 +62,8 @@ bool validCell(int cell)
 
 std::string GameTypeText(int type)
 {
-    const GameTypeRow* row = gameTypeRow(type);
-    return row ? row->text : std::string();
+    const GameTypeRow* row = FindGameType(type);
+    return row ? row->caption : std::string();
 }
 
 Pieces DrawPieces(RandomSource& random)
@@ -170,7 +152,7 @@ BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces)
     state.PlayerMoney = AddMoney(state.PlayerMoney, state.RoundBalance);
 
     // the end of the round by game type; an unknown type counts nothing and opens nothing
-    if (const GameTypeRow* type = gameTypeRow(state.GameType)) {
+    if (const GameTypeRow* type = FindGameType(state.GameType)) {
         state.DeadVictims = AddCount(state.DeadVictims, state.LastVictimHits);
         state.DeadDragons = AddCount(state.DeadDragons, state.LastDragonHits);
         if (!type->goal || state.DeadVictims < 0) {
@@ -238,7 +220,7 @@ BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Piece
 
 void StartNewGame(GameState& state, GameView& view, int type)
 {
-    const GameTypeRow* row = gameTypeRow(type);
+    const GameTypeRow* row = FindGameType(type);
     view.SaveItemEnabled = true;
     view.StartPanelVisible = false;
     state.SaveIsFree = true;
@@ -251,7 +233,7 @@ void StartNewGame(GameState& state, GameView& view, int type)
     view.VictimCount = Decimal(state.DeadVictims);
     view.DragonCount = Decimal(0);
     view.Money = "1000";
-    view.Label15 = row ? row->text : "";
+    view.Label15 = row ? row->caption : "";
     state.PlayerMoney = 1000;
     view.BombItEnabled = false;
     view.RestartButEnabled = false;

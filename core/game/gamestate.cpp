@@ -56,17 +56,33 @@ std::string SavePriceLineOf(const GameState& state)
     return "Price for saving: $" + Decimal(state.SavePrice);
 }
 
+const GameTypeRow* FindGameType(int type)
+{
+    static const GameTypeRow rows[] = {
+        {"Endless game", "Endless game", 0, nullptr},
+        {"100 dead Victims", "100 killed Victims", -100, "100"},
+        {"200 dead Victims", "200 killed Victims", -200, "200"},
+    };
+    if (type < 1 || type > 3)
+        return nullptr;
+    return &rows[type - 1];
+}
+
+const GameTypeRow* FindGameType(const std::string& typeText)
+{
+    // exactly one digit: "01" or " 1" is no game type
+    if (typeText.size() != 1)
+        return nullptr;
+    return FindGameType(typeText[0] - '0');
+}
+
 void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
 {
     view.Money = saved.Money;
     view.VictimCount = saved.DeadVictims;
     view.DragonCount = saved.DeadDragons;
-    if (saved.GameType == "1")
-        view.Label15 = "Endless game";
-    else if (saved.GameType == "2")
-        view.Label15 = "100 dead Victims";
-    else if (saved.GameType == "3")
-        view.Label15 = "200 dead Victims";
+    if (const GameTypeRow* type = FindGameType(saved.GameType))
+        view.Label15 = type->caption;
     view.Kill.clear();
     view.KillBonus.clear();
 }

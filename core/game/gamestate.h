@@ -15,6 +15,17 @@ enum class Picture : std::uint8_t { Smile, Mark, Victim, Dragon, VictimHit, Drag
 // maroon for a loss.
 enum class BalanceColour : std::uint8_t { Design, Green, Maroon };
 
+// What each kind of game (1 endless, 2 to 100 dead Victims, 3 to 200) shows and starts with.
+struct GameTypeRow {
+    const char* caption;      // the main window's caption of the game ("Endless game", ...)
+    const char* slotCaption;  // the slot windows' caption of a saved game of this kind
+    int deadVictimsAtStart;   // a goal counts up from below zero
+    const char* goal;         // the number in the win message; none for an endless game
+};
+// The row of game type 1 to 3, or of its decimal text "1" to "3"; nullptr for anything else.
+const GameTypeRow* FindGameType(int type);
+const GameTypeRow* FindGameType(const std::string& typeText);
+
 struct GameState {
     std::int64_t PlayerMoney = 0;
     std::uint8_t GameType = 0; // 0 no game yet, 1 endless, 2 to 100 dead Victims, 3 to 200

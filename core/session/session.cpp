@@ -18,13 +18,8 @@ std::string withSeparator(std::string dir)
 
 std::string slotModeText(const std::string& typeText)
 {
-    if (typeText == "1")
-        return "Endless game";
-    if (typeText == "2")
-        return "100 killed Victims";
-    if (typeText == "3")
-        return "200 killed Victims";
-    return typeText;
+    const GameTypeRow* type = FindGameType(typeText);
+    return type ? type->slotCaption : typeText;
 }
 
 } // namespace
