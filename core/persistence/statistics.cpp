@@ -39,16 +39,8 @@ bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& reco
         break;
     }
     // kept beside under another name, so that the statistic saved at the close cannot replace it
-    const bool unreadable = file.status == DataFileStatus::Unreadable;
-    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
-    const std::string kept = KeepFileAside(storage, path, unreadable ? ".unreadable" : ".damaged");
-    if (kept.empty()) {
-        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another "
-                     "name. Starting new statistic.");
-    } else {
-        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) +
-                     "\". Starting new statistic.");
-    }
+    KeepAsideAndTell(storage, path, file.status == DataFileStatus::Unreadable, prompts, "Starting new statistic.",
+                     "Starting new statistic.");
     return false;
 }
 

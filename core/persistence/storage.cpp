@@ -38,6 +38,20 @@ std::string KeepFileAside(Storage& storage, const std::string& path, const std::
     return {};
 }
 
+void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
+                      const std::string& goingOn, const std::string& notKept)
+{
+    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
+    const std::string quoted = "\"" + FileNameOf(path) + "\"";
+    const std::string kept = KeepFileAside(storage, path, unreadable ? ".unreadable" : ".damaged");
+    if (kept.empty())
+        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another name. " +
+                     notKept);
+    else
+        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) + "\". " +
+                     goingOn);
+}
+
 std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');

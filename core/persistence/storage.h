@@ -2,6 +2,8 @@
 // The one way the rules reach files: whole reads with a size limit, atomic writes, and the
 // few other file operations the data files need. The program stands it on the system's files;
 // tests hand in one that fails on demand.
+#include "core/persistence/prompts.h"
+
 #include <cstddef>
 #include <string>
 
@@ -59,6 +61,13 @@ bool IsUnfinishedWriteOf(const std::string& name, const std::string& file);
 // "<path><suffix>2", ..., so that nothing written later replaces it. The new path, or empty when
 // it could not be renamed.
 std::string KeepFileAside(Storage& storage, const std::string& path, const std::string& suffix);
+
+// Keeps a file that could not be read aside (".unreadable" when the player may not read it,
+// ".damaged" otherwise) and tells the player: "Could not load "<name>"! <why>; it was kept as
+// "<kept name>". <goingOn>", or, when it could not be renamed, "... <why> and could not be kept
+// under another name. <notKept>".
+void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
+                      const std::string& goingOn, const std::string& notKept);
 
 // The last part of a path: the name a message shows.
 std::string FileNameOf(const std::string& path);

@@ -75,17 +75,8 @@ void Settings::KeepUnreadableAside(const Prompts& prompts)
     const ReadStatus status = storage_.Read(iniPath_, IniFileLimit).status;
     if (status == ReadStatus::Ok || status == ReadStatus::Missing)
         return;
-    const bool unreadable = status == ReadStatus::Unreadable;
-    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
-    const std::string quoted = "\"" + FileNameOf(iniPath_) + "\"";
-    const std::string kept = KeepFileAside(storage_, iniPath_, unreadable ? ".unreadable" : ".damaged");
-    if (kept.empty()) {
-        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another name. "
-                     "Your settings will not be saved.");
-    } else {
-        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) +
-                     "\". Starting with the default settings.");
-    }
+    KeepAsideAndTell(storage_, iniPath_, status == ReadStatus::Unreadable, prompts,
+                     "Starting with the default settings.", "Your settings will not be saved.");
 }
 
 void Settings::WriteDefaults()
