@@ -1,6 +1,6 @@
 #pragma once
-// The host's socket component: listens on all IPv4 addresses, sends to every client, and hands
-// each arrival of bytes from any client to one read event.
+// The host's socket component: listens on every IPv4 address (or on one given), sends to every
+// client, and hands each arrival of bytes from any client to one read event.
 #include "core/multiplayer/protocol.h"
 
 #include <QHostAddress>

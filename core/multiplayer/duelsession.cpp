@@ -13,13 +13,6 @@ namespace {
 const std::string Right = "\xBB";
 const std::string Left = "\xAB";
 
-// A nickname from the other side is shown as the rule for names allows one: the first characters
-// only, and none that could move a cursor or start a new line.
-std::string shownNick(std::string_view nick)
-{
-    return ShownName(nick);
-}
-
 } // namespace
 
 bool IsTransportOperation(const DuelEffect& effect)
@@ -250,7 +243,7 @@ DuelEffects DuelSession::BombIt()
     setText(DuelText::Label3, "Bombed Victims: " + Decimal(report.victims));
     setText(DuelText::Label4, "Bombed Dragons: " + Decimal(report.dragons));
     setText(DuelText::Label12, OutcomeLabel(report.outcome));
-    log(ClipForDisplay(OutcomeLogLine(report.outcome, shownNick(board_.PeerNick))));
+    log(ClipForDisplay(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick))));
     operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
         enable(DuelElement::BombIt, false);
         // The host may always start the next game; the client only with the privilege.
@@ -307,7 +300,7 @@ DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client
 {
     switch (TagOf(bytes)) {
     case MessageTag::Dis: saidGoodbye_.insert(client); break;
-    case MessageTag::Nic: nicks_[client] = shownNick(bytes.size() > 6 ? bytes.substr(6) : std::string_view()); break;
+    case MessageTag::Nic: nicks_[client] = ShownName(bytes.size() > 6 ? bytes.substr(6) : std::string_view()); break;
     case MessageTag::Res:
         // A host that denied the privilege does not obey it; an honest client without it never asks.
         if (!MayRestart(client)) {
@@ -404,7 +397,7 @@ void DuelSession::handle(PeerMessage message)
     std::visit(Overloaded{
                    [this](peer::Nick& nick) {
                        board_.PeerNick = std::move(nick.nick);
-                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
+                       const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
                        log(line);
                        chat(line);
                    },
@@ -420,7 +413,7 @@ void DuelSession::handle(PeerMessage message)
                            setText(DuelText::RestartBut, restartPrivilege_ ? "Play again" : "[ denied ]");
                        }
                        board_.PeerNick = std::move(handshake.peerNick);
-                       const std::string line = ClipForDisplay(ConnectedWithLine(shownNick(board_.PeerNick)));
+                       const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
                        log(line);
                        chat(line);
                        if (handshake.sessionName)
@@ -442,7 +435,7 @@ void DuelSession::handle(PeerMessage message)
                    [this](const peer::Leave&) { leaveReceived(); },
                    [this](const peer::Result& result) {
                        setText(DuelText::Label11, OutcomeLabel(result.outcome));
-                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, shownNick(board_.PeerNick))));
+                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick))));
                    },
                    [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },
                },

@@ -1,5 +1,7 @@
 #include "core/persistence/storage.h"
 
+#include "core/persistence/prompts.h"
+
 namespace vexmoor {
 
 bool IsUnfinishedWriteOf(const std::string& name, const std::string& file)

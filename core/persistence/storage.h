@@ -2,12 +2,12 @@
 // The one way the rules reach files: whole reads with a size limit, atomic writes, and the
 // few other file operations the data files need. The program stands it on the system's files;
 // tests hand in one that fails on demand.
-#include "core/persistence/prompts.h"
-
 #include <cstddef>
 #include <string>
 
 namespace vexmoor {
+
+struct Prompts;
 
 enum class ReadStatus {
     Ok,

@@ -10,9 +10,7 @@ namespace {
 constexpr const char* Main = "Einstellungen";
 constexpr const char* Multi = "Multiplayer";
 constexpr const char* Missing = "0";
-} // namespace
 
-namespace {
 bool allowedInName(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -21,6 +19,7 @@ bool allowedInName(char c)
     return !(byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
              byte == 0x9D || byte == 0xFF);
 }
+
 } // namespace
 
 bool IsStorableName(const std::string& cp1252)

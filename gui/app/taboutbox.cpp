@@ -5,9 +5,9 @@
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
 
-#include <QShowEvent>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 namespace vexmoor {
 

@@ -30,7 +30,7 @@ protected:
 };
 
 // A value beside its caption ("Double kills:" and "5"): a screen reader reads the two as one,
-// "Double kills: 5", once LabelValue has paired them (gui/widgets/accessibility.h).
+// "Double kills: 5", once LabelValues has paired them (gui/widgets/accessibility.h).
 class ValueLabel : public QLabel {
     Q_OBJECT
 
