@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t setup = script.byte();
     const DuelRole role = setup & 1 ? DuelRole::Client : DuelRole::Host;
     DuelSession session(role);
-    carryOut(session, session.Start(true), script);
+    session.SetNames(role == DuelRole::Host ? "Host" : "Client", role == DuelRole::Host ? "Session" : "127.0.0.1");
+    carryOut(session, session.Start(), script);
     int clients = 0;  // the transport's numbers of the connections, host
     if (role == DuelRole::Host && (setup & 2))
         carryOut(session, session.AllowboxClicked(true), script);
@@ -110,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // most duels begin connected
         carryOut(session, session.ServerBoxClicked(true), script);
         if (role == DuelRole::Host)
-            carryOut(session, session.ClientConnected("Host", "Session", clients++ % 4), script);
+            carryOut(session, session.ClientConnected(clients++ % 4), script);
         else
-            carryOut(session, session.Connected("Client"), script);
+            carryOut(session, session.ConnectionOpened(), script);
     }
 
     for (int step = 0; step < 200 && !script.done(); ++step) {
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: carryOut(session, session.EnemyCellClicked(1 + arg % 25), script); break;
         case 4: carryOut(session, session.BombIt(), script); break;
         case 5: carryOut(session, session.PlayAgain(), script); break;
-        case 6: carryOut(session, session.ChatEntered("Me", script.message().substr(0, 100)), script); break;
+        case 6: carryOut(session, session.ChatEntered(script.message().substr(0, 100)), script); break;
         case 7:
             if (role == DuelRole::Host)
                 carryOut(session, session.ClientDisconnected(arg % 4, arg >> 4), script);
@@ -147,9 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 8:
             if (role == DuelRole::Host)
-                carryOut(session, session.ClientConnected("Host", "Session", clients++ % 4), script);
+                carryOut(session, session.ClientConnected(clients++ % 4), script);
             else
-                carryOut(session, session.Connected("Client"), script);
+                carryOut(session, session.ConnectionOpened(), script);
             break;
         case 9: carryOut(session, session.NetworkError("Broken pipe", arg & 1), script); break;
         case 10: carryOut(session, session.ServerBoxClicked(arg & 1), script); break;

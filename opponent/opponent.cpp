@@ -1,10 +1,9 @@
 #include "opponent/opponent.h"
 
-#include "core/multiplayer/duelboard.h"
-#include "net/tsimpletcpclient.h"
-#include "net/tsimpletcpserver.h"
 #include "core/opponent/tactics.h"
 #include "net/cp1252.h"
+#include "net/tsimpletcpclient.h"
+#include "net/tsimpletcpserver.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -47,7 +46,7 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     , seed_(options.seed ? *options.seed : QRandomGenerator::system()->generate64())
     , random_(seed_)
     , talk_(seed_ ^ TalkSalt)
-    , session_(options.role)
+    , driver_(options.role, options.port)
 {
     paceTimer_.setSingleShot(true);
     connect(&paceTimer_, &QTimer::timeout, this, &Opponent::think);
@@ -59,72 +58,33 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     leaveTimer_.setSingleShot(true);
     connect(&leaveTimer_, &QTimer::timeout, this, &Opponent::stopServer);
 
-    if (isHost()) {
-        server_ = std::make_unique<TSimpleTCPServer>(options_.port);
-        TSimpleTCPServer* server = server_.get();
-        server->SetSignature(options_.nick);
-        connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client) {
-            apply(session_.ClientConnected(options_.nick, options_.sessionName, client));
-        });
-        connect(server, &TSimpleTCPServer::OnClientRead, this, [this](const std::string& bytes, quintptr client) {
-            if (TagOf(bytes) == MessageTag::Nic)
-                server_->Greeted(client);
-            // a "[res]" the session refuses (no privilege granted) starts no new duel here either
-            cue(bytes, TagOf(bytes) != MessageTag::Res || session_.MayRestart(client));
-            apply(session_.ClientRead(bytes, client));
-        });
-        connect(server, &TSimpleTCPServer::OnClientDisconnected, this, [this](quintptr client, int left) {
-            apply(session_.ClientDisconnected(client, left));
-            if (left == 0 && peerKnown_)
-                peerLeft_ = true;
-            if (left == 0 && leaveTimer_.isActive()) {
-                leaveTimer_.stop();
-                stopServer();
-            }
-            queueThink();
-        });
-        connect(server, &TSimpleTCPServer::OnConnectionRefused, this, [this](const QString& address, Refusal why) {
-            apply(session_.ConnectionRefused(ToCp1252(address), why));
-        });
-        connect(server, &TSimpleTCPServer::OnError, this, [this](const QString& text) {
-            failed_ = true;
-            apply(session_.NetworkError(ToCp1252(text), server_->Listen()));
-        });
-    } else {
-        client_ = std::make_unique<TSimpleTCPClient>(options_.port);
-        TSimpleTCPClient* client = client_.get();
-        connect(client, &TSimpleTCPClient::OnConnected, this, [this] { apply(session_.Connected(options_.nick)); });
-        connect(client, &TSimpleTCPClient::OnDisconnected, this, [this] {
-            apply(session_.Disconnected());
-            if (peerKnown_)
-                peerLeft_ = true;
-        });
-        connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) {
-            cue(bytes);
-            apply(session_.Received(bytes));
-        });
-        connect(client, &TSimpleTCPClient::OnError, this, [this](const QString& text) {
-            failed_ = true;
-            apply(session_.NetworkError(ToCp1252(text), client_->Connected()));
-        });
-        connect(client, &TSimpleTCPClient::OnConnectFailed, this, [this](const QString& text) {
-            failed_ = true;
-            note("error", text);
-            apply(session_.ConnectFailed());
-        });
-    }
+    driver_.setNames(FromCp1252(options_.nick), isHost() ? FromCp1252(options_.sessionName) : options_.address);
+    connect(&driver_, &DuelDriver::show, this, &Opponent::show);
+    connect(&driver_, &DuelDriver::settled, this, &Opponent::settled);
+    connect(&driver_, &DuelDriver::arrived, this, [this] { sinceEvent_.start(); });
+    connect(&driver_, &DuelDriver::sent, this, [this] { sinceSend_.start(); });
+    connect(&driver_, &DuelDriver::connectFailed, this, [this](const QString& text) {
+        failed_ = true;
+        note("error", text);
+    });
+    connect(&driver_, &DuelDriver::clientGone, this, [this](int connectionsLeft) {
+        // a leaving host waits for the last connection to end
+        if (connectionsLeft == 0 && leaveTimer_.isActive()) {
+            leaveTimer_.stop();
+            stopServer();
+        }
+    });
 }
 
 Opponent::~Opponent()
 {
-    // The components go first: their last events must not reach a half-destroyed opponent.
-    server_.reset();
-    client_.reset();
+    // The driver's last events must not reach a half-destroyed opponent.
+    driver_.disconnect(this);
 }
 
 quint16 Opponent::ListeningPort() const
 {
-    return server_ && server_->Listen() ? server_->ListeningPort() : 0;
+    return server() && server()->Listen() ? server()->ListeningPort() : 0;
 }
 
 void Opponent::Start()
@@ -134,65 +94,39 @@ void Opponent::Start()
                                     : QStringLiteral("joining %1 on port %2").arg(options_.address).arg(options_.port),
                            printable(options_.nick))
                       .arg(seed_));
-    apply(session_.Start(true));
+    driver_.act(&DuelSession::Start);
     if (isHost())
-        apply(session_.AllowboxClicked(options_.allowRestart));
-    apply(session_.ServerBoxClicked(true));
-    if (isHost() && server_->Listen())
-        note("start", QStringLiteral("listening on port %1").arg(server_->ListeningPort()));
+        driver_.act(&DuelSession::AllowboxClicked, options_.allowRestart);
+    driver_.act(&DuelSession::ServerBoxClicked, true);
+    if (isHost() && server()->Listen())
+        note("start", QStringLiteral("listening on port %1").arg(server()->ListeningPort()));
     queueThink();
 }
 
-void Opponent::apply(DuelEffects effects)
+void Opponent::show(const DuelEffects& effects)
 {
-    ++applying_;
-    for (;;) {
-        for (const DuelEffect& effect : effects) {
-            if (!IsTransportOperation(effect))
-                carryOut(effect);
-        }
-        if (effects.empty() || !IsTransportOperation(effects.back()))
-            break;
-        const QString error = perform(effects.back());
-        effects = session_.OperationDone(ToCp1252(error));
-    }
-    if (--applying_ == 0)
-        flushLog();
+    for (const DuelEffect& effect : effects)
+        std::visit(Overloaded{
+                       [this](const effect::Log& e) {
+                           flushLog();
+                           pendingLog_ = printable(e.text);
+                       },
+                       [this](const effect::ReplaceLastLog& e) { pendingLog_ = printable(e.text); },
+                       [this](const effect::Chat& e) { note("chat", printable(e.text)); },
+                       [this](const effect::ErrorBox& e) {
+                           failed_ = true;
+                           note("error", printable(e.text));
+                       },
+                       [this](const effect::InfoBox& e) { note("info", printable(e.text)); },
+                       [](const auto&) {},  // what a window shows on its widgets has no place here
+                   },
+                   effect);
+}
+
+void Opponent::settled()
+{
+    flushLog();
     queueThink();
-}
-
-void Opponent::carryOut(const DuelEffect& effect)
-{
-    std::visit(Overloaded{
-                   [this](const effect::Log& e) {
-                       flushLog();
-                       pendingLog_ = printable(e.text);
-                   },
-                   [this](const effect::ReplaceLastLog& e) { pendingLog_ = printable(e.text); },
-                   [this](const effect::Chat& e) { note("chat", printable(e.text)); },
-                   [this](const effect::ErrorBox& e) {
-                       failed_ = true;
-                       note("error", printable(e.text));
-                   },
-                   [this](const effect::InfoBox& e) { note("info", printable(e.text)); },
-                   [](const auto&) {},  // what a window shows on its widgets has no place here
-               },
-               effect);
-}
-
-QString Opponent::perform(const DuelEffect& operation)
-{
-    if (const auto* send = std::get_if<effect::Send>(&operation)) {
-        sinceSend_.start();
-        return isHost() ? server_->SendToAll(send->bytes) : client_->Send(send->bytes);
-    }
-    if (const auto* listen = std::get_if<effect::Listen>(&operation))
-        return server_->SetListen(listen->on);
-    if (std::holds_alternative<effect::SetHost>(operation))
-        return client_->SetHost(options_.address);
-    if (const auto* connect = std::get_if<effect::Connect>(&operation))
-        return client_->SetConnected(connect->on);
-    return QString();
 }
 
 void Opponent::note(const char* kind, const QString& text)
@@ -209,35 +143,15 @@ void Opponent::flushLog()
     emit Logged(QLatin1String("log: ") + line);
 }
 
-void Opponent::cue(const std::string& bytes, bool obeyed)
+void Opponent::followGame()
 {
-    sinceEvent_.start();
-    if (!obeyed)
+    const DuelSession& session = driver_.session();
+    if (session.GamesStarted() == game_)
         return;
-    switch (TagOf(bytes)) {
-    case MessageTag::Nic: peerKnown_ = true; break;
-    case MessageTag::Res:
-        // A duel that is over counts, though the other side restarted before it was said.
-        if (bombed_ && peerBombed_ && !ended_)
-            countDuel();
-        newGame();
-        break;
-    case MessageTag::Dis: peerLeft_ = true; break;
-    case MessageTag::Lost700:
-    case MessageTag::Won701:
-    case MessageTag::Draw702:
-        peerBombed_ = true;
-        if (const std::optional<PeerMessage> message = ParsePeerMessage(bytes.substr(0, 5), session_.Role()))
-            if (const auto* result = std::get_if<peer::Result>(&*message))
-                peerOutcome_ = result->outcome;
-        break;
-    default: break;
-    }
-}
-
-void Opponent::newGame()
-{
-    saidStart_ = placed_ = bombed_ = peerBombed_ = ended_ = restartDue_ = false;
+    if (session.DuelsOver() > duels_)
+        countDuel();
+    game_ = session.GamesStarted();
+    saidStart_ = placed_ = bombed_ = restartDue_ = false;
     restartTimer_.stop();
 }
 
@@ -254,17 +168,21 @@ void Opponent::think()
     thinkQueued_ = false;
     if (finished_ || leaving_)
         return;
+    followGame();
+    if (leaving_)  // that was the last duel to play
+        return;
+    const DuelSession& session = driver_.session();
     // The link has gone: a failed start or attempt, a transport error, or the client's end closed.
-    if (isHost() ? !server_->Listen() : !client_->Open()) {
+    if (!driver_.linkOpen()) {
         leaving_ = true;
-        if (bombed_ && peerBombed_ && !ended_)
+        if (session.DuelsOver() > duels_)
             countDuel();
-        if (!isHost() && peerLeft_)
+        if (!isHost() && session.PeerLeft())
             note("end", QStringLiteral("the other side has left"));
         finishSoon();
         return;
     }
-    if (peerLeft_ && isHost()) {
+    if (session.PeerLeft() && isHost()) {
         otherSideLeft();
         return;
     }
@@ -281,20 +199,21 @@ void Opponent::think()
 
 Opponent::Step Opponent::nextStep()
 {
-    if (!peerKnown_)
+    const DuelSession& session = driver_.session();
+    if (!session.PeerGreeted())
         return {};
     if (!saidStart_)
         return [this] {
             saidStart_ = true;
             say(duels_ == 0 ? GreetingLine(talk_) : NextDuelLine(talk_));
         };
-    if (!placed_ && session_.OwnCellsOpen())
+    if (!placed_ && session.OwnCellsOpen())
         return [this] { hide(); };
-    if (placed_ && !bombed_ && session_.EnemyCellsOpen())
+    if (placed_ && !bombed_ && session.EnemyCellsOpen())
         return [this] { bomb(); };
-    if (bombed_ && peerBombed_ && !ended_)
+    if (session.DuelsOver() > duels_)
         return [this] { endDuel(); };
-    if (ended_ && restartDue_)
+    if (restartDue_)
         return [this] { playAgain(); };
     return {};
 }
@@ -313,7 +232,7 @@ int Opponent::untilNextSend() const
 
 void Opponent::say(const std::string& line)
 {
-    apply(session_.ChatEntered(options_.nick, line));
+    driver_.act(&DuelSession::ChatEntered, line);
 }
 
 void Opponent::hide()
@@ -324,10 +243,10 @@ void Opponent::hide()
                      .arg(duels_ + 1)
                      .arg(cellList(hiding.victims), cellList(hiding.dragons)));
     for (const int cell : hiding.victims)
-        apply(session_.OwnCellClicked(cell, false));
+        driver_.act(&DuelSession::OwnCellClicked, cell, false);
     for (const int cell : hiding.dragons)
-        apply(session_.OwnCellClicked(cell, true));
-    apply(session_.SendBattlefield());
+        driver_.act(&DuelSession::OwnCellClicked, cell, true);
+    driver_.act(&DuelSession::SendBattlefield);
 }
 
 void Opponent::bomb()
@@ -337,15 +256,13 @@ void Opponent::bomb()
     const std::array<int, 5> cells = ChooseBombCells(random_);
     note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
     for (const int cell : cells)
-        apply(session_.EnemyCellClicked(cell));
-    // The result as the session works it out for the bomb button; the board keeps it until the next game.
-    ownOutcome_ = Bomb(session_.Board()).outcome;
-    apply(session_.BombIt());
+        driver_.act(&DuelSession::EnemyCellClicked, cell);
+    driver_.act(&DuelSession::BombIt);
 }
 
 void Opponent::endDuel()
 {
-    say(AfterDuelLine(talk_, ownOutcome_));
+    say(AfterDuelLine(talk_, driver_.session().LastDuel().own));
     if (countDuel())
         return;
     // The host starts the next duel; a client waits for it, so that two opponents never both restart.
@@ -355,12 +272,12 @@ void Opponent::endDuel()
 
 bool Opponent::countDuel()
 {
-    ended_ = true;
     ++duels_;
+    const DuelSession::Result result = driver_.session().LastDuel();
     // As the windows' result labels would show it: its bombing, then the other side's of its field.
     note("duel", QStringLiteral("%1 over: enemy battlefield %2, own battlefield %3")
                      .arg(duels_)
-                     .arg(printable(OutcomeLabel(ownOutcome_)), printable(OutcomeLabel(peerOutcome_))));
+                     .arg(printable(OutcomeLabel(result.own)), printable(OutcomeLabel(result.peer))));
     if (options_.games > 0 && duels_ >= options_.games && !leaving_) {
         note("end", QStringLiteral("%1 duels played").arg(duels_));
         Leave();
@@ -371,8 +288,8 @@ bool Opponent::countDuel()
 
 void Opponent::playAgain()
 {
-    newGame();
-    apply(session_.PlayAgain());
+    restartDue_ = false;
+    driver_.act(&DuelSession::PlayAgain);
 }
 
 void Opponent::Leave()
@@ -396,9 +313,9 @@ void Opponent::sayGoodbye()
 {
     if (finished_)
         return;
-    if (session_.ServerBoxChecked())
-        apply(session_.ServerBoxClicked(false));
-    if (isHost() && server_->ConnectionCount() > 0) {
+    if (driver_.session().ServerBoxChecked())
+        driver_.act(&DuelSession::ServerBoxClicked, false);
+    if (isHost() && server()->ConnectionCount() > 0) {
         leaveTimer_.start(LeaveWait);  // the client's answer and its closing end the wait
         return;
     }
@@ -408,13 +325,13 @@ void Opponent::sayGoodbye()
 void Opponent::otherSideLeft()
 {
     leaving_ = true;
-    if (bombed_ && peerBombed_ && !ended_)
+    if (driver_.session().DuelsOver() > duels_)
         countDuel();  // the last duel counts, though nobody is left to hear about it
     paceTimer_.stop();
     restartTimer_.stop();
     note("end", QStringLiteral("the other side has left"));
     // The host stops once the client's connection has closed: its "[dis]" then goes to nobody.
-    if (server_->ConnectionCount() > 0)
+    if (server()->ConnectionCount() > 0)
         leaveTimer_.start(LeaveWait);
     else
         stopServer();
@@ -424,8 +341,8 @@ void Opponent::stopServer()
 {
     if (finished_)
         return;
-    if (session_.ServerBoxChecked())
-        apply(session_.ServerBoxClicked(false));
+    if (driver_.session().ServerBoxChecked())
+        driver_.act(&DuelSession::ServerBoxClicked, false);
     finishSoon();
 }
 

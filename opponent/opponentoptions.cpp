@@ -18,10 +18,10 @@ OpponentCommand refuse(const QString& text)
 // A name as the duel windows take it: not blank, and fit for the wire and setup.ini.
 std::optional<std::string> wireName(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !FitsCp1252(text))
+    if (!FitsCp1252(text))
         return std::nullopt;
     std::string bytes = ToCp1252(text);
-    if (!IsStorableName(bytes))
+    if (!IsUsableName(bytes))
         return std::nullopt;
     return bytes;
 }

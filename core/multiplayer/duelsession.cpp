@@ -53,8 +53,10 @@ void DuelSession::setText(DuelText element, std::string text)
 
 void DuelSession::enable(DuelElement element, bool enabled)
 {
-    if (element == DuelElement::sendtext)
+    if (element == DuelElement::ChatLine)
         chatOpen_ = enabled;
+    if (element == DuelElement::Active)
+        mayStart_ = enabled;
     push(effect::Enable{element, enabled});
 }
 
@@ -90,36 +92,51 @@ DuelEffects DuelSession::OperationDone(std::string_view error)
 void DuelSession::resetDuel()
 {
     ResetBoard(board_);
+    ++games_;
+    ownOutcome_.reset();
+    peerOutcome_.reset();
+    over_ = false;
     push(effect::ResetCells{DuelSide::Own, true});
     ownOpen_ = true;
     push(effect::ResetCells{DuelSide::Enemy, false});
     enemyOpen_ = false;
     if (role_ == DuelRole::Host)
-        allowClientRestart_ = allowbox_;
-    enable(DuelElement::sendit, false);
-    setText(DuelText::Label10, "5 fields left");
-    setText(DuelText::vLeft, "5");
-    setText(DuelText::dLeft, "5");
+        allowClientRestart_ = allowBox_;
+    enable(DuelElement::SendPositions, false);
+    setText(DuelText::FieldsLeft, "5 fields left");
+    setText(DuelText::VictimsLeft, "5");
+    setText(DuelText::DragonsLeft, "5");
     // A new game never leaves the bomb armed over a board without marks.
-    enable(DuelElement::BombIt, false);
+    enable(DuelElement::Bomb, false);
 }
 
-DuelEffects DuelSession::Start(bool namesFilled)
+void DuelSession::SetNames(std::string nick, std::string secondName)
+{
+    nick_ = std::move(nick);
+    secondName_ = std::move(secondName);
+}
+
+DuelEffects DuelSession::Start()
 {
     resetDuel();
-    enable(DuelElement::serverbox, namesFilled);
+    enable(DuelElement::Active, !IsBlankName(nick_) && !IsBlankName(secondName_));
     return take();
 }
 
-DuelEffects DuelSession::NameChanged(DuelField changed, bool changedBlank, bool otherBlank)
+DuelEffects DuelSession::NameChanged(DuelField field, std::string text)
 {
+    std::string& changed = field == DuelField::Nick ? nick_ : secondName_;
+    const std::string& other = field == DuelField::Nick ? secondName_ : nick_;
     // The gate: starting or connecting, or the chat line once the server listens or the client is connected.
-    const DuelElement gate = linkUp_ ? DuelElement::sendtext : DuelElement::serverbox;
-    if (changedBlank) {
+    const DuelElement gate = linkUp_ ? DuelElement::ChatLine : DuelElement::Active;
+    if (IsBlankName(text)) {
+        changed.clear();
         enable(gate, false);
-        push(effect::ClearField{changed});
-    } else if (!otherBlank) {
-        enable(gate, true);
+        push(effect::ClearField{field});
+    } else {
+        changed = std::move(text);
+        if (!IsBlankName(other))
+            enable(gate, true);
     }
     return take();
 }
@@ -144,8 +161,8 @@ void DuelSession::hostBox(bool checked)
             log("[" + Right + (checked ? " Server active" : " Server closed"));
             enable(DuelElement::StartItem, !checked);
             enable(DuelElement::StopItem, checked);
-            enable(DuelElement::servername, !checked);
-            enable(DuelElement::allowbox, !checked);
+            enable(DuelElement::SessionName, !checked);
+            enable(DuelElement::AllowRestart, !checked);
         });
     };
     if (!checked && linkUp_)
@@ -192,7 +209,7 @@ void DuelSession::clientTrap(Then done)
 
 DuelEffects DuelSession::AllowboxClicked(bool checked)
 {
-    allowbox_ = checked;
+    allowBox_ = checked;
     allowClientRestart_ = checked;
     return take();
 }
@@ -202,9 +219,9 @@ DuelEffects DuelSession::OwnCellClicked(int cell, bool dragon)
     if (cell < FirstOwnCell || cell >= FirstOwnCell + CellCount || !ownOpen_)
         return {};
     push(effect::Cell{cell, PlaceOnOwnCell(board_, cell, dragon)});
-    setText(DuelText::vLeft, Decimal(board_.VictimsLeft));
-    setText(DuelText::dLeft, Decimal(board_.DragonsLeft));
-    enable(DuelElement::sendit, ReadyToSend(board_));
+    setText(DuelText::VictimsLeft, Decimal(board_.VictimsLeft));
+    setText(DuelText::DragonsLeft, Decimal(board_.DragonsLeft));
+    enable(DuelElement::SendPositions, ReadyToSend(board_));
     return take();
 }
 
@@ -215,7 +232,7 @@ DuelEffects DuelSession::SendBattlefield()
     log("Sending positions...");
     operate(effect::Send{PositionsOf(board_)}, [this] {
         push(effect::ReplaceLastLog{"Sending positions... ...OK!"});
-        enable(DuelElement::sendit, false);
+        enable(DuelElement::SendPositions, false);
         push(effect::EnableCells{DuelSide::Own, false});
         ownOpen_ = false;
     });
@@ -228,8 +245,8 @@ DuelEffects DuelSession::EnemyCellClicked(int cell)
         return {};
     MarkChange change = ToggleMark(board_, cell);
     push(effect::Cell{cell, change.picture});
-    setText(DuelText::Label10, std::move(change.fieldsLeft));
-    enable(DuelElement::BombIt, change.bombEnabled);
+    setText(DuelText::FieldsLeft, std::move(change.fieldsLeft));
+    enable(DuelElement::Bomb, change.bombEnabled);
     return take();
 }
 
@@ -240,14 +257,16 @@ DuelEffects DuelSession::BombIt()
     const BombReport report = Bomb(board_);
     for (const auto& [cell, picture] : report.reveal)
         push(effect::Cell{cell, picture});
-    setText(DuelText::Label3, "Bombed Victims: " + Decimal(report.victims));
-    setText(DuelText::Label4, "Bombed Dragons: " + Decimal(report.dragons));
-    setText(DuelText::Label12, OutcomeLabel(report.outcome));
+    setText(DuelText::BombedVictims, "Bombed Victims: " + Decimal(report.victims));
+    setText(DuelText::BombedDragons, "Bombed Dragons: " + Decimal(report.dragons));
+    setText(DuelText::EnemyFieldResult, OutcomeLabel(report.outcome));
+    ownOutcome_ = report.outcome;
+    outcomeKnown();
     log(ClipForDisplay(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick))));
     operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
-        enable(DuelElement::BombIt, false);
+        enable(DuelElement::Bomb, false);
         // The host may always start the next game; the client only with the privilege.
-        enable(DuelElement::RestartBut, role_ == DuelRole::Host || restartPrivilege_);
+        enable(DuelElement::PlayAgain, role_ == DuelRole::Host || restartPrivilege_);
     });
     return take();
 }
@@ -262,9 +281,9 @@ void DuelSession::newGame(bool send)
 {
     const auto start = [this] {
         resetDuel();
-        enable(DuelElement::RestartBut, false);
-        setText(DuelText::Label11, ResultPlaceholder);
-        setText(DuelText::Label12, ResultPlaceholder);
+        enable(DuelElement::PlayAgain, false);
+        setText(DuelText::OwnFieldResult, ResultPlaceholder);
+        setText(DuelText::EnemyFieldResult, ResultPlaceholder);
         log("[game] New game started!");
     };
     if (send)
@@ -273,26 +292,35 @@ void DuelSession::newGame(bool send)
         start();
 }
 
-DuelEffects DuelSession::ChatEntered(std::string_view nick, std::string_view text)
+void DuelSession::outcomeKnown()
+{
+    if (over_ || !ownOutcome_ || !peerOutcome_)
+        return;
+    over_ = true;
+    ++duelsOver_;
+    lastDuel_ = {*ownOutcome_, *peerOutcome_};
+}
+
+DuelEffects DuelSession::ChatEntered(std::string_view text)
 {
     if (!chatOpen_)
         return {};
-    std::string line = ChatMessage(nick, text);
+    std::string line = ChatMessage(nick_, text);
     chat(line);
-    operate(effect::Send{std::move(line)}, [this] { push(effect::ClearField{DuelField::sendtext}); });
+    operate(effect::Send{std::move(line)}, [this] { push(effect::ClearField{DuelField::ChatLine}); });
     return take();
 }
 
-DuelEffects DuelSession::ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client)
+DuelEffects DuelSession::ClientConnected(std::uint64_t client)
 {
     // The handshake goes to every client on the send list: each now holds what it grants.
     listed_.insert(client);
     for (const std::uint64_t listed : listed_)
         granted_[listed] = allowClientRestart_;
-    enable(DuelElement::sendtext, true);
-    enable(DuelElement::PageControl1, true);
+    enable(DuelElement::ChatLine, true);
+    enable(DuelElement::Battlefields, true);
     log("Client connected! Sending & getting informations...");
-    operate(effect::Send{HostHandshakeMessage(nick, allowClientRestart_, sessionName)}, [] {});
+    operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, [] {});
     return take();
 }
 
@@ -332,11 +360,13 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
     if (nick != nicks_.end())
         nicks_.erase(nick);
     // A client that said goodbye has been reported already.
+    if (connectionsLeft == 0 && peerGreeted_)
+        peerLeft_ = true;
     if (saidGoodbye_.erase(client) > 0)
         return {};
     log("[" + Right + " " + who + " disconnected");
     if (connectionsLeft == 0)
-        enable(DuelElement::sendtext, false);
+        enable(DuelElement::ChatLine, false);
     return take();
 }
 
@@ -346,13 +376,13 @@ DuelEffects DuelSession::ConnectionRefused(std::string_view address, Refusal why
     return take();
 }
 
-DuelEffects DuelSession::Connected(std::string_view nick)
+DuelEffects DuelSession::ConnectionOpened()
 {
     linkUp_ = true;
-    enable(DuelElement::sendtext, true);
-    enable(DuelElement::PageControl1, true);
+    enable(DuelElement::ChatLine, true);
+    enable(DuelElement::Battlefields, true);
     log("Connected to server! Sending & getting informations...");
-    operate(effect::Send{ClientNickMessage(nick)}, [] {});
+    operate(effect::Send{ClientNickMessage(nick_)}, [] {});
     return take();
 }
 
@@ -360,8 +390,10 @@ DuelEffects DuelSession::Disconnected()
 {
     const bool wasConnected = linkUp_;
     linkUp_ = false;
+    if (peerGreeted_)
+        peerLeft_ = true;
     log("[" + Right + " Disconnected from server!");
-    enable(DuelElement::sendtext, false);
+    enable(DuelElement::ChatLine, false);
     // A connection that ended leaves the box clear: checking it again is the next attempt.
     if (wasConnected && box_) {
         box_ = false;
@@ -396,12 +428,14 @@ void DuelSession::handle(PeerMessage message)
 {
     std::visit(Overloaded{
                    [this](peer::Nick& nick) {
+                       greeted();
                        board_.PeerNick = std::move(nick.nick);
                        const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
                        log(line);
                        chat(line);
                    },
                    [this](Handshake& handshake) {
+                       greeted();
                        // Every tag is acted on and the last one decides; of their lines only the newest
                        // MaxLogLines could still be seen, and the caption needs setting only once.
                        const std::vector<bool>& privileges = handshake.privileges;
@@ -410,7 +444,7 @@ void DuelSession::handle(PeerMessage message)
                            log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
                        if (!privileges.empty()) {
                            restartPrivilege_ = privileges.back();
-                           setText(DuelText::RestartBut, restartPrivilege_ ? "Play again" : "[ denied ]");
+                           setText(DuelText::PlayAgainCaption, restartPrivilege_ ? "Play again" : "[ denied ]");
                        }
                        board_.PeerNick = std::move(handshake.peerNick);
                        const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
@@ -434,7 +468,9 @@ void DuelSession::handle(PeerMessage message)
                    [this](const peer::Restart&) { newGame(false); },
                    [this](const peer::Leave&) { leaveReceived(); },
                    [this](const peer::Result& result) {
-                       setText(DuelText::Label11, OutcomeLabel(result.outcome));
+                       setText(DuelText::OwnFieldResult, OutcomeLabel(result.outcome));
+                       peerOutcome_ = result.outcome;
+                       outcomeKnown();
                        log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick))));
                    },
                    [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },
@@ -442,21 +478,28 @@ void DuelSession::handle(PeerMessage message)
                message);
 }
 
+void DuelSession::greeted()
+{
+    peerGreeted_ = true;
+    peerLeft_ = false;
+}
+
 void DuelSession::leaveReceived()
 {
+    peerLeft_ = true;
     if (role_ == DuelRole::Host) {
         const std::string line = "[" + Right + " Client disconnected!";
         log(line);
         chat(line);
-        enable(DuelElement::sendtext, false);
-        enable(DuelElement::PageControl1, false);
+        enable(DuelElement::ChatLine, false);
+        enable(DuelElement::Battlefields, false);
         return;
     }
     const std::string line = "[" + Right + " Server closed!";
     log(line);
     chat(line);
-    enable(DuelElement::sendtext, false);
-    const auto closePages = [this] { enable(DuelElement::PageControl1, false); };
+    enable(DuelElement::ChatLine, false);
+    const auto closePages = [this] { enable(DuelElement::Battlefields, false); };
     if (!box_) {
         closePages();
         return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,26 +30,36 @@ struct Overloaded : Ts... {
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// What the session enables and disables, by the window design's names.
+// What the session opens and shuts, by the part each plays in a duel window.
 enum class DuelElement : std::uint8_t {
-    sendtext,
-    PageControl1,
-    sendit,
-    BombIt,
-    RestartBut,
-    serverbox,
-    servername,  // host only
-    allowbox,    // host only
-    StartItem,   // "Start server" / "Connect to server"
-    StopItem,    // "Close server" / "Disconnect from server"
+    ChatLine,       // the line a chat message is typed into
+    Battlefields,   // the two battlefield pages
+    SendPositions,  // sends the own battlefield
+    Bomb,           // bombs the marked cells
+    PlayAgain,      // starts the next game
+    Active,         // "Server active" at the host, the connection box at the client
+    SessionName,    // host only
+    AllowRestart,   // host only: the client may start the next game
+    StartItem,      // "Start server" / "Connect to server"
+    StopItem,       // "Close server" / "Disconnect from server"
 };
 
-// The texts the session sets: labels, and the caption of "Play again".
-enum class DuelText : std::uint8_t { vLeft, dLeft, Label3, Label4, Label10, Label11, Label12, RestartBut };
+// The texts the session sets: the counters and results of the battlefields, and the caption of
+// "Play again".
+enum class DuelText : std::uint8_t {
+    VictimsLeft,       // Victims still to place
+    DragonsLeft,       // Dragons still to place
+    BombedVictims,     // "Bombed Victims: n"
+    BombedDragons,     // "Bombed Dragons: n"
+    FieldsLeft,        // "n fields left" to mark
+    OwnFieldResult,    // how the other side's bombing of this battlefield ended
+    EnemyFieldResult,  // how this player's bombing ended
+    PlayAgainCaption,
+};
 
-// The edit fields: the nickname, the second name (servername at the host, adresse at the client),
-// and the chat line.
-enum class DuelField : std::uint8_t { nick, server, sendtext };
+// The edit fields: the nickname, the second name (the session name at the host, the server's
+// address at the client), and the chat line.
+enum class DuelField : std::uint8_t { Nick, SecondName, ChatLine };
 
 enum class DuelSide : std::uint8_t { Own, Enemy };  // cells 26..50, cells 1..25
 
@@ -59,7 +70,7 @@ struct ReplaceLastLog { std::string text; };
 struct Chat { std::string text; };
 struct SetText { DuelText element; std::string text; };
 struct Enable { DuelElement element; bool enabled; };
-struct Check { bool checked; };  // serverbox; the session has already acted on the change
+struct Check { bool checked; };  // the Active box; the session has already acted on the change
 struct ClearField { DuelField field; };
 struct Cell { int cell; Picture picture; };           // 1..25 enemy, 26..50 own
 struct ResetCells { DuelSide side; bool enabled; };  // the plain picture on every cell of a side
@@ -104,11 +115,36 @@ public:
     bool OwnCellsOpen() const { return ownOpen_; }
     bool EnemyCellsOpen() const { return enemyOpen_; }
 
-    // The window's contents are built: a fresh board; the server box is open with both names filled.
-    DuelEffects Start(bool namesFilled);
-    // The names rule after a change of the nickname or the second name. Blank: nothing but blanks.
-    DuelEffects NameChanged(DuelField changed, bool changedBlank, bool otherBlank);
-    // serverbox changed to checked.
+    // The duel as it stands, for a player without a window.
+    bool PeerGreeted() const { return peerGreeted_; }  // the other side's "[nic]" has arrived
+    // The other side said "[dis]", or its connection ended after its greeting.
+    bool PeerLeft() const { return peerLeft_; }
+    int GamesStarted() const { return games_; }  // grows with every fresh board
+    // The game under way: how this side's bombing ended, and how the other side's did, once known.
+    std::optional<DuelOutcome> OwnOutcome() const { return ownOutcome_; }
+    std::optional<DuelOutcome> PeerOutcome() const { return peerOutcome_; }
+    // Duels over so far (both bombings known), and how the last of them ended.
+    struct Result {
+        DuelOutcome own = DuelOutcome::Draw;
+        DuelOutcome peer = DuelOutcome::Draw;
+    };
+    int DuelsOver() const { return duelsOver_; }
+    Result LastDuel() const { return lastDuel_; }
+
+    // The names as they stand before the window is built or the program starts (Windows-1252);
+    // nothing is shown for them.
+    void SetNames(std::string nick, std::string secondName);
+    const std::string& Nick() const { return nick_; }
+    const std::string& SecondName() const { return secondName_; }
+    // Both names filled: the box that starts the server or the connection may be checked.
+    bool MayStart() const { return mayStart_; }
+
+    // The window's contents are built: a fresh board; the box is open when both names are filled.
+    DuelEffects Start();
+    // The player changed the nickname or the second name: the names rule. A blank name (see
+    // IsBlankName) shuts the gate and its field is cleared.
+    DuelEffects NameChanged(DuelField field, std::string text);
+    // The Active box changed to checked or clear.
     DuelEffects ServerBoxClicked(bool checked);
     DuelEffects AllowboxClicked(bool checked);  // host
 
@@ -117,10 +153,10 @@ public:
     DuelEffects EnemyCellClicked(int cell);  // 1..25
     DuelEffects BombIt();
     DuelEffects PlayAgain();
-    DuelEffects ChatEntered(std::string_view nick, std::string_view text);
+    DuelEffects ChatEntered(std::string_view text);  // signed with the nickname
 
     // Host transport events. A client is told apart by any number the transport gives it.
-    DuelEffects ClientConnected(std::string_view nick, std::string_view sessionName, std::uint64_t client);
+    DuelEffects ClientConnected(std::uint64_t client);  // greeted with the nickname and session name
     DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
     DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
     // A connection closed at once because too many were open; the address is the caller's.
@@ -129,7 +165,7 @@ public:
     // starts a new game; any other client's "[res]" is refused.
     bool MayRestart(std::uint64_t client) const;
     // Client transport events.
-    DuelEffects Connected(std::string_view nick);
+    DuelEffects ConnectionOpened();  // the nickname goes to the host
     DuelEffects Disconnected();
     DuelEffects ConnectFailed();  // the attempt itself failed after it had started
     // A transport error reported by an event; linkUp tells whether the server still listens or
@@ -170,6 +206,8 @@ private:
     void clientBox(bool checked, Then done);
     void clientTrap(Then done);
     void leaveReceived();
+    void outcomeKnown();
+    void greeted();
 
     struct Pending {
         Then then;
@@ -178,14 +216,25 @@ private:
 
     const DuelRole role_;
     DuelBoard board_;
+    std::string nick_;
+    std::string secondName_;
+    bool mayStart_ = false;      // the Active box is enabled
     bool linkUp_ = false;        // host: listening; client: connected
-    bool box_ = false;           // serverbox
-    bool allowbox_ = false;      // host
+    bool box_ = false;           // the Active box is checked
+    bool allowBox_ = false;      // host: the AllowRestart box is checked
     bool allowClientRestart_ = false;
     bool restartPrivilege_ = false;
-    bool chatOpen_ = false;      // sendtext enabled
+    bool chatOpen_ = false;      // the chat line is enabled
     bool ownOpen_ = true;        // own cells react
     bool enemyOpen_ = false;     // enemy cells react
+    bool peerGreeted_ = false;
+    bool peerLeft_ = false;
+    int games_ = 0;
+    std::optional<DuelOutcome> ownOutcome_;
+    std::optional<DuelOutcome> peerOutcome_;
+    bool over_ = false;          // the game under way is counted in duelsOver_
+    int duelsOver_ = 0;
+    Result lastDuel_;
     std::set<std::uint64_t> saidGoodbye_;  // host: clients whose "[dis]" has arrived
     // Host: the clients on the send list (accepted while listening), each one's privilege as its
     // last handshake told it, and the nickname of each that has said one, as it may be shown.

@@ -33,6 +33,16 @@ bool IsStorableName(const std::string& cp1252)
     return true;
 }
 
+bool IsBlankName(std::string_view text)
+{
+    return TrimControl(text).empty();
+}
+
+bool IsUsableName(const std::string& cp1252)
+{
+    return !IsBlankName(cp1252) && IsStorableName(cp1252);
+}
+
 std::string ShownName(std::string_view cp1252)
 {
     std::string shown(cp1252.substr(0, MaxNameLength));

@@ -16,6 +16,12 @@ bool IsStorableName(const std::string& cp1252);
 // The rule in words (UTF-8), for the messages that refuse a name.
 inline constexpr const char* NameRuleText =
     "a name has at most 31 characters, all of Windows-1252, none a control character and none \"ÿ\"";
+// A name is blank when nothing is left of it after removing the characters 0..32 at both ends,
+// the trimming that reading setup.ini applies. The settings dialog asks for a blank name again, a
+// duel does not start with one, the computer opponent refuses one.
+bool IsBlankName(std::string_view text);
+// A name a player can go by: not blank, and within the rule for names.
+bool IsUsableName(const std::string& cp1252);
 // A name another player sent, as it may be shown: its first MaxNameLength characters, each one the
 // rule refuses shown as "?".
 std::string ShownName(std::string_view cp1252);

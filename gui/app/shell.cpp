@@ -192,8 +192,7 @@ void Shell::deleteSlot(int n)
 void Shell::storeServerName(const QString& name)
 {
     // the session name is stored through the settings dialog's own "close"
-    Setup.SetServerName(name);
-    Setup.PressClose();
+    Setup.StoreServerName(name);
 }
 
 void Shell::duelTheComputer()

@@ -46,8 +46,16 @@ public:
 DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
     : LazyWindow(nullptr, DialogWindowFlags)
     , dialogs_(dialogs)
-    , session_(role)
+    , driver_(role, DuelPort)
 {
+    connect(&driver_, &DuelDriver::show, this, &DuelWindow::showEffects);
+    connect(&driver_, &DuelDriver::settled, this, &DuelWindow::openDeferredErrors);
+}
+
+DuelWindow::~DuelWindow()
+{
+    // The duel's last events (connections closing) must not reach a half-destroyed window.
+    driver_.disconnect(this);
 }
 
 void DuelWindow::bindBoard(const Form& form)
@@ -103,10 +111,16 @@ void DuelWindow::bindBoard(const Form& form)
     connect(pages.BombIt, &QPushButton::clicked, this, &DuelWindow::BombItClick);
     connect(form_.RestartBut, &QPushButton::clicked, this, &DuelWindow::RestartButClick);
     connect(form_.sendtext, &QLineEdit::returnPressed, this, &DuelWindow::sendtextEnter);
-    connect(form_.nick, &QLineEdit::textChanged, this, [this] { NamesChange(true); });
-    connect(form_.server, &QLineEdit::textChanged, this, [this] { NamesChange(false); });
+    // the names the form starts with; from now on every change goes through the rule for names
+    driver_.setNames(form_.nick->text(), form_.server->text());
+    connect(form_.nick, &QLineEdit::textChanged, this,
+            [this](const QString& text) { driver_.nameChanged(DuelField::Nick, text); });
+    connect(form_.server, &QLineEdit::textChanged, this,
+            [this](const QString& text) { driver_.nameChanged(DuelField::SecondName, text); });
+    connect(form_.serverbox, &QCheckBox::toggled, this,
+            [this](bool checked) { driver_.act(&DuelSession::ServerBoxClicked, checked); });
     connect(form_.start, &QAction::triggered, this, [this] {
-        if (form_.serverbox->isEnabled())
+        if (driver_.session().MayStart())
             form_.serverbox->setChecked(true);
     });
     connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
@@ -157,38 +171,37 @@ void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void DuelWindow::apply(DuelEffects effects)
+void DuelWindow::showEffects(const DuelEffects& effects)
 {
     EnsureBuilt();
-    ++applying_;
-    for (;;) {
-        // An operation ends its list; what follows it depends on its outcome.
-        QStringList logLines;  // a run of log lines goes to the list in one step
-        for (const DuelEffect& effect : effects) {
-            if (const auto* line = std::get_if<effect::Log>(&effect)) {
-                logLines.append(q(line->text));
-                continue;
-            }
-            if (!logLines.isEmpty())
-                addLogLines(std::exchange(logLines, {}));
-            if (!IsTransportOperation(effect))
-                carryOut(effect);
+    QStringList logLines;  // a run of log lines goes to the list in one step
+    for (const DuelEffect& effect : effects) {
+        if (const auto* line = std::get_if<effect::Log>(&effect)) {
+            logLines.append(q(line->text));
+            continue;
         }
         if (!logLines.isEmpty())
             addLogLines(std::exchange(logLines, {}));
-        if (effects.empty() || !IsTransportOperation(effects.back()))
-            break;
-        // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.
-        const QString error = perform(effects.back());
-        effects = session_.OperationDone(Wire(error));
+        carryOut(effect);
     }
-    if (--applying_ > 0)
-        return;
+    if (!logLines.isEmpty())
+        addLogLines(logLines);
+}
+
+void DuelWindow::openDeferredErrors()
+{
     // Only now, with every handler done, the boxes open, each over this window without waiting for it.
     const QStringList errors = std::exchange(deferredErrors_, {});
-    for (const QString& text : errors) {
+    for (const QString& text : errors)
         dialogs_.Open({text, QString(), MessageKind::Error}, this);
-    }
+}
+
+bool DuelWindow::mayClose()
+{
+    DuelSession::CloseAnswer answer = driver_.session().CloseRequested();
+    if (!answer.allowed)
+        driver_.apply(std::move(answer.effects));
+    return answer.allowed;
 }
 
 void DuelWindow::carryOut(const DuelEffect& effect)
@@ -201,12 +214,12 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    [this, &pages](const effect::SetText& e) {
                        QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
                                            pages.Label10, pages.Label11, pages.Label12};
-                       if (e.element == DuelText::RestartBut)
+                       if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(q(e.text));
                        else
                            labels[static_cast<int>(e.element)]->setText(q(e.text));
                        // the outcome of a bombing, this player's or the enemy's, is read out
-                       const bool outcome = e.element == DuelText::Label11 || e.element == DuelText::Label12;
+                       const bool outcome = e.element == DuelText::OwnFieldResult || e.element == DuelText::EnemyFieldResult;
                        if (outcome && q(e.text) != QLatin1String(ResultPlaceholder))
                            announcer_->Announce(q(e.text));
                    },
@@ -248,7 +261,7 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    [this](const effect::InfoBox& e) {
                        dialogs_.Inform(q(e.text));
                    },
-                   [](const auto&) {},  // transport operations go through perform
+                   [](const auto&) {},  // the driver carries out the operations on the transport
                },
                effect);
 }
@@ -257,14 +270,14 @@ QWidget* DuelWindow::widgetOf(DuelElement element) const
 {
     Ui::DuelPages& pages = form_.PageControl1->Form();
     switch (element) {
-    case DuelElement::sendtext: return form_.sendtext;
-    case DuelElement::PageControl1: return form_.PageControl1;
-    case DuelElement::sendit: return pages.sendit;
-    case DuelElement::BombIt: return pages.BombIt;
-    case DuelElement::RestartBut: return form_.RestartBut;
-    case DuelElement::serverbox: return form_.serverbox;
-    case DuelElement::servername: return form_.servername;
-    case DuelElement::allowbox: return form_.allowbox;
+    case DuelElement::ChatLine: return form_.sendtext;
+    case DuelElement::Battlefields: return form_.PageControl1;
+    case DuelElement::SendPositions: return pages.sendit;
+    case DuelElement::Bomb: return pages.BombIt;
+    case DuelElement::PlayAgain: return form_.RestartBut;
+    case DuelElement::Active: return form_.serverbox;
+    case DuelElement::SessionName: return form_.servername;
+    case DuelElement::AllowRestart: return form_.allowbox;
     case DuelElement::StartItem:
     case DuelElement::StopItem: break;
     }
@@ -283,9 +296,9 @@ QAction* DuelWindow::actionOf(DuelElement element) const
 QLineEdit* DuelWindow::fieldOf(DuelField field) const
 {
     switch (field) {
-    case DuelField::nick: return form_.nick;
-    case DuelField::server: return form_.server;
-    case DuelField::sendtext: break;
+    case DuelField::Nick: return form_.nick;
+    case DuelField::SecondName: return form_.server;
+    case DuelField::ChatLine: break;
     }
     return form_.sendtext;
 }
@@ -332,15 +345,7 @@ void DuelWindow::AddChatLine(const QString& text)
 
 void DuelWindow::HandleMessage(const std::string& message)
 {
-    apply(session_.Received(message));
-}
-
-void DuelWindow::NamesChange(bool nickChanged)
-{
-    QLineEdit* changed = nickChanged ? form_.nick : form_.server;
-    QLineEdit* other = nickChanged ? form_.server : form_.nick;
-    apply(session_.NameChanged(nickChanged ? DuelField::nick : DuelField::server, IsBlank(changed->text()),
-                               IsBlank(other->text())));
+    driver_.act(&DuelSession::Received, message);
 }
 
 void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
@@ -349,7 +354,7 @@ void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
         return;
     CellImage* image = ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)];
     const Picture before = image->picture();
-    apply(session_.OwnCellClicked(cell, button == Qt::RightButton));
+    driver_.act(&DuelSession::OwnCellClicked, cell, button == Qt::RightButton);
     // what was placed or taken away is said aloud: a changed name alone goes unsaid
     if (image->picture() != before)
         announcer_->Announce(image->accessibleText());
@@ -359,7 +364,7 @@ void DuelWindow::senditClick()
 {
     const QWidget* focus = QApplication::focusWidget();
     const bool fromKeyboard = focus && form_.PageControl1->isAncestorOf(focus);
-    apply(session_.SendBattlefield());
+    driver_.act(&DuelSession::SendBattlefield);
     // The own field is closed now; the keyboard player goes on from the tabs (Right arrow or
     // Ctrl+Tab shows the enemy battlefield).
     if (fromKeyboard)
@@ -368,22 +373,22 @@ void DuelWindow::senditClick()
 
 void DuelWindow::EnemyCellClick(int cell)
 {
-    apply(session_.EnemyCellClicked(cell));
+    driver_.act(&DuelSession::EnemyCellClicked, cell);
 }
 
 void DuelWindow::BombItClick()
 {
-    apply(session_.BombIt());
+    driver_.act(&DuelSession::BombIt);
 }
 
 void DuelWindow::RestartButClick()
 {
-    apply(session_.PlayAgain());
+    driver_.act(&DuelSession::PlayAgain);
 }
 
 void DuelWindow::sendtextEnter()
 {
-    apply(session_.ChatEntered(Wire(form_.nick->text()), Wire(form_.sendtext->text())));
+    driver_.act(&DuelSession::ChatEntered, ToCp1252(form_.sendtext->text()));
 }
 
 void DuelWindow::SaveLogToFile()
@@ -436,19 +441,9 @@ void DuelWindow::reportError(const QString& text)
     dialogs_.Error(text);
 }
 
-std::string DuelWindow::Wire(const QString& text)
-{
-    return ToCp1252(text);
-}
-
 void DuelWindow::RestrictToWireText(QLineEdit* field)
 {
     field->setValidator(new WireTextValidator(field));
-}
-
-bool DuelWindow::IsBlank(const QString& text)
-{
-    return text.trimmed().isEmpty();
 }
 
 } // namespace vexmoor

@@ -1,8 +1,9 @@
 #pragma once
-// What the host and the client window share: the two battlefield pages, chat and log, and the
-// carrying out of what the duel session decides (its effects) on the window's widgets and sockets.
-#include "core/multiplayer/duelsession.h"
+// What the host and the client window share: the two battlefield pages, chat and log, and showing
+// on the window's widgets what the duel decides. The duel itself (the session and its server or
+// client) runs in the window's DuelDriver.
 #include "gui/widgets/lazywindow.h"
+#include "net/dueldriver.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ public:
     static constexpr int MaxLogLines = static_cast<int>(vexmoor::MaxLogLines);
     static constexpr int MaxChatLines = 1000;
 
-    const DuelBoard& Board() const { return session_.Board(); }
+    const DuelBoard& Board() const { return driver_.session().Board(); }
     // Keyboard play on the two battlefields, and the spoken outcome of each bombing.
     const Announcer& Announcements() const { return *announcer_; }
 
@@ -49,7 +50,6 @@ public:
     void HandleMessage(const std::string& message);
 
     // Handlers, named as in the window design.
-    void NamesChange(bool nickChanged);  // the names rule after a change of nick or the second name
     void OwnCellClick(int cell, Qt::MouseButton button);  // cell 26..50
     void senditClick();
     void EnemyCellClick(int cell);                        // cell 1..25
@@ -63,6 +63,7 @@ public:
 
 protected:
     DuelWindow(Dialogs& dialogs, DuelRole role);
+    ~DuelWindow() override;
 
     // The designed widgets both windows have under the same names.
     struct Form {
@@ -99,25 +100,24 @@ protected:
     // Wires the shared widgets, the cells and the context menu; the window's setupUi has run.
     void bindBoard(const Form& form);
 
-    // Carries out the session's effects in order. An operation on the transport goes to perform,
-    // and the session goes on with its outcome; error boxes open once all of it has run.
-    void apply(DuelEffects effects);
-    // Carries out one transport operation; the error text, empty on success.
-    virtual QString perform(const DuelEffect& operation) = 0;
+    // Asks the window's closing of the session: refused while the server listens or the client
+    // is connected, with the box that says so.
+    bool mayClose();
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     void reportError(const QString& text);
-    static std::string Wire(const QString& text);  // Windows-1252 bytes of a field's text
-    static bool IsBlank(const QString& text);
     // The field takes only characters that can travel on the wire (Windows-1252).
     static void RestrictToWireText(QLineEdit* field);
 
     Dialogs& dialogs_;
-    DuelSession session_;
+    DuelDriver driver_;
     Form form_{};
 
 private:
+    // What the duel decided, in order; error boxes wait until it has settled.
+    void showEffects(const DuelEffects& effects);
+    void openDeferredErrors();
     void carryOut(const DuelEffect& effect);
     // Appends lines to the log in one step: the list is trimmed and scrolled once, not per line.
     void addLogLines(QStringList lines);
@@ -133,7 +133,6 @@ private:
     CellGrid* ownGrid_ = nullptr;
     CellGrid* enemyGrid_ = nullptr;
     Announcer* announcer_ = nullptr;
-    int applying_ = 0;              // depth of apply: a transport operation may bring events along
     QStringList deferredErrors_;    // error boxes waiting for the handlers to finish
 };
 

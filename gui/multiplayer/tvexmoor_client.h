@@ -2,8 +2,6 @@
 // [ Client ]  Vexmoor Multiplayer - Beta2: the window of the player who joins a duel.
 #include "gui/multiplayer/duelwindow.h"
 
-#include <memory>
-
 namespace Ui {
 class Tvexmoor_client;
 }
@@ -21,31 +19,20 @@ public:
     explicit Tvexmoor_client(Dialogs& dialogs);
     ~Tvexmoor_client() override;
 
-    TSimpleTCPClient& client() { return *client_; }
+    TSimpleTCPClient& client() { return *driver_.client(); }
     // The host's port for the next attempt (tests use the port their host listens on).
     void SetPort(quint16 port);
-    bool RestartPrivilege() const { return session_.RestartPrivilege(); }
+    bool RestartPrivilege() const { return driver_.session().RestartPrivilege(); }
 
     // The name the window starts with: the nickname (the address is the player's to type).
     void SetNames(const QString& nick);
 
-    // Handlers, named as in the window design.
-    void serverboxClick();
-    void clientConnected();
-    void clientDisconnected();
-    void clientRead(const std::string& bytes);
-
 protected:
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
-    QString perform(const DuelEffect& operation) override;
 
 private:
-    void clientError(const QString& text);
-    void connectFailed();
-
     Ui::Tvexmoor_client* ui;
-    std::unique_ptr<TSimpleTCPClient> client_;
 };
 
 } // namespace vexmoor

@@ -2,8 +2,6 @@
 // [ Host ] Vexmoor Multiplayer - Beta2: the window of the player who hosts a duel.
 #include "gui/multiplayer/duelwindow.h"
 
-#include <memory>
-
 namespace Ui {
 class Tvexmoor_host;
 }
@@ -21,10 +19,10 @@ public:
     explicit Tvexmoor_host(Dialogs& dialogs);
     ~Tvexmoor_host() override;
 
-    TSimpleTCPServer& server() { return *server_; }
+    TSimpleTCPServer& server() { return *driver_.server(); }
     // The port of the next start (tests use 0: a free port chosen by the system).
     void SetPort(quint16 port);
-    bool AllowClientRestart() const { return session_.AllowClientRestart(); }
+    bool AllowClientRestart() const { return driver_.session().AllowClientRestart(); }
 
     // The names the window starts with: the nickname and the session name.
     void SetNames(const QString& nick, const QString& server);
@@ -39,14 +37,6 @@ public:
     // Clears "Server active" as the player would, when it is checked.
     void StopServer();
 
-    // Handlers, named as in the window design.
-    void serverboxClick();
-    void allowboxClick();
-    void serverClientConnected(quintptr client);
-    void serverClientRead(const std::string& bytes, quintptr client);
-    void serverClientDisconnected(quintptr client, int connectionsLeft);
-    void serverConnectionRefused(const QString& address, Refusal why);
-
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.
     void StoreServerName(const QString& name);
@@ -56,14 +46,9 @@ signals:
 protected:
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
-    QString perform(const DuelEffect& operation) override;
 
 private:
-    void serverError(const QString& text);
-
     Ui::Tvexmoor_host* ui;
-    std::unique_ptr<TSimpleTCPServer> server_;
-    bool closing_ = false;
 };
 
 } // namespace vexmoor

@@ -2,8 +2,6 @@
 #include "ui_tsetup.h"
 
 #include "core/settings/settings.h"
-#include "core/settings/tinifile.h"
-#include "gui/widgets/delay.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
@@ -12,17 +10,6 @@
 #include <QLineEdit>
 
 namespace vexmoor {
-
-namespace {
-
-// Blank means nothing is left after removing the characters 0..32 at both ends,
-// the same trimming that reading setup.ini applies.
-bool isBlank(const QString& text)
-{
-    return TrimControl(text.toStdString()).empty();
-}
-
-} // namespace
 
 TSetup::TSetup(Settings& settings, Dialogs& dialogs)
     : LazyWindow(nullptr, DialogWindowFlags)
@@ -81,7 +68,7 @@ void TSetup::SpeedButton1Click()
          "Your servername cannot be stored: "},
     };
     for (const auto& entry : required) {
-        if (isBlank(entry.field->text())) {
+        if (IsBlankName(entry.field->text().toStdString())) {
             dialogs_.Inform(QString::fromLatin1(entry.blank));
             return;
         }
@@ -118,11 +105,9 @@ void TSetup::SpeedButton3Click()
     ui->CheckBox2->setChecked(IsOn(defaults.Fade));
 }
 
-void TSetup::PressClose()
+void TSetup::StoreServerName(const QString& name)
 {
-    ui->SpeedButton1->setDown(true);
-    Delay(100);
-    ui->SpeedButton1->setDown(false);
+    ui->Servername->setText(name);
     ui->SpeedButton1->click();
 }
 
@@ -130,6 +115,5 @@ QString TSetup::PlayerName() const { return ui->Spielername->text(); }
 QString TSetup::MultiplayerName() const { return ui->Multiname->text(); }
 QString TSetup::ServerName() const { return ui->Servername->text(); }
 void TSetup::SetPlayerName(const QString& name) { ui->Spielername->setText(name); }
-void TSetup::SetServerName(const QString& name) { ui->Servername->setText(name); }
 
 } // namespace vexmoor

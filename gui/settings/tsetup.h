@@ -23,16 +23,15 @@ public:
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
-    // Presses "close" as a player does: the button goes down, 100 ms pass with events going on,
-    // the button comes up and its handler runs.
-    void PressClose();
+    // The host window closed with this session name: it becomes the server name, and "close" runs
+    // as if pressed (the names are checked, all five settings stored).
+    void StoreServerName(const QString& name);
 
     // The live names.
     QString PlayerName() const;
     QString MultiplayerName() const;
     QString ServerName() const;
     void SetPlayerName(const QString& name);
-    void SetServerName(const QString& name);
 
 signals:
     // "close" has checked the names: the player line shows the new single-player name.

@@ -354,8 +354,9 @@ void tst_opponent::aHostKeepsItsPlacesAndItsPrivilege()
     QTRY_VERIFY(lines.contains(QStringLiteral("log: [» Refused \"[res]\" from \"Clienty\": no restart-privilege")));
     QVERIFY(!opponent.Session().OwnCellsOpen());
     QVERIFY(!lines.contains(QStringLiteral("log: [game] New game started!")));
+    QSignalSpy finished(&opponent, &Opponent::Finished);
     box(client, "serverbox")->setChecked(false);
-    QTRY_VERIFY(opponent.IsFinished());
+    QTRY_COMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(tst_opponent)

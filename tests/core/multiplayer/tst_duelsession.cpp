@@ -16,14 +16,14 @@ std::string bytesOf(const QString& text) { return text.toLatin1().toStdString();
 QString nameOf(DuelElement element)
 {
     switch (element) {
-    case DuelElement::sendtext: return "sendtext";
-    case DuelElement::PageControl1: return "PageControl1";
-    case DuelElement::sendit: return "sendit";
-    case DuelElement::BombIt: return "BombIt";
-    case DuelElement::RestartBut: return "RestartBut";
-    case DuelElement::serverbox: return "serverbox";
-    case DuelElement::servername: return "servername";
-    case DuelElement::allowbox: return "allowbox";
+    case DuelElement::ChatLine: return "sendtext";
+    case DuelElement::Battlefields: return "PageControl1";
+    case DuelElement::SendPositions: return "sendit";
+    case DuelElement::Bomb: return "BombIt";
+    case DuelElement::PlayAgain: return "RestartBut";
+    case DuelElement::Active: return "serverbox";
+    case DuelElement::SessionName: return "servername";
+    case DuelElement::AllowRestart: return "allowbox";
     case DuelElement::StartItem: return "StartItem";
     case DuelElement::StopItem: return "StopItem";
     }
@@ -33,14 +33,14 @@ QString nameOf(DuelElement element)
 QString nameOf(DuelText text)
 {
     switch (text) {
-    case DuelText::vLeft: return "vLeft";
-    case DuelText::dLeft: return "dLeft";
-    case DuelText::Label3: return "Label3";
-    case DuelText::Label4: return "Label4";
-    case DuelText::Label10: return "Label10";
-    case DuelText::Label11: return "Label11";
-    case DuelText::Label12: return "Label12";
-    case DuelText::RestartBut: return "RestartBut";
+    case DuelText::VictimsLeft: return "vLeft";
+    case DuelText::DragonsLeft: return "dLeft";
+    case DuelText::BombedVictims: return "Label3";
+    case DuelText::BombedDragons: return "Label4";
+    case DuelText::FieldsLeft: return "Label10";
+    case DuelText::OwnFieldResult: return "Label11";
+    case DuelText::EnemyFieldResult: return "Label12";
+    case DuelText::PlayAgainCaption: return "RestartBut";
     }
     return "?";
 }
@@ -48,9 +48,9 @@ QString nameOf(DuelText text)
 QString nameOf(DuelField field)
 {
     switch (field) {
-    case DuelField::nick: return "nick";
-    case DuelField::server: return "server";
-    case DuelField::sendtext: return "sendtext";
+    case DuelField::Nick: return "nick";
+    case DuelField::SecondName: return "server";
+    case DuelField::ChatLine: return "sendtext";
     }
     return "?";
 }
@@ -62,13 +62,6 @@ QString nameOf(Picture picture)
 }
 
 QString sideOf(DuelSide side) { return side == DuelSide::Own ? "own" : "enemy"; }
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString describe(const DuelEffect& effect)
 {
@@ -124,6 +117,7 @@ QStringList drive(DuelSession& session, DuelEffects effects, QStringList& outcom
 //   client connected [<id>]   host: a client connects (7 unless another id is given)
 //   refused <address> any|address   host: a caller turned away (too many in all, or from its address)
 //   connected, disconnected, connect failed, error up|down:<text>
+// The host greets as "Hosty" of session "  Game  ", the client as "Clienty"; chat lines are signed "Me".
 DuelEffects input(DuelSession& session, const QString& command)
 {
     const auto rest = [&command] { return bytesOf(command.section(':', 1)); };
@@ -139,9 +133,14 @@ DuelEffects input(DuelSession& session, const QString& command)
         return session.ServerBoxClicked(words[1] == "on");
     if (verb == "allow")
         return session.AllowboxClicked(words[1] == "on");
-    if (verb == "names")
-        return session.NameChanged(words[1] == "nick" ? DuelField::nick : DuelField::server, words[2] == "blank,",
-                                   words[4] == "blank");
+    if (verb == "names") {
+        // the other name as the row says, then the change
+        const bool nick = words[1] == "nick";
+        const std::string other = words[4] == "blank" ? "  " : "Other";
+        session.SetNames(nick ? session.Nick() : other, nick ? other : session.SecondName());
+        return session.NameChanged(nick ? DuelField::Nick : DuelField::SecondName,
+                                   words[2] == "blank," ? " \t " : "Typed");
+    }
     if (verb == "own")
         return session.OwnCellClicked(words[1].toInt(), words[2] == "R");
     if (verb == "enemy")
@@ -152,15 +151,21 @@ DuelEffects input(DuelSession& session, const QString& command)
         return session.BombIt();
     if (verb == "again")
         return session.PlayAgain();
-    if (verb == "chat")
-        return session.ChatEntered("Me", rest());
-    if (command.startsWith("client connected"))
-        return session.ClientConnected("Hosty", "  Game  ", words.size() > 2 ? words[2].toULongLong() : 7);
+    if (verb == "chat") {
+        session.SetNames("Me", session.SecondName());
+        return session.ChatEntered(rest());
+    }
+    if (command.startsWith("client connected")) {
+        session.SetNames("Hosty", "  Game  ");
+        return session.ClientConnected(words.size() > 2 ? words[2].toULongLong() : 7);
+    }
     if (verb == "refused")
         return session.ConnectionRefused(bytesOf(words[1]),
                                          words[2] == "address" ? Refusal::TooManyFromAddress : Refusal::TooManyConnections);
-    if (command == "connected")
-        return session.Connected("Clienty");
+    if (command == "connected") {
+        session.SetNames("Clienty", session.SecondName());
+        return session.ConnectionOpened();
+    }
     if (command == "disconnected")
         return session.Disconnected();
     if (command == "connect failed")
@@ -241,6 +246,7 @@ private slots:
     void stateAndInputGiveEffects_data();
     void stateAndInputGiveEffects();
     void startShowsAFreshBoard();
+    void theDuelsOutcomesAndTheDepartureAreKept();
     void closingIsRefusedWhileTheLinkIsUp_data();
     void closingIsRefusedWhileTheLinkIsUp();
     void anOperationUnderWayLetsOtherEventsIn();
@@ -482,7 +488,7 @@ void tst_duelsession::startShowsAFreshBoard()
 {
     DuelSession host(DuelRole::Host);
     QStringList none;
-    QCOMPARE(drive(host, host.Start(false), none),
+    QCOMPARE(drive(host, host.Start(), none),
              (QStringList{"own cells plain, enabled", "enemy cells plain, disabled", "-sendit",
                           "Label10 = 5 fields left", "vLeft = 5", "dLeft = 5", "-BombIt", "-serverbox"}));
     QVERIFY(host.OwnCellsOpen() && !host.EnemyCellsOpen() && !host.ChatOpen() && !host.Listening());
@@ -494,6 +500,39 @@ void tst_duelsession::startShowsAFreshBoard()
     run(host, "recv:[pos] 2627 | recv:[nic] Rival");
     QCOMPARE(host.Board().EnemyVictimCells, (std::array<int, 5>{1, 2, 3, 4, 5}));  // a refused one changes nothing
     QCOMPARE(host.Board().PeerNick, std::string("Rival"));
+}
+
+// What a player without a window reads instead of the widgets: the greeting, both bombings, the
+// duels over so far, and the other side's departure.
+void tst_duelsession::theDuelsOutcomesAndTheDepartureAreKept()
+{
+    DuelSession host(DuelRole::Host);
+    reach(host, From::HostCanBomb);
+    QVERIFY(host.PeerGreeted() && !host.PeerLeft());
+    const int game = host.GamesStarted();
+    QVERIFY(!host.OwnOutcome() && !host.PeerOutcome());
+
+    run(host, "bomb");  // two Victims, one Dragon: won
+    QCOMPARE(host.OwnOutcome(), std::optional(DuelOutcome::Won));
+    QCOMPARE(host.DuelsOver(), 0);
+    run(host, "read 7:[701] | read 7:[700]");  // told twice: the duel still counts once, the last word holds
+    QCOMPARE(host.DuelsOver(), 1);
+    QCOMPARE(host.PeerOutcome(), std::optional(DuelOutcome::Lost));
+    QCOMPARE(host.LastDuel().own, DuelOutcome::Won);
+
+    run(host, "again");
+    QCOMPARE(host.GamesStarted(), game + 1);
+    QVERIFY(!host.OwnOutcome() && !host.PeerOutcome());
+    QCOMPARE(host.DuelsOver(), 1);
+
+    run(host, "gone 7 0");
+    QVERIFY(host.PeerLeft());
+
+    DuelSession client(DuelRole::Client);
+    reach(client, From::ClientConnected);
+    QVERIFY(client.PeerGreeted() && !client.PeerLeft());
+    run(client, "recv:[dis] Disconnect");
+    QVERIFY(client.PeerLeft());
 }
 
 void tst_duelsession::closingIsRefusedWhileTheLinkIsUp_data()

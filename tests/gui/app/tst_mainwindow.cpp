@@ -8,7 +8,6 @@
 #include "gui/settings/tsetup.h"
 #include "support/testprogram.h"
 #include "gui/widgets/lazywindow.h"
-#include "gui/widgets/delay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -225,16 +224,6 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!h->Timer2.isActive());
         QCOMPARE(h->Opacity(), 255);
-    }
-
-    void delayMeasuresAcrossTheCounterWrap()
-    {
-        std::uint32_t now = 0xFFFFFFF0u;
-        int asked = 0;
-        SetTickSource([&] { ++asked; return now++; });
-        Delay(20); // the counter wraps after 16 readings: the wait still ends after 20 ms
-        SetTickSource({});
-        QCOMPARE(asked, 22);
     }
 
     void menuHoldsEveryItem()

@@ -55,7 +55,7 @@ private slots:
     void nameFieldsRefuseWhatCannotBeStored_data();
     void nameFieldsRefuseWhatCannotBeStored();
     void keyboardOrder();
-    void pressCloseHoldsTheButtonDownWhileEventsRun();
+    void storingTheServerNameRunsClose();
 };
 
 void TestSetup::creationReadsTheFile_data()
@@ -294,23 +294,17 @@ void TestSetup::keyboardOrder()
     QCOMPARE(w->objectName(), QStringLiteral("Spielername"));
 }
 
-void TestSetup::pressCloseHoldsTheButtonDownWhileEventsRun()
+void TestSetup::storingTheServerNameRunsClose()
 {
     TestProgram t;
-    ShowModal(&t.shell->Setup);
     auto* close = t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
     int clicks = 0;
     connect(close, &QPushButton::clicked, this, [&clicks] { ++clicks; });
-    bool downInThePause = false;
-    QTimer::singleShot(0, close, [&] { downInThePause = close->isDown() && clicks == 0; });
-    t.shell->Setup.SetServerName(QStringLiteral("Arena"));
 
-    t.shell->Setup.PressClose();
+    t.shell->Setup.StoreServerName(QStringLiteral("Arena"));
 
-    QVERIFY(downInThePause);
-    QVERIFY(!close->isDown());
     QCOMPARE(clicks, 1);
-    QVERIFY(!t.shell->Setup.isVisible());
+    QCOMPARE(t.shell->Setup.ServerName(), QStringLiteral("Arena"));
     QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Server=Arena\r\n") != std::string::npos);
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+// One end of a duel on the network: a server (the host) or a client, joined to the DuelSession that
+// decides everything. The driver hands the transport's events to the session, carries out the
+// operations on the transport that the session asks for, and passes everything else the session
+// decided to its owner to show: a duel window shows it on its widgets, the computer opponent
+// writes it to its log.
+#include "core/multiplayer/duelsession.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace vexmoor {
+
+class TSimpleTCPClient;
+class TSimpleTCPServer;
+
+class DuelDriver : public QObject {
+    Q_OBJECT
+
+public:
+    DuelDriver(DuelRole role, quint16 port, QObject* parent = nullptr);
+    ~DuelDriver() override;
+
+    DuelRole role() const { return session_.Role(); }
+    const DuelSession& session() const { return session_; }
+    TSimpleTCPServer* server() const { return server_.get(); }  // host; nullptr at the client
+    TSimpleTCPClient* client() const { return client_.get(); }  // client; nullptr at the host
+    // The server listens, or the client is connected or on its way.
+    bool linkOpen() const;
+
+    // The names as they stand before the duel is shown or started; nothing is shown for them.
+    void setNames(const QString& nick, const QString& secondName);
+    // The player changed a name: the session's rule for names, and the host's signature on the
+    // line that turns a caller away.
+    void nameChanged(DuelField field, const QString& text);
+
+    // Runs one of the session's verbs and carries out what it decided:
+    // act(&DuelSession::BombIt), act(&DuelSession::OwnCellClicked, cell, dragon).
+    template <typename... Params, typename... Args>
+    void act(DuelEffects (DuelSession::*verb)(Params...), Args&&... args)
+    {
+        apply((session_.*verb)(std::forward<Args>(args)...));
+    }
+    // Carries out a list the session made: every operation on the transport here, and the session
+    // goes on with its outcome; the rest goes to show in order.
+    void apply(DuelEffects effects);
+
+signals:
+    // What the session decided that is not an operation on the transport, in order.
+    void show(const vexmoor::DuelEffects& effects);
+    // The outermost apply has finished: every handler has run (a box may open now).
+    void settled();
+    // Bytes arrived from the other side, before the session reads them.
+    void arrived();
+    // Bytes went to the other side.
+    void sent();
+    // Host: a client's connection ended; connectionsLeft are still open.
+    void clientGone(int connectionsLeft);
+    // Client: the attempt to connect failed, with the transport's text.
+    void connectFailed(const QString& text);
+    // Host: the address this machine is reached at, once looked up.
+    void localAddress(const QString& address);
+
+private:
+    void wireServer(quint16 port);
+    void wireClient(quint16 port);
+    QString perform(const DuelEffect& operation);
+
+    DuelSession session_;
+    std::unique_ptr<TSimpleTCPServer> server_;
+    std::unique_ptr<TSimpleTCPClient> client_;
+    QString address_;  // client: where the next attempt goes, as typed
+    int applying_ = 0; // depth of apply: a transport operation may bring events along
+};
+
+} // namespace vexmoor
