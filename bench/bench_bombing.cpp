@@ -14,9 +14,9 @@ int main()
     StatRecord stats;
     RandomSource random(12345);
     ResetGameState(state, view);
-    StartNewGame(state, view, 1);
+    NewGame(state, view, GameType::Endless);
     for (int n : {1, 7, 13, 19, 25})
-        ImageClick(state, view, n);
+        MarkCell(state, view, n);
 
     // the bombing alone; the money goes back to 1000 so that every round is an ordinary one
     std::int64_t checksum = 0;
@@ -33,9 +33,9 @@ int main()
     for (int i = 0; i < Rounds; ++i) {
         state.PlayerMoney = 1000;
         for (int n : {1, 7, 13, 19, 25})
-            ImageClick(state, view, n);
+            MarkCell(state, view, n);
         Bomb(state, view, stats, DrawPieces(random));
-        RestartButClick(state, view);
+        NextRound(state, view);
         checksum += state.PlayerMoney;
     }
     const double roundSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

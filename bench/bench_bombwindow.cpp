@@ -1,6 +1,7 @@
 // The time of one bombing through the real main window, offscreen: the handler alone,
 // and the handler with the window repainted.
 #include "gui/app/thaupt.h"
+#include "support/sessiontestaccess.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -37,15 +38,15 @@ int main(int argc, char* argv[])
     THaupt* h = &t.shell->Haupt;
     h->show();
     QApplication::processEvents();
-    h->StartNewGame(1);
-    t.session.Random.Seed(12345);
+    h->StartNewGame(GameType::Endless);
+    SessionTestAccess::random(t.session).Seed(12345);
 
     std::vector<double> handler, painted;
     handler.reserve(Rounds);
     painted.reserve(Rounds);
     for (int i = 0; i < Rounds; ++i) {
         // ordinary money, so that every round shows ordinary figures
-        t.session.Game.PlayerMoney = 1000;
+        SessionTestAccess::game(t.session).PlayerMoney = 1000;
         h->RestartButClick();
         for (int n : {1, 7, 13, 19, 25})
             h->ImageClick(n);

@@ -60,12 +60,6 @@ bool validCell(int cell)
 
 } // namespace
 
-std::string GameTypeText(int type)
-{
-    const GameTypeRow* row = FindGameType(type);
-    return row ? row->caption : std::string();
-}
-
 Pieces DrawPieces(RandomSource& random)
 {
     Pieces pieces;
@@ -218,9 +212,9 @@ BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Piece
     return result;
 }
 
-void StartNewGame(GameState& state, GameView& view, int type)
+void NewGame(GameState& state, GameView& view, GameType type)
 {
-    const GameTypeRow* row = FindGameType(type);
+    const GameTypeRow* row = FindGameType(static_cast<int>(type));
     view.SaveItemEnabled = true;
     view.StartPanelVisible = false;
     state.SaveIsFree = true;
@@ -228,12 +222,12 @@ void StartNewGame(GameState& state, GameView& view, int type)
     view.Kill.clear();
     view.KillBonus.clear();
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
-    state.DeadVictims = row ? row->deadVictimsAtStart : 0;
+    state.DeadVictims = row->deadVictimsAtStart;
     state.DeadDragons = 0;
     view.VictimCount = Decimal(state.DeadVictims);
     view.DragonCount = Decimal(0);
     view.Money = "1000";
-    view.Label15 = row ? row->caption : "";
+    view.Label15 = row->caption;
     state.PlayerMoney = 1000;
     view.BombItEnabled = false;
     view.RestartButEnabled = false;
@@ -242,7 +236,7 @@ void StartNewGame(GameState& state, GameView& view, int type)
     UpdateSavePrice(state, view);
 }
 
-void RestartButClick(GameState& state, GameView& view)
+void NextRound(GameState& state, GameView& view)
 {
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
     view.Kill.clear();

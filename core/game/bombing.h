@@ -53,13 +53,10 @@ BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Piece
 // Adds the last bombing (hits, kills, balance) to the lifetime statistic.
 void AddRoundToStats(const GameState& state, StatRecord& stats);
 
-// A fresh game of type 1 (endless), 2 (100 dead Victims) or 3 (200 dead Victims) at $1000.
-void StartNewGame(GameState& state, GameView& view, int type);
+// A fresh game of the given type at $1000.
+void NewGame(GameState& state, GameView& view, GameType type);
 
 // The next round of the current game: the board cleared, rates and save price from the money.
-void RestartButClick(GameState& state, GameView& view);
-
-// The game type's caption ("Endless game", ...); empty for an unknown type.
-std::string GameTypeText(int type);
+void NextRound(GameState& state, GameView& view);
 
 } // namespace vexmoor

@@ -87,7 +87,7 @@ void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
     view.KillBonus.clear();
 }
 
-void ImageClick(GameState& state, GameView& view, int n)
+void MarkCell(GameState& state, GameView& view, int n)
 {
     if (n < 1 || n > CellCount || !view.CellEnabled[n - 1])
         return;

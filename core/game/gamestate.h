@@ -15,6 +15,9 @@ enum class Picture : std::uint8_t { Smile, Mark, Victim, Dragon, VictimHit, Drag
 // maroon for a loss.
 enum class BalanceColour : std::uint8_t { Design, Green, Maroon };
 
+// The three kinds of game; the number is the one a savegame stores.
+enum class GameType : std::uint8_t { Endless = 1, To100DeadVictims = 2, To200DeadVictims = 3 };
+
 // What each kind of game (1 endless, 2 to 100 dead Victims, 3 to 200) shows and starts with.
 struct GameTypeRow {
     const char* caption;      // the main window's caption of the game ("Endless game", ...)
@@ -109,7 +112,7 @@ struct SavedGameTexts {
 // What the main window shows of a loaded game: the figures as stored, the type's caption, no kill.
 void ShowLoadedGame(const SavedGameTexts& saved, GameView& view);
 
-// A click on cell n (1..25): marks or unmarks it; a disabled cell ignores the click.
-void ImageClick(GameState& state, GameView& view, int n);
+// Marks or unmarks cell n (1..25); a cell the board has closed stays as it is.
+void MarkCell(GameState& state, GameView& view, int n);
 
 } // namespace vexmoor

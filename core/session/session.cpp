@@ -38,10 +38,10 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
     for (const std::string& file : {SlotFileName(1), SlotFileName(2), SlotFileName(3),
                                     std::string(StatisticFileName), std::string("setup.ini")})
         storage_.RemoveUnfinishedWrites(exeDir_ + file);
-    Random.Seed(seed);
-    ClearStatRecord(Stats);
-    LoadStatistic(storage_, exeDir_, Stats, prompts);
-    ResetGameState(Game, View);
+    random_.Seed(seed);
+    ClearStatRecord(stats_);
+    LoadStatistic(storage_, exeDir_, stats_, prompts);
+    ResetGameState(game_, view_);
     settings_.KeepUnreadableAside(prompts);
     if (!settings_.Exists())
         settings_.WriteDefaults();
@@ -49,41 +49,66 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
     FadeSetting = values.Fade;
     DisclaimerSetting = values.Disclaimer;
     // no money yet: both rates read "$0"
-    UpdateRates(Game, View);
+    UpdateRates(game_, view_);
     return {IsOn(values.Splash), values.PlayerName};
+}
+
+void Session::markCell(int cell)
+{
+    MarkCell(game_, view_, cell);
+}
+
+BombResult Session::bombMarkedCells()
+{
+    return Bomb(game_, view_, stats_, DrawPieces(random_));
+}
+
+void Session::revealDeadCounts()
+{
+    ShowDeadCounts(game_, view_);
+}
+
+void Session::nextRound()
+{
+    NextRound(game_, view_);
+}
+
+void Session::newGame(GameType type)
+{
+    NewGame(game_, view_, type);
 }
 
 bool Session::SaveStatisticAtClose(const Prompts& prompts)
 {
-    return SaveStatistic(storage_, exeDir_, StatisticFileName, Stats, Random, prompts);
+    return SaveStatistic(storage_, exeDir_, StatisticFileName, stats_, random_, prompts);
 }
 
 std::string Session::SavePriceLine() const
 {
-    return SavePriceLineOf(Game);
+    return SavePriceLineOf(game_);
 }
 
-bool Session::SaveSlot(int n, const std::string& playerName, const Prompts& prompts)
+bool Session::SaveSlot(int n, const Prompts& prompts)
 {
-    GameState paid = Game;
-    paid.PlayerMoney = AddMoney(Game.PlayerMoney, -Game.SavePrice);
-    if (!vexmoor::SaveSlot(storage_, exeDir_, n, playerName, paid, Random, prompts))
+    GameState paid = game_;
+    paid.PlayerMoney = AddMoney(game_.PlayerMoney, -game_.SavePrice);
+    if (!vexmoor::SaveSlot(storage_, exeDir_, n, names_.player, paid, random_, prompts))
         return false;
-    Game.PlayerMoney = paid.PlayerMoney;
-    View.Money = Decimal(Game.PlayerMoney);
-    Game.SavePrice = 0;
+    game_.PlayerMoney = paid.PlayerMoney;
+    view_.Money = Decimal(game_.PlayerMoney);
+    game_.SavePrice = 0;
     return true;
 }
 
 void Session::SaveWindowClosed()
 {
-    Game.SaveIsFree = false;
+    game_.SaveIsFree = false;
 }
 
 SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
 {
     // read whole and checked first: a failed load leaves the running round as it was
-    GameState loaded = Game;
+    GameState loaded = game_;
     SlotLoad load = vexmoor::LoadSlot(storage_, exeDir_, n, loaded, prompts);
     if (!load.loaded)
         return load;
@@ -92,14 +117,16 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     if (!load.nameUsable)
         prompts.Tell("The player name in \"" + SlotFileName(n) + "\" cannot be used: " + NameRuleText +
                      ". The game is loaded under your current name.");
-    Game = loaded;
-    ShowLoadedGame(SavedTextsOf(load.contents), View);
-    View.SaveItemEnabled = true;
-    View.StartPanelVisible = false;
-    Game.SaveIsFree = true;
-    RestartButClick(Game, View);
+    game_ = loaded;
+    if (load.nameUsable)
+        names_.player = load.PlayerName;  // setup.ini keeps the old one until the settings dialog stores it
+    ShowLoadedGame(SavedTextsOf(load.contents), view_);
+    view_.SaveItemEnabled = true;
+    view_.StartPanelVisible = false;
+    game_.SaveIsFree = true;
+    NextRound(game_, view_);
     // the fresh board has no marks: a bomb button left armed would bomb nothing
-    View.BombItEnabled = false;
+    view_.BombItEnabled = false;
     return load;
 }
 
@@ -137,14 +164,14 @@ SlotOverview Session::ReadSlotOverview(int n) const
 
 bool Session::ExportStatistic(const std::string& path, const Prompts& prompts)
 {
-    return SaveStatistic(storage_, exeDir_, path, Stats, Random, prompts);
+    return SaveStatistic(storage_, exeDir_, path, stats_, random_, prompts);
 }
 
 void Session::SaveAndReloadStatistic(const Prompts& prompts)
 {
     // reading back a file that could not be written would bring back older numbers
-    if (SaveStatistic(storage_, exeDir_, StatisticFileName, Stats, Random, prompts))
-        LoadStatistic(storage_, exeDir_, Stats, prompts);
+    if (SaveStatistic(storage_, exeDir_, StatisticFileName, stats_, random_, prompts))
+        LoadStatistic(storage_, exeDir_, stats_, prompts);
 }
 
 Session::StatisticDeletion Session::DeleteStatistic()
@@ -154,7 +181,7 @@ Session::StatisticDeletion Session::DeleteStatistic()
     // the player starts afresh once no file is left; counters kept in memory would write the old numbers back
     result.fileGone = !storage_.Exists(StatisticPath(exeDir_, StatisticFileName));
     if (result.fileGone)
-        Stats.SetCounters({});
+        stats_.SetCounters({});
     return result;
 }
 

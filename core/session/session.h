@@ -2,6 +2,7 @@
 // The program's one state and the operations that span its windows: the folder and its files,
 // the settings, the single-player game, the lifetime statistic and the random source.
 // Qt-free, so a test can run a whole program state in a temporary folder without any window.
+#include "core/game/bombing.h"
 #include "core/game/gamestate.h"
 #include "core/game/randomsource.h"
 #include "core/game/statrecord.h"
@@ -41,10 +42,33 @@ public:
     const std::string& IniPath() const { return settings_.IniPath(); }
     Settings& settings() { return settings_; }
 
-    GameState Game;
-    GameView View;
-    StatRecord Stats;
-    RandomSource Random;
+    // The single-player game as it stands, and what the main window shows of it.
+    const GameState& game() const { return game_; }
+    const GameView& view() const { return view_; }
+    const StatRecord& stats() const { return stats_; }
+
+    // The single-player game, in the game's own words. After each, the main window shows view().
+    // Marks or unmarks cell 1..25 while the board is open.
+    void markCell(int cell);
+    // Hides five Victims and five Dragons at random and bombs the marked cells. The dead counters
+    // keep their old numbers until revealDeadCounts: a won game shows its message first.
+    BombResult bombMarkedCells();
+    void revealDeadCounts();
+    // The next round of the game under way.
+    void nextRound();
+    // A fresh game at $1000.
+    void newGame(GameType type);
+
+    // The names the player goes by in this run (Windows-1252): read from setup.ini at the start,
+    // changed in the settings dialog or by a loaded savegame. setup.ini keeps them only when the
+    // settings dialog stores them.
+    struct Names {
+        std::string player;       // single-player games and savegames
+        std::string multiplayer;  // the nickname in a duel
+        std::string server;       // the session name a host announces
+    };
+    const Names& names() const { return names_; }
+    void setNames(Names names) { names_ = std::move(names); }
 
     // Read once at start-up; later changes of setup.ini reach them at the next start.
     std::string FadeSetting;
@@ -65,15 +89,16 @@ public:
 
     // The save window's price line.
     std::string SavePriceLine() const;
-    // Saves the game into slot n under the player's name (Windows-1252). The file holds the money
-    // after payment, but the price is paid only when the file was written; the next saves are free
-    // until the price is computed again. True when written.
-    bool SaveSlot(int n, const std::string& playerName, const Prompts& prompts);
+    // Saves the game into slot n under the player's name. The file holds the money after payment,
+    // but the price is paid only when the file was written; the next saves are free until the
+    // price is computed again. True when written.
+    bool SaveSlot(int n, const Prompts& prompts);
     // Closing the save window ends the free save that a new or loaded game brings.
     void SaveWindowClosed();
     // Loads slot n into the game: only a whole, sound file changes anything. The board is ready for
     // the next round, the first save after it is free. A saved name that breaks the rule for names
-    // is told and not marked usable; the game loads all the same.
+    // is told and not marked usable; the game loads all the same. A usable one becomes the
+    // player's name.
     SlotLoad LoadSlot(int n, const Prompts& prompts);
     bool DeleteSlot(int n, const Prompts& prompts);
     SlotOverview ReadSlotOverview(int n) const;
@@ -91,9 +116,16 @@ public:
     DataFileValues ReadForeignStatistic(const std::string& path);
 
 private:
+    friend struct SessionTestAccess;  // tests set a game or a statistic up directly
+
     Storage& storage_;
     std::string exeDir_;
     Settings settings_;
+    GameState game_;
+    GameView view_;
+    StatRecord stats_;
+    RandomSource random_;
+    Names names_;
 };
 
 } // namespace vexmoor

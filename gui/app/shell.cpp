@@ -18,7 +18,7 @@ namespace vexmoor {
 
 Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     : Haupt(session, dialogs)
-    , Setup(session.settings(), dialogs)
+    , Setup(session, dialogs)
     , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
     , SplashScr()
     , SpeicherMenu()
@@ -157,7 +157,7 @@ void Shell::showOverviews(SlotWindow& window)
 
 void Shell::saveSlot(int n)
 {
-    if (session_.SaveSlot(n, ToCp1252(Setup.PlayerName()), DialogPrompts(dialogs_))) {
+    if (session_.SaveSlot(n, DialogPrompts(dialogs_))) {
         showPriceLine();
         Haupt.ShowView();
     }
@@ -174,10 +174,8 @@ void Shell::loadSlot(int n)
         Haupt.ShowView();
         return;
     }
-    // the live name of the settings dialog; setup.ini keeps the old one until the dialog stores it
-    const QString name = FromCp1252(load.PlayerName);
-    Setup.SetPlayerName(name);
-    Haupt.SetPlayerName(name);
+    // the player goes by the saved name now; setup.ini keeps the old one until the settings dialog stores it
+    Haupt.SetPlayerName(FromCp1252(session_.names().player));
     Haupt.ShowView();
 }
 

@@ -439,49 +439,50 @@ void THaupt::SaveClosingStatistic()
 
 void THaupt::ImageClick(int n)
 {
-    vexmoor::ImageClick(session_.Game, session_.View, n);
+    session_.markCell(n);
     ShowView();
 }
 
 void THaupt::BombItClick()
 {
-    const BombResult result = Bomb(session_.Game, session_.View, session_.Stats, DrawPieces(session_.Random));
+    const BombResult result = session_.bombMarkedCells();
     ShowView();
     // the board is closed now: the keyboard player goes on to the next round
     if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
         (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))
         ui->RestartBut->setFocus(Qt::OtherFocusReason);
     // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
-    QString outcome = q(session_.View.Status);
-    for (const QString& line : {q(session_.View.Label1), q(session_.View.Label2), q(session_.View.Kill),
-                                q(session_.View.KillBonus)})
+    const GameView& shown = session_.view();
+    QString outcome = q(shown.Status);
+    for (const QString& line : {q(shown.Label1), q(shown.Label2), q(shown.Kill), q(shown.KillBonus)})
         if (!line.isEmpty())
             outcome += QLatin1Char(' ') + line;
     announcer_->Announce(outcome);
     // the dead counters show only once the player has closed the win message
     if (!result.winMessage.empty())
         dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
-    ShowDeadCounts(session_.Game, session_.View);
+    session_.revealDeadCounts();
     ShowView();
 }
 
 void THaupt::RestartButClick()
 {
-    vexmoor::RestartButClick(session_.Game, session_.View);
+    session_.nextRound();
     ShowView();
     focusBoard();
 }
 
-void THaupt::StartNewGame(int type)
+void THaupt::StartNewGame(GameType type)
 {
-    vexmoor::StartNewGame(session_.Game, session_.View, type);
+    session_.newGame(type);
     ShowView();
     focusBoard();
 }
 
 void THaupt::ShowView()
 {
-    const GameView& v = session_.View;
+    // the one place where the game's view meets the window's widgets, named as in the design
+    const GameView& v = session_.view();
     ui->Money->setText(q(v.Money));
     ui->Label15->setText(q(v.Label15));
     ui->VictimCount->setText(q(v.VictimCount));

@@ -46,10 +46,10 @@ public:
     void ImageClick(int n);
     void BombItClick();
     void RestartButClick();
-    void StartNewGame(int type);
-    void N1Spieler1Click() { StartNewGame(1); }
-    void he100th1Click() { StartNewGame(2); }
-    void N10001Click() { StartNewGame(3); }
+    void StartNewGame(GameType type);
+    void N1Spieler1Click() { StartNewGame(GameType::Endless); }
+    void he100th1Click() { StartNewGame(GameType::To100DeadVictims); }
+    void N10001Click() { StartNewGame(GameType::To200DeadVictims); }
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();

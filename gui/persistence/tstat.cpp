@@ -87,7 +87,7 @@ void Tstat::Timer1Timer()
 
 void Tstat::showCounters()
 {
-    const StatRecord& s = session_.Stats;
+    const StatRecord& s = session_.stats();
     const auto show = [](QLabel* label, std::int32_t value) { label->setText(QString::number(value)); };
     show(ui->DKillsL, s.DoubleKills);
     show(ui->TKillsL, s.TripleKills);

@@ -1,19 +1,22 @@
 #include "gui/settings/tsetup.h"
 #include "ui_tsetup.h"
 
+#include "core/session/session.h"
 #include "core/settings/settings.h"
+#include "net/cp1252.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
 #include "gui/widgets/pictures.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace vexmoor {
 
-TSetup::TSetup(Settings& settings, Dialogs& dialogs)
+TSetup::TSetup(Session& session, Dialogs& dialogs)
     : LazyWindow(nullptr, DialogWindowFlags)
-    , settings_(settings)
+    , session_(session)
     , dialogs_(dialogs)
     , ui(this)
 {
@@ -36,11 +39,35 @@ void TSetup::Build()
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TSetup::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TSetup::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TSetup::SpeedButton3Click);
-    ui->Spielername->setText(read_.name);
-    ui->Multiname->setText(read_.multiname);
-    ui->Servername->setText(read_.server);
+    showNames();
     ui->CheckBox1->setChecked(read_.splash);
     ui->CheckBox2->setChecked(read_.fade);
+    for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
+        connect(field, &QLineEdit::textChanged, this, &TSetup::takeNames);
+}
+
+void TSetup::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    showNames();  // a loaded savegame may have brought another player name
+}
+
+void TSetup::showNames()
+{
+    const Session::Names names = session_.names();
+    const QSignalBlocker quietPlayer(ui->Spielername);
+    const QSignalBlocker quietMultiplayer(ui->Multiname);
+    const QSignalBlocker quietServer(ui->Servername);
+    ui->Spielername->setText(FromCp1252(names.player));
+    ui->Multiname->setText(FromCp1252(names.multiplayer));
+    ui->Servername->setText(FromCp1252(names.server));
+}
+
+void TSetup::takeNames()
+{
+    // the fields take only names that fit the rule, and so Windows-1252
+    session_.setNames({ToCp1252(ui->Spielername->text()), ToCp1252(ui->Multiname->text()),
+                       ToCp1252(ui->Servername->text())});
 }
 
 TSetup::~TSetup() = default;
@@ -48,11 +75,11 @@ TSetup::~TSetup() = default;
 void TSetup::FormCreate()
 {
     CentreOnScreen(this);
-    // the settings as they are at start-up; the fields show them once the window is built
-    const SettingsValues values = settings_.Read();
-    read_.name = NameFromSettings(values.PlayerName);
-    read_.multiname = NameFromSettings(values.MultiplayerName);
-    read_.server = NameFromSettings(values.ServerName);
+    // the settings as they are at start-up: the names become those of this run, the boxes show
+    // the rest once the window is built
+    const SettingsValues values = session_.settings().Read();
+    session_.setNames({ToCp1252(NameFromSettings(values.PlayerName)), ToCp1252(NameFromSettings(values.MultiplayerName)),
+                       ToCp1252(NameFromSettings(values.ServerName))});
     read_.splash = IsOn(values.Splash);
     read_.fade = IsOn(values.Fade);
 }
@@ -81,7 +108,7 @@ void TSetup::SpeedButton1Click()
 
     emit PlayerNameChanged(ui->Spielername->text());
     // written as typed: the blanks around a name stay in the file
-    settings_.StoreDialog(ui->Spielername->text().toStdString(), ui->Multiname->text().toStdString(),
+    session_.settings().StoreDialog(ui->Spielername->text().toStdString(), ui->Multiname->text().toStdString(),
                           ui->Servername->text().toStdString(), ui->CheckBox1->isChecked(),
                           ui->CheckBox2->isChecked());
     close();
@@ -111,9 +138,8 @@ void TSetup::StoreServerName(const QString& name)
     ui->SpeedButton1->click();
 }
 
-QString TSetup::PlayerName() const { return ui->Spielername->text(); }
-QString TSetup::MultiplayerName() const { return ui->Multiname->text(); }
-QString TSetup::ServerName() const { return ui->Servername->text(); }
-void TSetup::SetPlayerName(const QString& name) { ui->Spielername->setText(name); }
+QString TSetup::PlayerName() const { return FromCp1252(session_.names().player); }
+QString TSetup::MultiplayerName() const { return FromCp1252(session_.names().multiplayer); }
+QString TSetup::ServerName() const { return FromCp1252(session_.names().server); }
 
 } // namespace vexmoor

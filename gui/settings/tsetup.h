@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog "personal sadism": its three fields hold the live player,
-// multiplayer and server names for the whole run; "close" stores them in setup.ini.
+// The settings dialog "personal sadism": its three fields edit the names the player goes by in
+// this run (the session keeps them); "close" stores them in setup.ini.
 
 #include "gui/widgets/lazywindow.h"
 namespace Ui { class TSetup; }
@@ -8,18 +8,18 @@ namespace Ui { class TSetup; }
 namespace vexmoor {
 
 class Dialogs;
-class Settings;
+class Session;
 
 class TSetup : public LazyWindow {
     Q_OBJECT
 
 public:
-    TSetup(Settings& settings, Dialogs& dialogs);
+    TSetup(Session& session, Dialogs& dialogs);
     ~TSetup() override;
 
     // "close": checks the three names, shows the player name, stores all five settings, closes.
     void SpeedButton1Click();
-    // "cancel": closes; the fields keep their edits as the live names.
+    // "cancel": closes; the edits stay the names of this run.
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
@@ -27,11 +27,10 @@ public:
     // as if pressed (the names are checked, all five settings stored).
     void StoreServerName(const QString& name);
 
-    // The live names.
+    // The names of this run, as the fields show them.
     QString PlayerName() const;
     QString MultiplayerName() const;
     QString ServerName() const;
-    void SetPlayerName(const QString& name);
 
 signals:
     // "close" has checked the names: the player line shows the new single-player name.
@@ -39,16 +38,18 @@ signals:
 
 protected:
     void Build() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
+    void showNames();    // the fields show the session's names
+    void takeNames();    // the session takes the fields' names
 
     struct ReadAtStart {
-        QString name, multiname, server;
         bool splash = false, fade = false;
     } read_;
 
-    Settings& settings_;
+    Session& session_;
     Dialogs& dialogs_;
     LazyForm<Ui::TSetup> ui;
 };

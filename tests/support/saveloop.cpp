@@ -2,6 +2,7 @@
 // until it is killed: the fault tests kill it at random moments and look at what is left.
 #include "core/session/session.h"
 #include "platform/qtstorage.h"
+#include "support/sessiontestaccess.h"
 
 #include <cstdio>
 
@@ -15,15 +16,16 @@ int main(int argc, char** argv)
     }
     QtStorage storage;
     Session session(storage, argv[1]);
+    session.setNames({"Looper", "", ""});
     Prompts prompts;
     prompts.Confirm = [](const std::string&) { return true; };
     std::puts("saving");
     std::fflush(stdout);
     for (std::int32_t i = 1;; ++i) {
-        session.Game.PlayerMoney = 1000 + i;
-        session.Game.GameType = 1;
-        session.Stats.Rounds = i;
-        if (!session.SaveSlot(1, "Looper", prompts) || !session.SaveStatisticAtClose(prompts))
+        SessionTestAccess::game(session).PlayerMoney = 1000 + i;
+        SessionTestAccess::game(session).GameType = 1;
+        SessionTestAccess::stats(session).Rounds = i;
+        if (!session.SaveSlot(1, prompts) || !session.SaveStatisticAtClose(prompts))
             return 1;
     }
 }

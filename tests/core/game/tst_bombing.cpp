@@ -27,13 +27,13 @@ struct Game {
     explicit Game(int type = 1)
     {
         ResetGameState(state, view);
-        StartNewGame(state, view, type);
+        NewGame(state, view, static_cast<GameType>(type));
         MarkFirstFive();
     }
     void MarkFirstFive()
     {
         for (int n = 1; n <= 5; ++n)
-            ImageClick(state, view, n);
+            MarkCell(state, view, n);
     }
     BombResult Bomb(int victimHits, int dragonHits);
 };
@@ -237,7 +237,7 @@ void BombingTest::moneyAndCountersSaturate()
     {   // a fortune at the top of the range stays there instead of wrapping
         Game g;
         g.state.PlayerMoney = MaxMoney - 10;
-        RestartButClick(g.state, g.view);
+        NextRound(g.state, g.view);
         g.MarkFirstFive();
         g.Bomb(5, 0);
         QCOMPARE(g.state.PlayerMoney, MaxMoney);
@@ -248,7 +248,7 @@ void BombingTest::moneyAndCountersSaturate()
     {   // and a debt at the bottom likewise
         Game g;
         g.state.PlayerMoney = MinMoney + 5;
-        RestartButClick(g.state, g.view);
+        NextRound(g.state, g.view);
         g.MarkFirstFive();
         g.Bomb(5, 0);
         QCOMPARE(g.state.PlayerMoney, MinMoney);
@@ -376,7 +376,7 @@ void BombingTest::drawsTenDifferentCellsUniformly()
         QCOMPARE(CountPictures(g.view, Picture::Victim) + CountPictures(g.view, Picture::VictimHit), 5);
         QCOMPARE(CountPictures(g.view, Picture::Dragon) + CountPictures(g.view, Picture::DragonHit), 5);
         QCOMPARE(g.state.LastVictimHits, CountPictures(g.view, Picture::VictimHit));
-        RestartButClick(g.state, g.view);
+        NextRound(g.state, g.view);
         g.MarkFirstFive();
     }
 }
@@ -434,11 +434,11 @@ void BombingTest::newGame()
     GameState s;
     GameView v;
     ResetGameState(s, v);
-    StartNewGame(s, v, 1);
+    NewGame(s, v, GameType::Endless);
     for (int n = 1; n <= 5; ++n)
-        ImageClick(s, v, n);
+        MarkCell(s, v, n);
     QVERIFY(v.BombItEnabled);
-    StartNewGame(s, v, type); // discards the open round at once
+    NewGame(s, v, static_cast<GameType>(type)); // discards the open round at once
     QCOMPARE(int(s.GameType), type);
     QCOMPARE(s.DeadVictims, dead);
     QCOMPARE(v.VictimCount, std::to_string(dead));
@@ -467,7 +467,7 @@ void BombingTest::newGameAfterBombing()
     const GameView bombed = g.view;
 
     // a new game without pressing restart
-    StartNewGame(g.state, g.view, 2);
+    NewGame(g.state, g.view, GameType::To100DeadVictims);
     QVERIFY(g.state.SaveIsFree);
     QCOMPARE(g.state.SavePrice, 0);
     QCOMPARE(g.view.SaveItemCaption, "Save game");
@@ -501,7 +501,7 @@ void BombingTest::restartKeepsTheGame()
     g.Bomb(3, 2);
     const std::int64_t money = g.state.PlayerMoney; // 7193
     const std::string status = g.view.Status;
-    RestartButClick(g.state, g.view);
+    NextRound(g.state, g.view);
 
     QCOMPARE(g.state.PlayerMoney, money);
     QCOMPARE(g.state.DeadVictims, -97);

@@ -102,24 +102,24 @@ private slots:
         ClearBoard(s, v);
         const char* expected[] = {"4 fields left", "3 fields left", "2 fields left", "1 fields left", "Ready to bomb!!!"};
         for (int n = 1; n <= 5; ++n) {
-            ImageClick(s, v, n * 3);
+            MarkCell(s, v, n * 3);
             QCOMPARE(QString::fromStdString(v.Status), QString::fromLatin1(expected[n - 1]));
             QCOMPARE(v.BombItEnabled, n == 5);
             QCOMPARE(v.Cells[n * 3 - 1], Picture::Mark);
         }
-        ImageClick(s, v, 1); // a sixth mark is taken, but the bomb waits
+        MarkCell(s, v, 1); // a sixth mark is taken, but the bomb waits
         QCOMPARE(s.MarkCount, 6);
         QCOMPARE(v.Status, std::string("Only 5 fields max!"));
         QVERIFY(!v.BombItEnabled);
-        ImageClick(s, v, 3); // back to five
+        MarkCell(s, v, 3); // back to five
         QCOMPARE(v.Status, std::string("Ready to bomb!!!"));
         QVERIFY(v.BombItEnabled);
         QCOMPARE(v.Cells[2], Picture::Smile);
-        ImageClick(s, v, 6);
+        MarkCell(s, v, 6);
         QCOMPARE(v.Status, std::string("1 fields left"));
         QVERIFY(!v.BombItEnabled);
         for (int n : {9, 12, 15, 1})
-            ImageClick(s, v, n);
+            MarkCell(s, v, n);
         QCOMPARE(s.MarkCount, 0);
         QCOMPARE(v.Status, std::string("5 fields left"));
     }
@@ -131,7 +131,7 @@ private slots:
         ClearBoard(s, v);
         v.Status = "summary";
         v.CellEnabled[6] = false;
-        ImageClick(s, v, 7);
+        MarkCell(s, v, 7);
         QCOMPARE(s.MarkCount, 0);
         QVERIFY(!s.MarkedCells[6]);
         QCOMPARE(v.Status, std::string("summary"));
@@ -141,7 +141,7 @@ private slots:
     {
         GameState s;
         GameView v;
-        ImageClick(s, v, 4);
+        MarkCell(s, v, 4);
         v.CellEnabled.fill(false);
         ClearBoard(s, v);
         QCOMPARE(s.MarkCount, 0);

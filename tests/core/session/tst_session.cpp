@@ -1,8 +1,9 @@
 // The program's state without any window: start, saving with its price, loading, the slot overview.
 #include "core/game/bombing.h"
-#include "support/recordingprompts.h"
 #include "core/session/session.h"
 #include "support/memorystorage.h"
+#include "support/recordingprompts.h"
+#include "support/sessiontestaccess.h"
 
 #include <QTest>
 
@@ -15,9 +16,9 @@ constexpr const char* Dir = "/game/";
 // A game in its second round at $1000: saving costs $40.
 void playing(Session& s)
 {
-    StartNewGame(s.Game, s.View, 1);
-    s.Game.SaveIsFree = false;
-    UpdateSavePrice(s.Game, s.View);
+    s.newGame(GameType::Endless);
+    SessionTestAccess::game(s).SaveIsFree = false;
+    UpdateSavePrice(SessionTestAccess::game(s), SessionTestAccess::view(s));
 }
 
 } // namespace
@@ -65,19 +66,21 @@ private slots:
         playing(s);
         RecordingPrompts p;
         // a name the file cannot hold: nothing written, nothing paid
-        QVERIFY(!s.SaveSlot(1, std::string(300, 'x'), p.prompts()));
-        QCOMPARE(s.Game.PlayerMoney, 1000);
+        s.setNames({std::string(300, 'x'), "", ""});
+        QVERIFY(!s.SaveSlot(1, p.prompts()));
+        QCOMPARE(s.game().PlayerMoney, 1000);
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $40"));
 
-        QVERIFY(s.SaveSlot(1, "Bob", p.prompts()));
-        QCOMPARE(s.Game.PlayerMoney, 960);
-        QCOMPARE(s.View.Money, std::string("960"));
+        s.setNames({"Bob", "", ""});
+        QVERIFY(s.SaveSlot(1, p.prompts()));
+        QCOMPARE(s.game().PlayerMoney, 960);
+        QCOMPARE(s.view().Money, std::string("960"));
         QCOMPARE(ReadSlotFile(disk, s.ExeDir(), 1).contents.PlayerMoney, 960);
         // the next save is free until the price is computed again
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
         p.answers = {true};
-        QVERIFY(s.SaveSlot(1, "Bob", p.prompts()));
-        QCOMPARE(s.Game.PlayerMoney, 960);
+        QVERIFY(s.SaveSlot(1, p.prompts()));
+        QCOMPARE(s.game().PlayerMoney, 960);
     }
 
     void loadAppliesAWholeFileOnly()
@@ -90,32 +93,33 @@ private slots:
         saved.DeadVictims = -42;
         saved.DeadDragons = 3;
         saved.GameType = 2;
-        QVERIFY(SaveSlot(disk, s.ExeDir(), 2, "Eve", saved, s.Random, p.prompts()));
+        QVERIFY(SaveSlot(disk, s.ExeDir(), 2, "Eve", saved, SessionTestAccess::random(s), p.prompts()));
 
         // a failed load changes nothing: not the money, not the round on the board
         playing(s);
-        ImageClick(s.Game, s.View, 7);
-        const GameState before = s.Game;
+        s.markCell(7);
+        const GameState before = s.game();
         const SlotLoad missing = s.LoadSlot(1, p.prompts());
         QVERIFY(!missing.loaded);
         QCOMPARE(p.messages.back(), std::string("Could not load from file \"Slot1.save\". File not found."));
-        QCOMPARE(s.Game.PlayerMoney, before.PlayerMoney);
-        QCOMPARE(s.Game.MarkCount, 1);
-        QCOMPARE(s.View.Cells[6], Picture::Mark);
+        QCOMPARE(s.game().PlayerMoney, before.PlayerMoney);
+        QCOMPARE(s.game().MarkCount, 1);
+        QCOMPARE(s.view().Cells[6], Picture::Mark);
 
         const SlotLoad load = s.LoadSlot(2, p.prompts());
         QVERIFY(load.loaded);
         QCOMPARE(load.PlayerName, std::string("Eve"));
-        QCOMPARE(s.Game.PlayerMoney, 777);
-        QCOMPARE(s.View.Money, std::string("777"));
-        QCOMPARE(s.View.VictimCount, std::string("-42"));
-        QCOMPARE(s.View.Label15, std::string("100 dead Victims"));
+        QCOMPARE(s.names().player, std::string("Eve"));  // the player goes by the saved name now
+        QCOMPARE(s.game().PlayerMoney, 777);
+        QCOMPARE(s.view().Money, std::string("777"));
+        QCOMPARE(s.view().VictimCount, std::string("-42"));
+        QCOMPARE(s.view().Label15, std::string("100 dead Victims"));
         // a fresh board, the next save free
-        QCOMPARE(s.Game.MarkCount, 0);
-        QCOMPARE(s.View.Cells[6], Picture::Smile);
-        QVERIFY(!s.View.BombItEnabled);
-        QVERIFY(!s.View.StartPanelVisible);
-        QVERIFY(s.View.SaveItemEnabled);
+        QCOMPARE(s.game().MarkCount, 0);
+        QCOMPARE(s.view().Cells[6], Picture::Smile);
+        QVERIFY(!s.view().BombItEnabled);
+        QVERIFY(!s.view().StartPanelVisible);
+        QVERIFY(s.view().SaveItemEnabled);
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
     }
 
@@ -128,7 +132,7 @@ private slots:
         saved.PlayerMoney = 1234;
         saved.DeadVictims = 5;
         saved.GameType = 3;
-        QVERIFY(SaveSlot(disk, s.ExeDir(), 1, "J\xF6rg", saved, s.Random, p.prompts()));
+        QVERIFY(SaveSlot(disk, s.ExeDir(), 1, "J\xF6rg", saved, SessionTestAccess::random(s), p.prompts()));
         disk.files[s.ExeDir() + "Slot3.save"] = "not a savegame\r\n";
 
         const SlotOverview one = s.ReadSlotOverview(1);

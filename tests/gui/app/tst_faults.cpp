@@ -13,6 +13,7 @@
 #include "support/testprogram.h"
 
 #include "platform/qtstorage.h"
+#include "support/sessiontestaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,13 +160,13 @@ void TestFaults::slotThatIsNotASlot()
     const QString before = FileKinds::At(t.Path(QStringLiteral("Slot1.save")));
     AsPlayer player;
     QVERIFY(player.Works());
-    t.session.Game.PlayerMoney = 777;
+    SessionTestAccess::game(t.session).PlayerMoney = 777;
     // the overview looks at the slot without waiting on it
     t.shell->LadenMenu.Timer1Timer();
     QCOMPARE(t.shell->LadenMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
     t.shell->LadenMenu.BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{loaded});
-    QCOMPARE(t.session.Game.PlayerMoney, 777);
+    QCOMPARE(t.session.game().PlayerMoney, 777);
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::Yes};
@@ -174,7 +175,7 @@ void TestFaults::slotThatIsNotASlot()
     t.shell->SpeicherMenu.BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), saved);
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Slot1.save"))), replaced ? QStringLiteral("file") : before);
-    QCOMPARE(t.session.Game.PlayerMoney, 777);
+    QCOMPARE(t.session.game().PlayerMoney, 777);
 }
 
 void TestFaults::statisticThatIsNotAStatistic_data()
@@ -326,8 +327,8 @@ void TestFaults::readOnlyFolderLosesNothing()
 {
     TestProgram t;
     const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
-    t.session.Game.PlayerMoney = 5000;
-    t.session.Game.GameType = 1;
+    SessionTestAccess::game(t.session).PlayerMoney = 5000;
+    SessionTestAccess::game(t.session).GameType = 1;
     // root writes through permissions: for root the folder is on a read-only mount
     const bool root = geteuid() == 0;
     MountOver readOnly(t.dir.path());
@@ -346,7 +347,7 @@ void TestFaults::readOnlyFolderLosesNothing()
     QVERIFY(!statSaved);
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not save game to \"Slot1.save\"!",
                                              "Could not save statistic to \"Vexmoor.stat\"!"}));
-    QCOMPARE(t.session.Game.PlayerMoney, 5000);
+    QCOMPARE(t.session.game().PlayerMoney, 5000);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"setup.ini"});
 }
@@ -360,8 +361,8 @@ void TestFaults::fullDiskLosesNothing()
     QVERIFY(disk.Tmpfs("256k"));
     t.WriteFile(QStringLiteral("setup.ini"), TestProgram::QuietIni);
     t.Create();
-    t.session.Game.PlayerMoney = 5000;
-    t.session.Game.GameType = 1;
+    SessionTestAccess::game(t.session).PlayerMoney = 5000;
+    SessionTestAccess::game(t.session).GameType = 1;
     t.shell->SpeicherMenu.Timer1Timer();
     t.shell->SpeicherMenu.BitBtn1Click();
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
@@ -371,8 +372,8 @@ void TestFaults::fullDiskLosesNothing()
     const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
 
     QVERIFY(fillDisk(t.dir.path()));
-    t.session.Game.PlayerMoney = 6000;
-    t.session.Stats.Rounds = 99;
+    SessionTestAccess::game(t.session).PlayerMoney = 6000;
+    SessionTestAccess::stats(t.session).Rounds = 99;
     t.dialogs.answers = {Answer::Yes};
     t.shell->SpeicherMenu.BitBtn1Click();
     const bool statSaved = t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs));
@@ -382,7 +383,7 @@ void TestFaults::fullDiskLosesNothing()
     QCOMPARE(t.dialogs.texts(), (QStringList{"Savegame already exists. Overwrite?",
                                              "Could not save game to \"Slot1.save\"!",
                                              "Could not save statistic to \"Vexmoor.stat\"!"}));
-    QCOMPARE(t.session.Game.PlayerMoney, 6000);
+    QCOMPARE(t.session.game().PlayerMoney, 6000);
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), slot);
     QCOMPARE(t.ReadFile(QStringLiteral("Vexmoor.stat")), stat);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
@@ -444,9 +445,9 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     prompts.Inform = [&told](const std::string& text) { told << QString::fromStdString(text); };
     next.Start(1, prompts);
     QCOMPARE(told, QStringList{});  // the statistic was read: no "Could not load"
-    QVERIFY(next.Stats.Rounds > 0);
+    QVERIFY(next.stats().Rounds > 0);
     QVERIFY(next.LoadSlot(1, prompts).loaded);
-    QVERIFY(next.Game.PlayerMoney > 1000);
+    QVERIFY(next.game().PlayerMoney > 1000);
     QCOMPARE(told, QStringList{});
     QCOMPARE(entriesOf(dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "setup.ini"}));
 }

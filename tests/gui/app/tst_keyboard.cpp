@@ -14,6 +14,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/look.h"
+#include "support/sessiontestaccess.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -133,7 +134,7 @@ void tst_keyboard::singlePlayerKeys()
     QCOMPARE(QApplication::focusWidget(), cell(h, 1));
 
     press(keys);
-    QCOMPARE(t.session.Stats.Bombings, bombings);
+    QCOMPARE(t.session.stats().Bombings, bombings);
     if (bombings == 0) {
         QCOMPARE(cellsShowing(h, Picture::Mark), marked);
         QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text(), status);
@@ -150,7 +151,7 @@ void tst_keyboard::singlePlayerKeys()
     QVERIFY(qobject_cast<CellImage*>(QApplication::focusWidget()));
     // Return on the focused "next round" button does the same
     press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return Return"));
-    QCOMPARE(t.session.Stats.Bombings, 2);
+    QCOMPARE(t.session.stats().Bombings, 2);
     QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
 }
 
@@ -173,7 +174,7 @@ void tst_keyboard::roundsToTheWinByKeys()
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N1Spieler1"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(t.session.Game.GameType, 2);
+    QCOMPARE(t.session.game().GameType, 2);
     // F10 and Escape twice: the keyboard is back on the board, on the cell it was on
     press(QStringLiteral("Right"));
     QWidget* onBoard = QApplication::focusWidget();
@@ -187,7 +188,7 @@ void tst_keyboard::roundsToTheWinByKeys()
     QApplication::setActiveWindow(h);
     QCOMPARE(QApplication::focusWidget(), onBoard);
     press(QStringLiteral("Left"));
-    t.session.Game.DeadVictims = -1;  // one Victim from the goal
+    SessionTestAccess::game(t.session).DeadVictims = -1;  // one Victim from the goal
     for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
         press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
     QCOMPARE(t.dialogs.messages.size(), 1);
@@ -284,7 +285,7 @@ void tst_keyboard::focusMarksOnlyForTheKeyboard()
         QTest::mouseClick(cell(h, n), Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     QVERIFY(!KeyboardInUse());
     QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
-    QCOMPARE(t.session.Stats.Bombings, 1);
+    QCOMPARE(t.session.stats().Bombings, 1);
     QVERIFY(!button(h, "RestartBut")->graphicsEffect());
     // a key: the marks show
     press(QStringLiteral("F5 Right"));
@@ -357,7 +358,7 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
     QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton5")), QStringLiteral("Delete statistic"));
     QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton4")), QStringLiteral("Close"));
     // the statistic's values are read with their captions
-    t.session.Stats.KilledVictims = 42;
+    SessionTestAccess::stats(t.session).KilledVictims = 42;
     t.shell->stat.Timer1Timer();
     QCOMPARE(accessibleName(t.shell->stat.findChild<QLabel*>(QStringLiteral("VictimsL"))),
              QStringLiteral("Killed Victims: 42"));

@@ -3,6 +3,7 @@
 #include "gui/app/thaupt.h"
 #include "support/testprogram.h"
 #include "gui/widgets/cellimage.h"
+#include "support/sessiontestaccess.h"
 
 #include <QAction>
 #include <QLabel>
@@ -132,7 +133,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     QVERIFY(button(h, "BombIt")->isEnabled());
     QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
 
-    const GameState& game = t.session.Game;
+    const GameState& game = SessionTestAccess::game(t.session);
     const int victims = game.LastVictimHits;
     const int dragons = game.LastDragonHits;
     const int hits = victims + dragons;
@@ -164,7 +165,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
     QCOMPARE(text(h, "StatusBar1"), status);
     QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
-    QCOMPARE(t.session.Stats.Bombings, 1);
+    QCOMPARE(t.session.stats().Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // a closed board ignores clicks
@@ -201,9 +202,9 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     THaupt* h = &t.shell->Haupt;
     dialogs.window = h;
     h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
-    t.session.Random.Seed(3);
-    t.session.Game.DeadVictims = -1; // one Victim to go
-    t.session.View.VictimCount = "-1";
+    SessionTestAccess::random(t.session).Seed(3);
+    SessionTestAccess::game(t.session).DeadVictims = -1; // one Victim to go
+    SessionTestAccess::view(t.session).VictimCount = "-1";
     h->ShowView();
 
     // rounds without a hit go on; the first hit wins
@@ -216,7 +217,7 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
         h->BombItClick();
     }
     QCOMPARE(dialogs.requests.size(), 1);
-    const GameState& game = t.session.Game;
+    const GameState& game = SessionTestAccess::game(t.session);
     const QString money = QString::number(game.PlayerMoney);
     QCOMPARE(dialogs.requests[0].text,
              QStringLiteral("Congratulation! You won! Your Money after killing 100 Victims is $%1!").arg(money));

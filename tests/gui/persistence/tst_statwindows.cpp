@@ -5,6 +5,7 @@
 #include "gui/persistence/tshowstat.h"
 #include "gui/persistence/tstat.h"
 #include "support/testprogram.h"
+#include "support/sessiontestaccess.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ void StatWindowsTest::firstStartAndClose()
     t.shell->stat.Timer1Timer();
     QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
 
-    t.session.Stats = played();
+    SessionTestAccess::stats(t.session) = played();
     t.shell->Haupt.close();
     QCOMPARE(SplitFileLines(t.ReadFile("Vexmoor.stat")).size(), std::size_t(52));
 
@@ -64,13 +65,13 @@ void StatWindowsTest::firstStartAndClose()
     again.WriteFile("Vexmoor.stat", t.ReadFile("Vexmoor.stat"));
     again.Create();
     QVERIFY(again.startupMessages.isEmpty());
-    QCOMPARE(again.session.Stats.Counters(), played().Counters());
+    QCOMPARE(again.session.stats().Counters(), played().Counters());
 }
 
 void StatWindowsTest::windowShowsCountersAfterThePanel()
 {
     TestProgram t;
-    t.session.Stats = played();
+    SessionTestAccess::stats(t.session) = played();
     Tstat* stat = &t.shell->stat;
     QCOMPARE(stat->size(), QSize(378, 184));
     QCOMPARE(panel(t)->y(), 3);
@@ -89,13 +90,13 @@ void StatWindowsTest::windowShowsCountersAfterThePanel()
 void StatWindowsTest::exportAndView()
 {
     TestProgram t;
-    t.session.Stats = played();
+    SessionTestAccess::stats(t.session) = played();
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath("friend.stat");
     t.dialogs.fileNames = {path, path};
     t.shell->stat.SpeedButton2Click();
     QVERIFY(QFile::exists(path));
-    t.session.Stats = StatRecord();
+    SessionTestAccess::stats(t.session) = StatRecord();
     t.shell->stat.SpeedButton1Click();
 
     QCOMPARE(t.dialogs.fileRequests.size(), 2);
@@ -114,7 +115,7 @@ void StatWindowsTest::exportAndView()
     QCOMPARE(view->size(), QSize(378, 190));
     QCOMPARE(shown(view), PlayedTexts);
     QCOMPARE(view->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), path);
-    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters()); // viewing never loads
+    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters()); // viewing never loads
 
     // a file from elsewhere is shown as its texts are, never as rich text
     RandomSource random(1);
@@ -143,24 +144,24 @@ void StatWindowsTest::viewRefusesMissingAndUnreadableFiles()
 void StatWindowsTest::reload()
 {
     TestProgram t;
-    t.session.Stats = played();
+    SessionTestAccess::stats(t.session) = played();
     t.shell->stat.SpeedButton3Click();
     QCOMPARE(shown(&t.shell->stat), PlayedTexts);
     QTRY_VERIFY(panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
-    QCOMPARE(t.session.Stats.Counters(), played().Counters());
+    QCOMPARE(t.session.stats().Counters(), played().Counters());
 }
 
 void StatWindowsTest::deleteStartsAfresh()
 {
     TestProgram t;
-    t.session.Stats = played();
+    SessionTestAccess::stats(t.session) = played();
     t.shell->stat.SpeedButton3Click();
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     t.shell->stat.SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.Stats.Counters(), played().Counters());
+    QCOMPARE(t.session.stats().Counters(), played().Counters());
 
     t.shell->stat.SpeedButton5Click();
     t.shell->stat.SpeedButton5Click();
@@ -170,7 +171,7 @@ void StatWindowsTest::deleteStartsAfresh()
                                              "Do you really want to delete your current statistic?",
                                              "Could not delete \"Vexmoor.stat\"! File not found or write protected."}));
     QVERIFY(!QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters());
+    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters());
     QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
 }
 
@@ -185,7 +186,7 @@ void StatWindowsTest::damagedFileAtStartUp()
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
                                             "\"Vexmoor.stat.damaged\". Starting new statistic."});
-    QCOMPARE(t.session.Stats.Counters(), StatRecord().Counters());
+    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters());
     t.shell->Haupt.close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
