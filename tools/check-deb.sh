@@ -9,7 +9,7 @@
 # debootstrap chroot kept in build/debian12-base; every run works on a fresh copy of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. tools/deps.sh
+. tools/lib.sh
 root=$PWD
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -35,8 +35,12 @@ if [ ! -x "$base/usr/bin/apt-get" ]; then
     debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian
 fi
 
+# the X server runs here and the game reaches it through its socket folder, bound into the
+# system; started before anything is mounted there, so that a server that fails leaves nothing
+export DISPLAY=:${VEXMOOR_CHECK_DISPLAY:-57}
+vexmoor_start_xvfb check-deb
 cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    vexmoor_stop_xvfb
     for m in tmp/.X11-unix dev/pts dev proc; do
         mountpoint -q "$system/$m" && umount "$system/$m" || true
     done
@@ -68,10 +72,6 @@ desktop=$system/usr/share/applications/org.example.vexmoor.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %[fFuUdDnNickvm]//g')
 echo "== Exec line: $exec_line"
 
-display=:${VEXMOOR_CHECK_DISPLAY:-57}
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb=$!
-sleep 1
 mkdir -p "$system/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$system/tmp/.X11-unix"
 
@@ -79,14 +79,14 @@ in_system useradd --create-home player
 in_system install -d -o player -m 700 /tmp/runtime-player
 in_system su player -c "test ! -w $program_dir" || { echo "FAIL: $program_dir writable for the player" >&2; exit 1; }
 echo "== the player starts the game from /tmp"
-in_system su player -c "cd /tmp && PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/home/player DISPLAY=$display XDG_RUNTIME_DIR=/tmp/runtime-player timeout 15 $exec_line" \
+in_system su player -c "cd /tmp && PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/home/player DISPLAY=$DISPLAY XDG_RUNTIME_DIR=/tmp/runtime-player timeout 15 $exec_line" \
     >"$root/build/check-deb-game.log" 2>&1 &
 game=$!
 # a first start says that a new statistic begins; setup.ini is written once that box is closed
 sleep 5
-DISPLAY=$display xdotool key Return
+xdotool key Return
 sleep 4
-xwd -root -display "$display" | convert xwd:- "$root/build/check-deb.png" || true
+xwd -root | convert xwd:- "$root/build/check-deb.png" || true
 wait "$game" || true
 
 data=$system/home/player/.local/share/vexmoor

@@ -22,12 +22,13 @@ vexmoor_stop_xvfb() {
 }
 
 # A portable folder for one player: the program, its texts and a setup.ini that skips the splash,
-# the fades and the disclaimer.
-# Usage: vexmoor_portable_folder PROGRAM FOLDER NAME
+# the fades and the disclaimer. The duel name is the player's name unless given, the session
+# name "Key arena".
+# Usage: vexmoor_portable_folder PROGRAM FOLDER NAME [DUEL-NAME [SESSION-NAME]]
 vexmoor_portable_folder() {
     mkdir -p "$2"
     cp "$1" "$2/vexmoor"
     cp "$(dirname "$1")/license.txt" "$(dirname "$1")/help.txt" "$2/"
-    printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=Key arena\r\n' \
-        "$3" "$3" >"$2/setup.ini"
+    printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=%s\r\n' \
+        "$3" "${4:-$3}" "${5:-Key arena}" >"$2/setup.ini"
 }

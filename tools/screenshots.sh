@@ -6,30 +6,24 @@
 # Usage: tools/screenshots.sh [DISPLAY_NUMBER]   (default 57)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. tools/deps.sh
+. tools/lib.sh
 root=$PWD
 vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" xvfb xdotool x11-apps x11-utils imagemagick
 out=$root/docs/screenshots
-display=:${1:-57}
 
 cmake --preset release >/dev/null
 cmake --build --preset release
+export DISPLAY=:${1:-57}
+vexmoor_start_xvfb screenshots
 folder=$(mktemp -d)
-cp build/release/vexmoor data/license.txt data/help.txt "$folder/"
-printf '[Einstellungen]\r\nName=Mr. Victim\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n' \
-    >"$folder/setup.ini"
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    vexmoor_stop_xvfb
     rm -rf "$folder"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
+vexmoor_portable_folder build/release/vexmoor "$folder" "Mr. Victim" "Remote Victim" "Server of sadism"
 
 # the duel window listens on port 9999: keep it in a private network where that is possible
 if unshare -n true 2>/dev/null; then

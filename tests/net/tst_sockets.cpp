@@ -4,6 +4,7 @@
 #include "net/tsimpletcpserver.h"
 #include "support/silenthost.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -89,6 +90,7 @@ private slots:
     void addressAlreadyInUse();
     void hostCannotChangeWhileConnected();
     void disconnectingClosesAnAttemptOrNothing();
+    void unresolvableAddressFailsTheAttempt_data();
     void unresolvableAddressFailsTheAttempt();
     void tooManyConnectionsAreClosed();
     void silentGreetedConnectionsGoUnlessTheyAreTheOpponent();
@@ -98,9 +100,10 @@ private slots:
     void attemptWithoutAnswer();
     void oneArrivalIsOneString();
     void resetByAPeerEndsOnlyThatConnection();
+    void resetByTheHostIsNoError();
     void localIPIsLookedUpInTheBackground();
-    void transportErrorTexts_data();
-    void transportErrorTexts();
+    void distantNetworkFailuresAreTold_data();
+    void distantNetworkFailuresAreTold();
 };
 
 void tst_sockets::messagesTravelBothWays()
@@ -222,13 +225,22 @@ void tst_sockets::disconnectingClosesAnAttemptOrNothing()
     QVERIFY(!client.Open());
 }
 
+void tst_sockets::unresolvableAddressFailsTheAttempt_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("no name at all") << QString();
+    QTest::newRow("a name nobody has") << QStringLiteral("nonexistent.invalid");  // a reserved name
+}
+
 void tst_sockets::unresolvableAddressFailsTheAttempt()
 {
+    QFETCH(QString, host);
     TSimpleTCPClient client(freePort());
     ClientEvents events(client);
-    client.SetHost(QString());  // no name at all never resolves
+    client.SetHost(host);
     QVERIFY(client.SetConnected(true).isEmpty());
-    QTRY_COMPARE(events.events, QStringList{"failed: Host not found"});
+    // the name server may be slow to say no, or not answer at all before the resolver gives up
+    QTRY_COMPARE_WITH_TIMEOUT(events.events, QStringList{"failed: Host not found"}, 120000);
     QVERIFY(!client.Open());
 }
 
@@ -446,6 +458,25 @@ void tst_sockets::resetByAPeerEndsOnlyThatConnection()
     QCOMPARE(errors.count(), 0);
 }
 
+void tst_sockets::resetByTheHostIsNoError()
+{
+    // the host's program gone in the middle of a duel: the client is told it is disconnected, no more
+    QTcpServer fakeHost;
+    QVERIFY(fakeHost.listen(QHostAddress::LocalHost, 0));
+    TSimpleTCPClient client(fakeHost.serverPort());
+    ClientEvents events(client);
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetConnected(true);
+    QTRY_VERIFY(client.Connected());
+    QTRY_VERIFY(fakeHost.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> hostSide(fakeHost.nextPendingConnection());
+    resetConnection(*hostSide);
+    QTRY_VERIFY(events.events.size() >= 2);
+    QCoreApplication::processEvents();  // an error would have been posted by now
+    QCOMPARE(events.events, (QStringList{"connected", "disconnected"}));
+    QVERIFY(!client.Open());
+}
+
 void tst_sockets::localIPIsLookedUpInTheBackground()
 {
     TSimpleTCPServer server(0);
@@ -465,43 +496,28 @@ void tst_sockets::localIPIsLookedUpInTheBackground()
     QCOMPARE(answers.at(0).at(0).toString(), expected);
 }
 
-void tst_sockets::transportErrorTexts_data()
+// What a real network adds and loopback cannot bring about (a router without a route, a host
+// switched off, a connection cut on the way): Qt reports all of these as one NetworkError, with
+// a description in its own words or the system's, and the player is told which one it was.
+void tst_sockets::distantNetworkFailuresAreTold_data()
 {
-    QTest::addColumn<QAbstractSocket::SocketError>("error");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("text");
-    using E = QAbstractSocket;
-    const auto row = [](const char* name, E::SocketError error, const char* description, const char* text) {
-        QTest::newRow(name) << error << QString::fromLatin1(description) << QString::fromLatin1(text);
-    };
-    row("refused", E::ConnectionRefusedError, "Connection refused", "Connection refused. No Vexmoor Server running.");
-    row("closed", E::RemoteHostClosedError, "The remote host closed the connection", "Connection reset by peer");
-    row("not found", E::HostNotFoundError, "", "Host not found");
-    row("access", E::SocketAccessError, "Permission denied", "Permission denied");
-    row("resources", E::SocketResourceError, "Out of resources", "Too many open files");
-    row("timer", E::SocketTimeoutError, "", "Connection timed out");
-    row("in use", E::AddressInUseError, "The bound address is already in use", "Address already in use");
-    row("not available", E::SocketAddressNotAvailableError, "The address is not available",
-        "Can't assign requested address");
-    row("unsupported", E::UnsupportedSocketOperationError, "Unsupported socket operation", "Operation not supported");
-    row("connect timed out", E::NetworkError, "Connection timed out", "Connection timed out");
-    row("host unreachable", E::NetworkError, "Host unreachable", "No route to host");
-    row("no route", E::NetworkError, "No route to host", "No route to host");
-    row("network unreachable", E::NetworkError, "Network unreachable", "Network is unreachable");
-    row("system network unreachable", E::NetworkError, "Network is unreachable", "Network is unreachable");
-    row("host down", E::NetworkError, "Host is down", "Host is down");
-    row("aborted", E::NetworkError, "Software caused connection abort", "Software caused connection abort");
-    row("reset", E::NetworkError, "Connection reset by peer", "Connection reset by peer");
-    row("other network error", E::NetworkError, "Unable to read from socket", "Not a WinSock error ?");
-    row("unknown", E::UnknownSocketError, "Unknown error", "Not a WinSock error ?");
+    QTest::newRow("connect timed out") << "Connection timed out" << "Connection timed out";
+    QTest::newRow("host unreachable") << "Host unreachable" << "No route to host";
+    QTest::newRow("no route") << "No route to host" << "No route to host";
+    QTest::newRow("system network unreachable") << "Network is unreachable" << "Network is unreachable";
+    QTest::newRow("host down") << "Host is down" << "Host is down";
+    QTest::newRow("aborted") << "Software caused connection abort" << "Software caused connection abort";
+    QTest::newRow("reset") << "Connection reset by peer" << "Connection reset by peer";
+    QTest::newRow("other network error") << "Unable to read from socket" << "Not a WinSock error ?";
 }
 
-void tst_sockets::transportErrorTexts()
+void tst_sockets::distantNetworkFailuresAreTold()
 {
-    QFETCH(QAbstractSocket::SocketError, error);
     QFETCH(QString, description);
     QFETCH(QString, text);
-    QCOMPARE(TransportErrorText(error, description), text);
+    QCOMPARE(TransportErrorText(QAbstractSocket::NetworkError, description), text);
 }
 
 QTEST_GUILESS_MAIN(tst_sockets)

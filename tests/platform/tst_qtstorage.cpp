@@ -27,6 +27,7 @@ private slots:
     void onlyFilesAreReadOrReplaced();
     void replacedFileKeepsItsMode_data();
     void replacedFileKeepsItsMode();
+    void writeProtectionCanBeCleared();
     void linkStaysALink();
     void renameNeverReplaces();
     void unfinishedWritesAreRemoved_data();
@@ -101,7 +102,7 @@ void QtStorageTest::sizeIsCheckedBeforeReading()
 
 void QtStorageTest::write_data()
 {
-    QTest::addColumn<QString>("before"); // "none", "file", "read-only file", "folder", "no folder"
+    QTest::addColumn<QString>("before"); // "none", "file", "read-only file", "folder", "no folder", "locked folder"
     QTest::addColumn<bool>("fullDisk");
     QTest::addColumn<int>("status");
     QTest::newRow("new file") << "none" << false << int(WriteStatus::Written);
@@ -111,6 +112,7 @@ void QtStorageTest::write_data()
     QTest::newRow("full disk, old file") << "file" << true << int(WriteStatus::Failed);
     QTest::newRow("a folder in the way") << "folder" << false << int(WriteStatus::Failed);
     QTest::newRow("folder missing") << "no folder" << false << int(WriteStatus::Failed);
+    QTest::newRow("folder write-protected") << "locked folder" << false << int(WriteStatus::Failed);
 }
 
 void QtStorageTest::write()
@@ -118,13 +120,18 @@ void QtStorageTest::write()
     QFETCH(QString, before);
     QFETCH(bool, fullDisk);
     QFETCH(int, status);
-    const QString name = before == "no folder" ? "missing/Slot1.save" : "Slot1.save";
+    const QString name = before == "no folder"       ? "missing/Slot1.save"
+                         : before == "locked folder" ? "locked/Slot1.save"
+                                                     : "Slot1.save";
     const QByteArray old = "old savegame\r\n";
     QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ReadUser;
     if (before != "read-only file")
         mode |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
     if (before == "folder") {
         QVERIFY(QDir(dir_->path()).mkdir(name));
+    } else if (before == "locked folder") {
+        QVERIFY(QDir(dir_->path()).mkdir("locked"));
+        QVERIFY(QFile::setPermissions(dir_->filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else if (before.endsWith("file")) {
         store(name, old);
         QVERIFY(QFile::setPermissions(dir_->filePath(name), mode));
@@ -135,6 +142,11 @@ void QtStorageTest::write()
         std::optional<FullDisk> full;
         if (fullDisk)
             full.emplace();
+        std::optional<AsPlayer> player; // root would write into the locked folder
+        if (before == "locked folder") {
+            player.emplace();
+            QVERIFY(player->Works());
+        }
         result = storage_.Write(path(name), NewContent);
     }
     QCOMPARE(int(result), status);
@@ -147,7 +159,14 @@ void QtStorageTest::write()
                  mode & (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     // nothing but the file itself, or nothing at all, and never a temporary file
     const bool there = result == WriteStatus::Written || before.endsWith("file") || before == "folder";
-    QCOMPARE(entries(), there ? QStringList{"Slot1.save"} : QStringList{});
+    if (before == "locked folder") {
+        QCOMPARE(entries(), QStringList{"locked"});
+        QCOMPARE(entries("locked"), QStringList{});
+        QFile::setPermissions(dir_->filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+    } else {
+        QCOMPARE(entries(), there ? QStringList{"Slot1.save"} : QStringList{});
+    }
     if (before == "folder")
         QVERIFY(QFileInfo(dir_->filePath(name)).isDir());
 }
@@ -222,6 +241,21 @@ void QtStorageTest::replacedFileKeepsItsMode()
     struct stat seen {};
     QVERIFY(::stat(name.constData(), &seen) == 0);
     QCOMPARE(int(seen.st_mode & 07777), mode);
+}
+
+// The settings store clears a write-protected setup.ini's protection before it saves.
+void QtStorageTest::writeProtectionCanBeCleared()
+{
+    store("setup.ini", "[A]\r\nK=1\r\n");
+    const QByteArray name = QFile::encodeName(dir_->filePath("setup.ini"));
+    QVERIFY(::chmod(name.constData(), 0444) == 0);
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=2\r\n"), WriteStatus::ReadOnly);
+    QVERIFY(storage_.MakeWritable(path("setup.ini")));
+    struct stat seen {};
+    QVERIFY(::stat(name.constData(), &seen) == 0);
+    QVERIFY(seen.st_mode & S_IWUSR);
+    QCOMPARE(storage_.Write(path("setup.ini"), "[A]\r\nK=2\r\n"), WriteStatus::Written);
+    QCOMPARE(content("setup.ini"), QByteArray("[A]\r\nK=2\r\n"));
 }
 
 void QtStorageTest::linkStaysALink()

@@ -23,6 +23,9 @@ ReadResult MemoryStorage::Read(const std::string& path, std::size_t limit)
 
 WriteStatus MemoryStorage::Write(const std::string& path, const std::string& content)
 {
+    const auto slash = path.rfind('/');
+    if (slash != std::string::npos && closedFolders.count(path.substr(0, slash)))
+        return WriteStatus::Failed;
     if (notFiles.count(path))
         return WriteStatus::Failed;
     if (files.count(path) && readOnly.count(path))

@@ -17,6 +17,7 @@ public:
     std::set<std::string> unreadable;  // there, but reading them fails
     std::set<std::string> notFiles;    // a folder, a pipe or a device: never read, never replaced
     std::set<std::string> vanished;    // seen by Exists, gone for everything else (until written)
+    std::set<std::string> closedFolders; // missing or write-protected ("/game/saves"): no file is written in them
 
     ReadResult Read(const std::string& path, std::size_t limit) override;
     WriteStatus Write(const std::string& path, const std::string& content) override;

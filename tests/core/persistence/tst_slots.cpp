@@ -1,30 +1,14 @@
 // Savegame slot files: writing, reading back, refusing what cannot be stored, deleting.
 #include "core/persistence/codec.h"
 #include "core/persistence/slots.h"
+#include "support/memorystorage.h"
 #include "support/recordingprompts.h"
-#include "platform/qtstorage.h"
 
 #include <QtTest>
-
-#include <fstream>
-#include <sstream>
 
 using namespace vexmoor;
 
 namespace {
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
 GameState game(std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
 {
     GameState state;
@@ -53,16 +37,14 @@ private slots:
     void failedWriteKeepsOldFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::string exeDir_;
-    QtStorage storage_;
+    const std::string exeDir_ = "/game/";
+    MemoryStorage storage_;
     RandomSource random_{42};
 };
 
 void SlotsTest::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    exeDir_ = dir_->path().toStdString() + "/";
+    storage_ = MemoryStorage();
 }
 
 void SlotsTest::roundTrip_data()
@@ -96,7 +78,7 @@ void SlotsTest::roundTrip()
                      game(money, victims, dragons, static_cast<std::uint8_t>(type)), random_, asked.prompts()));
     QVERIFY(asked.questions.empty() && asked.messages.empty());
 
-    const auto lines = SplitFileLines(readFile(exeDir_ + "Slot2.save"));
+    const auto lines = SplitFileLines(storage_.at(exeDir_ + "Slot2.save"));
     QCOMPARE(lines.size(), std::size_t(25));
     for (const auto& line : lines)
         QCOMPARE(line.size(), std::size_t(288));
@@ -127,13 +109,13 @@ void SlotsTest::overwriteAsksFirst()
 {
     RecordingPrompts asked;
     QVERIFY(SaveSlot(storage_, exeDir_, 1, "First", game(1000, 1, 2, 1), random_, asked.prompts()));
-    const std::string before = readFile(exeDir_ + "Slot1.save");
+    const std::string before = storage_.at(exeDir_ + "Slot1.save");
 
     asked.answers = {false};
     QVERIFY(!SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
     QVERIFY(asked.messages.empty());
-    QCOMPARE(readFile(exeDir_ + "Slot1.save"), before);
+    QCOMPARE(storage_.at(exeDir_ + "Slot1.save"), before);
 
     asked.answers = {true};
     QVERIFY(SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
@@ -159,7 +141,7 @@ void SlotsTest::nameTheFileCannotKeepIsRefused()
     RecordingPrompts asked;
     QVERIFY(!SaveSlot(storage_, exeDir_, 3, name.toStdString(), game(1000, 0, 0, 1), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{told.toStdString()});
-    QVERIFY(!QFile::exists(QString::fromStdString(exeDir_ + "Slot3.save")));
+    QVERIFY(!storage_.Exists(exeDir_ + "Slot3.save"));
 }
 
 void SlotsTest::unreadableSlotAppliesNothing_data()
@@ -191,7 +173,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
         file[11].resize(200);
     }
     const std::string content = JoinFileLines(file);
-    writeFile(exeDir_ + "Slot1.save", content);
+    storage_.files[exeDir_ + "Slot1.save"] = content;
 
     GameState state = game(1234, 5, 6, 1);
     GameView view;
@@ -206,7 +188,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
     QCOMPARE(int(state.GameType), 1);
     QCOMPARE(view.Money, std::string("1234"));
     QCOMPARE(view.Kill, std::string("Triple kill!"));
-    QCOMPARE(readFile(exeDir_ + "Slot1.save"), content);
+    QCOMPARE(storage_.at(exeDir_ + "Slot1.save"), content);
     QCOMPARE(ReadSlotFile(storage_, exeDir_, 1).status, DataFileStatus::Damaged);
 }
 
@@ -243,17 +225,17 @@ void SlotsTest::failedWriteKeepsOldFile()
 {
     RecordingPrompts asked;
     QVERIFY(SaveSlot(storage_, exeDir_, 1, "Old", game(1000, 1, 1, 1), random_, asked.prompts()));
-    const std::string before = readFile(exeDir_ + "Slot1.save");
+    const std::string before = storage_.at(exeDir_ + "Slot1.save");
     asked.answers = {true};
-    {
-        FullDisk full;
-        QVERIFY(!SaveSlot(storage_, exeDir_, 1, "New", game(1, 2, 3, 2), random_, asked.prompts()));
-    }
+    storage_.fullDisk = true;
+    QVERIFY(!SaveSlot(storage_, exeDir_, 1, "New", game(1, 2, 3, 2), random_, asked.prompts()));
+    storage_.fullDisk = false;
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot1.save\"!"});
-    QCOMPARE(readFile(exeDir_ + "Slot1.save"), before);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Slot1.save"});
+    QCOMPARE(storage_.at(exeDir_ + "Slot1.save"), before);
+    QCOMPARE(storage_.files.size(), std::size_t(1)); // and no other file beside it
 
     asked.messages.clear();
+    storage_.closedFolders.insert("/game/missing");
     QVERIFY(!SaveSlot(storage_, exeDir_ + "missing/", 2, "New", game(1, 2, 3, 2), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot2.save\"!"});
 }

@@ -1,25 +1,14 @@
 // The statistics file: writing, reading at start-up, exporting, and what happens to a damaged one.
 #include "core/persistence/codec.h"
 #include "core/persistence/statistics.h"
+#include "support/memorystorage.h"
 #include "support/recordingprompts.h"
-#include "platform/qtstorage.h"
 
 #include <QtTest>
-
-#include <fstream>
-#include <sstream>
 
 using namespace vexmoor;
 
 namespace {
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 StatRecord sample()
 {
     StatRecord r;
@@ -42,23 +31,21 @@ private slots:
 
 private:
     std::string path(const std::string& name) const { return exeDir_ + name; }
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::string exeDir_;
-    QtStorage storage_;
+    const std::string exeDir_ = "/game/";
+    MemoryStorage storage_;
     RandomSource random_{4};
 };
 
 void StatisticsTest::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    exeDir_ = dir_->path().toStdString() + "/";
+    storage_ = MemoryStorage();
 }
 
 void StatisticsTest::writeAndReadBack()
 {
     RecordingPrompts asked;
     QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
-    const std::string content = readFile(path("Vexmoor.stat"));
+    const std::string content = storage_.at(path("Vexmoor.stat"));
     QCOMPARE(content.size(), std::size_t(52 * 290));
     const auto lines = SplitFileLines(content);
     QCOMPARE(lines.size(), std::size_t(52));
@@ -73,18 +60,17 @@ void StatisticsTest::writeAndReadBack()
 
     // a second write differs everywhere it may, and reads back the same
     QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
-    QVERIFY(readFile(path("Vexmoor.stat")) != content);
+    QVERIFY(storage_.at(path("Vexmoor.stat")) != content);
     QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
     QCOMPARE(loaded.Counters(), sample().Counters());
 }
 
 void StatisticsTest::exportUsesThePathAsGiven()
 {
-    QTemporaryDir elsewhere;
-    const std::string exported = elsewhere.filePath("friend.stat").toStdString();
+    const std::string exported = "/elsewhere/friend.stat";
     RecordingPrompts asked;
     QVERIFY(SaveStatistic(storage_, exeDir_, exported, sample(), random_, asked.prompts()));
-    QVERIFY(!QFile::exists(QString::fromStdString(path("friend.stat"))));
+    QVERIFY(!storage_.Exists(path("friend.stat")));
     const DataFileValues file = ReadStatisticFile(storage_, exported);
     QCOMPARE(file.status, DataFileStatus::Read);
     QCOMPARE(file.values.size(), std::size_t(12));
@@ -121,7 +107,7 @@ void StatisticsTest::damagedFileIsKept()
     auto file = WriteScrambledLines(values, 8, random_);
     file.resize(static_cast<std::size_t>(lines));
     const std::string content = JoinFileLines(file);
-    std::ofstream(path("Vexmoor.stat"), std::ios::binary) << content;
+    storage_.files[path("Vexmoor.stat")] = content;
 
     StatRecord record; // cleared, as at start-up
     RecordingPrompts asked;
@@ -129,15 +115,15 @@ void StatisticsTest::damagedFileIsKept()
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! The file is damaged; it was "
                                                       "kept as \"Vexmoor.stat.damaged\". Starting new statistic."});
     QCOMPARE(record.Counters(), StatRecord().Counters()); // nothing applied, not even the sound values
-    QVERIFY(!QFile::exists(QString::fromStdString(path("Vexmoor.stat"))));
-    QCOMPARE(readFile(path("Vexmoor.stat.damaged")), content);
+    QVERIFY(!storage_.Exists(path("Vexmoor.stat")));
+    QCOMPARE(storage_.at(path("Vexmoor.stat.damaged")), content);
 
     // a second damaged file keeps the first one too
-    std::ofstream(path("Vexmoor.stat"), std::ios::binary) << "0101\r\n";
+    storage_.files[path("Vexmoor.stat")] = "0101\r\n";
     asked.messages.clear();
     QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
     QVERIFY(asked.messages.at(0).find("\"Vexmoor.stat.damaged2\"") != std::string::npos);
-    QCOMPARE(readFile(path("Vexmoor.stat.damaged")), content);
+    QCOMPARE(storage_.at(path("Vexmoor.stat.damaged")), content);
 
     // the view of a file shows the texts as they are
     const DataFileValues shown = ReadStatisticFile(storage_, path("Vexmoor.stat.damaged"));
@@ -150,17 +136,16 @@ void StatisticsTest::failedWriteKeepsOldFile()
 {
     RecordingPrompts asked;
     QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
-    const std::string before = readFile(path("Vexmoor.stat"));
+    const std::string before = storage_.at(path("Vexmoor.stat"));
     const std::string exported = path("export.stat");
-    {
-        FullDisk full;
-        QVERIFY(!SaveStatistic(storage_, exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
-        QVERIFY(!SaveStatistic(storage_, exeDir_, exported, StatRecord(), random_, asked.prompts()));
-    }
+    storage_.fullDisk = true;
+    QVERIFY(!SaveStatistic(storage_, exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
+    QVERIFY(!SaveStatistic(storage_, exeDir_, exported, StatRecord(), random_, asked.prompts()));
+    storage_.fullDisk = false;
     QCOMPARE(asked.messages, (std::vector<std::string>{"Could not save statistic to \"Vexmoor.stat\"!",
                                                        "Could not save statistic to \"" + exported + "\"!"}));
-    QCOMPARE(readFile(path("Vexmoor.stat")), before);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vexmoor.stat"});
+    QCOMPARE(storage_.at(path("Vexmoor.stat")), before);
+    QCOMPARE(storage_.files.size(), std::size_t(1)); // and no other file beside it
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)

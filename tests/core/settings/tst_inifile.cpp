@@ -1,37 +1,22 @@
 // The settings store against the files a player or an older version may leave behind.
 #include "core/settings/tinifile.h"
-#include "platform/qtstorage.h"
+#include "support/memorystorage.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <filesystem>
-#include <sys/stat.h>
 
 using vexmoor::TIniFile;
 
 class TestIniFile : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    vexmoor::QtStorage storage;
+    vexmoor::MemoryStorage storage;
 
-    std::string path() const { return dir.filePath(QStringLiteral("setup.ini")).toStdString(); }
-    void store(const QByteArray& content) const
-    {
-        QFile f(QString::fromStdString(path()));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
-    QByteArray content() const
-    {
-        QFile f(QString::fromStdString(path()));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    std::string path() const { return "/game/setup.ini"; }
+    void store(const QByteArray& content) { storage.files[path()] = content.toStdString(); }
+    QByteArray content() const { return QByteArray::fromStdString(storage.at(path())); }
 
 private slots:
-    void init() { QFile::remove(QString::fromStdString(path())); }
+    void init() { storage = vexmoor::MemoryStorage(); }
 
     void defaultsAreWrittenAsEightLines()
     {
@@ -136,15 +121,13 @@ private slots:
     void readOnlyFileIsMadeWritableAndRewritten()
     {
         store("[A]\r\nK=1\r\n");
-        QVERIFY(::chmod(path().c_str(), 0444) == 0);
+        storage.readOnly.insert(path());
         {
             TIniFile ini(storage, path());
             ini.WriteString("A", "K", "2");
         }
         QCOMPARE(content(), QByteArray("[A]\r\nK=2\r\n"));
-        struct stat st {};
-        QVERIFY(::stat(path().c_str(), &st) == 0);
-        QVERIFY(st.st_mode & S_IWUSR);
+        QVERIFY(!storage.readOnly.count(path()));
     }
 
     // Blank lines each gain a CR when the store writes: a file of settings and line feeds, read
@@ -180,16 +163,12 @@ private slots:
 
     void unwritableFolderKeepsChangeInMemory()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes everywhere");
-        QTemporaryDir locked;
-        const std::string file = locked.filePath(QStringLiteral("setup.ini")).toStdString();
-        QVERIFY(::chmod(locked.path().toLocal8Bit().constData(), 0555) == 0);
+        storage.closedFolders.insert("/locked");
+        const std::string file = "/locked/setup.ini";
         TIniFile ini(storage, file);
         ini.WriteString("A", "K", "v");
         QCOMPARE(ini.ReadString("A", "K", "0"), std::string("v"));
-        QVERIFY(!std::filesystem::exists(file));
-        ::chmod(locked.path().toLocal8Bit().constData(), 0755);
+        QVERIFY(!storage.Exists(file));
     }
 };
 

@@ -8,17 +8,24 @@
 #include "gui/settings/tsetup.h"
 #include "support/testprogram.h"
 #include "gui/widgets/lazywindow.h"
+#include "gui/widgets/panels.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace vexmoor;
 
@@ -42,46 +49,167 @@ private slots:
     {
         TestProgram t(TestProgram::QuietIni, false);
         t.shell = std::make_unique<Shell>(t.session, t.dialogs);
-        const struct { const char* cls; const char* caption; int w; int h; } expected[] = {
-            {"vexmoor::THaupt", "Vexmoor v2.0", 475, 0},
-            {"vexmoor::TSetup", "personal sadism", 257, 225},
-            {"vexmoor::TAboutBox", "About...", 465, 265},
-            {"vexmoor::TSplashScr", "Vexmoor v1.0beta", 465, 95},
-            {"vexmoor::TSpeicherMenu", "Save game", 500, 188},
-            {"vexmoor::TLadenMenu", "Load game", 500, 188},
-            {"vexmoor::TDisclaimer", "Disclaimer - Please read carefully", 465, 372},
-            {"vexmoor::Tstat", "Game statistic", 378, 184},
-            {"vexmoor::TDelMenu", "Manage savegames", 500, 185},
-            {"vexmoor::Tvexmoor_host", "[ Host ] Vexmoor Multiplayer - Beta2", 575, 340},
-            {"vexmoor::Tvexmoor_client", "[ Client ]  Vexmoor Multiplayer - Beta2", 575, 340},
-            {"vexmoor::THelp", "Help", 456, 335},
-            {"vexmoor::Tshowstat", "Show statistic", 378, 190},
-        };
+        const QStringList order{"vexmoor::THaupt",       "vexmoor::TSetup",         "vexmoor::TAboutBox",
+                                "vexmoor::TSplashScr",   "vexmoor::TSpeicherMenu",  "vexmoor::TLadenMenu",
+                                "vexmoor::TDisclaimer",  "vexmoor::Tstat",          "vexmoor::TDelMenu",
+                                "vexmoor::Tvexmoor_host", "vexmoor::Tvexmoor_client", "vexmoor::THelp",
+                                "vexmoor::Tshowstat"};
         const auto& all = t.shell->All();
-        QCOMPARE(all.size(), std::size(expected));
-        // each window exists with caption and size from the start; the secondary ones build
-        // their contents on first use, and building changes neither
+        QCOMPARE(all.size(), std::size_t(order.size()));
+        // each window has its caption and size from the start (windowAsShown says which); the
+        // secondary ones build their contents on first use, and building changes neither
+        std::vector<std::pair<QString, QSize>> atStart;
+        for (QWidget* window : all)
+            atStart.emplace_back(window->windowTitle(), window->size());
         for (int pass = 0; pass < 2; ++pass) {
             for (std::size_t i = 0; i < all.size(); ++i) {
-                QCOMPARE(all[i]->metaObject()->className(), expected[i].cls);
-                QCOMPARE(all[i]->windowTitle(), QString::fromLatin1(expected[i].caption));
-                QVERIFY2(!all[i]->isVisible(), expected[i].cls);
-                if (expected[i].h > 0)
-                    QCOMPARE(all[i]->size(), QSize(expected[i].w, expected[i].h));
+                const QByteArray cls = order[qsizetype(i)].toLatin1();
+                QCOMPARE(all[i]->metaObject()->className(), cls.constData());
+                QCOMPARE(all[i]->windowTitle(), atStart[i].first);
+                QCOMPARE(all[i]->size(), atStart[i].second);
+                QVERIFY2(!all[i]->isVisible(), cls.constData());
                 if (i == 0)
                     continue;
                 auto* lazy = qobject_cast<LazyWindow*>(all[i]);
-                QVERIFY2(lazy, expected[i].cls);
+                QVERIFY2(lazy, cls.constData());
                 QCOMPARE(lazy->IsBuilt(), pass == 1);
                 lazy->EnsureBuilt();
             }
         }
-        auto* haupt = &t.shell->Haupt;
-        haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        QCOMPARE(haupt->width(), 475);
-        QCOMPARE(haupt->centralWidget()->size(), QSize(475, 250));
-        QCOMPARE(haupt->height(), haupt->menuBar()->height() + 250);
+    }
+
+    // Each window as the player first sees it: its caption and client area on the screen, every
+    // widget inside its parent, and every caption whole: wide enough, not written over another
+    // text, not under another widget.
+    void windowAsShown_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");         // the main window's below its menu bar
+        QTest::addColumn<QStringList>("rolling");  // moving through the window, in and out of sight
+        QTest::addColumn<QStringList>("overlaid"); // texts set on each other by design, "lower/upper"
+        const QStringList none;
+        QTest::newRow("THaupt") << "Vexmoor v2.0" << QSize(475, 250) << none
+                                << QStringList{"Label8/Label5"}; // "Ashgrove" on the corner of the big title
+        QTest::newRow("TSetup") << "personal sadism" << QSize(257, 225) << none << none;
+        QTest::newRow("TAboutBox") << "About..." << QSize(465, 265) << QStringList{"scroller1", "scroller2"} << none;
+        QTest::newRow("TSplashScr") << "Vexmoor v1.0beta" << QSize(465, 95) << none << none;
+        QTest::newRow("TSpeicherMenu") << "Save game" << QSize(500, 188) << none << none;
+        QTest::newRow("TLadenMenu") << "Load game" << QSize(500, 188) << none << none;
+        QTest::newRow("TDisclaimer") << "Disclaimer - Please read carefully" << QSize(465, 372) << none << none;
+        QTest::newRow("Tstat") << "Game statistic" << QSize(378, 184) << none << none;
+        QTest::newRow("TDelMenu") << "Manage savegames" << QSize(500, 185) << none << none;
+        QTest::newRow("Tvexmoor_host") << "[ Host ] Vexmoor Multiplayer - Beta2" << QSize(575, 340) << none << none;
+        QTest::newRow("Tvexmoor_client") << "[ Client ]  Vexmoor Multiplayer - Beta2" << QSize(575, 340) << none << none;
+        QTest::newRow("THelp") << "Help" << QSize(456, 335) << none << none;
+        QTest::newRow("Tshowstat") << "Show statistic" << QSize(378, 190) << none << none;
+    }
+    void windowAsShown()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QStringList, rolling);
+        QFETCH(QStringList, overlaid);
+        TestProgram t(TestProgram::QuietIni, false);
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
+        QWidget* window = nullptr;
+        for (QWidget* candidate : t.shell->All()) {
+            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + QTest::currentDataTag())
+                window = candidate;
+        }
+        QVERIFY(window);
+        const QString titleAtStart = window->windowTitle();
+        const QSize sizeAtStart = window->size();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowHandle()->title(), caption);
+        QCOMPARE(window->windowHandle()->geometry().size(), window->size());
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            const int menu = main->menuBar()->height();
+            QVERIFY(menu > 0);
+            QCOMPARE(main->menuBar()->geometry(), QRect(0, 0, client.width(), menu));
+            QCOMPARE(main->centralWidget()->geometry(), QRect(QPoint(0, menu), client));
+            QCOMPARE(window->size(), QSize(client.width(), menu + client.height()));
+        } else {
+            QCOMPARE(window->size(), client);
+        }
+        // as the window had them from the start, before its contents were built
+        QCOMPARE(titleAtStart, caption);
+        QCOMPARE(sizeAtStart, window->size());
+
+        // once a notice that passes over the window (the statistic's flash) has gone
+        const QList<PassingNotice*> notices = window->findChildren<PassingNotice*>();
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(notices.cbegin(), notices.cend(),
+                                              [](QWidget* notice) { return notice->isVisible(); }),
+                                 20000);
+
+        // where a widget's caption is drawn, in its parent: the ink alone, and the room it has
+        struct Caption {
+            QString text;
+            QRect room;
+            QRect ink;
+        };
+        const auto captionOf = [](QWidget* w) {
+            Caption c;
+            c.room = w->geometry();
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->wordWrap() || label->textFormat() == Qt::RichText)
+                    return c;
+                c.text = label->text();
+                align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+                const int inset = label->margin() + std::max(label->indent(), 0);
+                c.room = label->contentsRect().adjusted(inset, label->margin(), -inset, -label->margin())
+                             .translated(label->pos());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                c.text = button->text().remove(QLatin1Char('&'));
+                if (qobject_cast<QPushButton*>(w)) {
+                    align = Qt::AlignCenter;
+                    if (!button->icon().isNull())
+                        c.room.setLeft(c.room.left() + button->iconSize().width() + 4);
+                } else { // a check box or radio button: the box comes first
+                    c.room.setLeft(c.room.left() + w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                                   w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w));
+                }
+            }
+            if (c.text.isEmpty() || c.text.contains(QLatin1Char('\n')))
+                return Caption();
+            const QFontMetrics metrics = w->fontMetrics();
+            const QRect line = QStyle::alignedRect(w->layoutDirection(), align,
+                                                   QSize(metrics.horizontalAdvance(c.text), metrics.height()), c.room);
+            c.ink = metrics.tightBoundingRect(c.text).translated(line.left(), line.top() + metrics.ascent());
+            return c;
+        };
+        // a label without a picture or a background shows only its text
+        const auto hides = [](QWidget* w) {
+            auto* label = qobject_cast<QLabel*>(w);
+            return !label || label->autoFillBackground() || !label->pixmap().isNull();
+        };
+
+        QStringList faults;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isWindow() || !widget->isVisibleTo(window))
+                continue;
+            if (!rolling.contains(widget->objectName()) && !widget->parentWidget()->rect().contains(widget->geometry()))
+                faults << widget->objectName() + " outside " + widget->parentWidget()->objectName();
+            const Caption caption = captionOf(widget);
+            if (caption.text.isEmpty())
+                continue;
+            if (widget->fontMetrics().horizontalAdvance(caption.text) > caption.room.width())
+                faults << widget->objectName() + " too narrow for \"" + caption.text + "\"";
+            // the siblings stacked above it (created later, or raised)
+            const QObjectList& stack = widget->parentWidget()->children();
+            for (qsizetype i = stack.indexOf(widget) + 1; i < stack.size(); ++i) {
+                auto* above = qobject_cast<QWidget*>(stack[i]);
+                if (!above || above->isWindow() || !above->isVisibleTo(window))
+                    continue;
+                const QString pair = widget->objectName() + "/" + above->objectName();
+                if (captionOf(above).ink.intersects(caption.ink) && !overlaid.contains(pair))
+                    faults << pair + " write on each other";
+                else if (hides(above) && above->geometry().intersects(caption.ink))
+                    faults << above->objectName() + " covers " + widget->objectName();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void splashStartShowsTheSplash()
