@@ -70,7 +70,10 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     for (int n = 1; n <= CellCount; ++n) {
         auto* cell = findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
         cells_[n - 1] = cell;
-        connect(cell, &CellImage::clicked, this, [this, n](Qt::MouseButton) { ImageClick(n); });
+        connect(cell, &CellImage::activated, this, [this, n](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                ImageClick(n);
+        });
     }
     ui->Image26->setPicture(Picture::Victim);
     ui->Image27->setPicture(Picture::Dragon);

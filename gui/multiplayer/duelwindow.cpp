@@ -70,11 +70,11 @@ void DuelWindow::bindBoard(const Form& form)
         CellImage* ownCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(own));
         enemyCells_[static_cast<std::size_t>(i)] = enemyCell;
         ownCells_[static_cast<std::size_t>(i)] = ownCell;
-        connect(enemyCell, &CellImage::clicked, this, [this, enemy](Qt::MouseButton b) {
+        connect(enemyCell, &CellImage::activated, this, [this, enemy](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
                 EnemyCellClick(enemy);
         });
-        connect(ownCell, &CellImage::clicked, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
+        connect(ownCell, &CellImage::activated, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
         // The own cells have an empty context menu: a right click there places a Dragon, nothing else.
         ownCell->setContextMenuPolicy(Qt::PreventContextMenu);
     }

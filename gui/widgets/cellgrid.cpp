@@ -99,9 +99,11 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!enterButton_ || !enterButton_->isEnabled())
+        if (!enterButton_)
             return false;
-        enterButton_->click();
+        // a disabled bomb button means not yet: Return never presses the cell itself
+        if (enterButton_->isEnabled())
+            enterButton_->click();
         return true;
     default:
         return false;

@@ -22,9 +22,12 @@ QString PictureDescription(Picture picture)
 }
 
 CellImage::CellImage(QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // a lone picture takes no focus; a board gives Tab focus to its current cell
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit activated(Qt::LeftButton); });
 }
 
 void CellImage::setPicture(Picture picture)
@@ -61,8 +64,10 @@ QString CellImage::accessibleText() const
 
 void CellImage::press(Qt::MouseButton button)
 {
-    if (isEnabled())
-        emit clicked(button);
+    if (button == Qt::LeftButton)
+        click();  // nothing happens while disabled
+    else if (isEnabled())
+        emit activated(button);
 }
 
 void CellImage::paintEvent(QPaintEvent*)
@@ -80,21 +85,12 @@ void CellImage::paintEvent(QPaintEvent*)
 
 void CellImage::mousePressEvent(QMouseEvent* event)
 {
-    if (isEnabled())
-        emit clicked(event->button());
-    event->accept();
-}
-
-void CellImage::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void CellImage::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
+    if (event->button() == Qt::RightButton) {
+        emit activated(Qt::RightButton);
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
 }
 
 } // namespace vexmoor

@@ -1,13 +1,15 @@
 #pragma once
-// One 25 x 25 cell of a battlefield: shows one of the six pictures and reports clicks while enabled.
-// A cell on a board also knows its row and column, so a screen reader can say where it is.
+// One 25 x 25 cell of a battlefield: a button that shows one of the six pictures. It clicks as
+// every button does with the left button, and also answers a press of the right button (the own
+// duel field places a Dragon with it). A cell on a board also knows its row and column, so a
+// screen reader can say where it is.
 #include "core/game/gamestate.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace vexmoor {
 
-class CellImage : public QWidget {
+class CellImage : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(int picture READ pictureIndex)
 
@@ -35,13 +37,12 @@ public:
     void press(Qt::MouseButton button);
 
 signals:
-    void clicked(Qt::MouseButton button);
+    // The left button clicked the cell, or the right button pressed it.
+    void activated(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_ = Picture::Smile;
