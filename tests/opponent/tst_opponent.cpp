@@ -21,8 +21,10 @@ using namespace vexmoor::probe;
 
 namespace {
 
-// Short enough for quick tests, long enough for two messages never to arrive as one.
-constexpr int TestGap = 20;
+// Messages have no framing: two that follow each other too closely arrive as one. The gap is the
+// program's own, so that a busy machine (one that serves a socket only every hundred
+// milliseconds) still reads them apart.
+const int TestGap = OpponentOptions().gap;
 
 void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {

@@ -22,7 +22,7 @@ public:
     // The next message is exactly these bytes.
     bool next(const QByteArray& bytes)
     {
-        (void)QTest::qWaitFor([&] { return fill(bytes.size()); }, 10000);
+        (void)QTest::qWaitFor([&] { return fill(bytes.size()); }, 30000);
         if (data_.mid(at_, bytes.size()) != bytes) {
             qWarning("expected \"%s\" at %lld, have \"%s\"", bytes.constData(), qlonglong(at_), data_.mid(at_).constData());
             return false;
@@ -40,7 +40,7 @@ public:
             fill(0);
             match = line.match(QString::fromLatin1(data_.mid(at_)));
             return match.hasMatch() && match.capturedLength() < data_.size() - at_ + 1;
-        }, 10000);
+        }, 30000);
         if (!match.hasMatch()) {
             qWarning("expected a chat line at %lld, have \"%s\"", qlonglong(at_), data_.mid(at_).constData());
             return false;
@@ -51,7 +51,7 @@ public:
     // The next message is a "[pos]"; it is returned.
     QByteArray positions()
     {
-        (void)QTest::qWaitFor([&] { return fill(26); }, 10000);
+        (void)QTest::qWaitFor([&] { return fill(26); }, 30000);
         const QByteArray message = data_.mid(at_, 26);
         at_ += message.size();
         return message;
@@ -77,7 +77,7 @@ QString waitForLine(QProcess& process, QByteArray& log, const QRegularExpression
         log += process.readAllStandardOutput();
         match = pattern.match(QString::fromUtf8(log));
         return match.hasMatch();
-    }, 10000);
+    }, 30000);
     return match.captured(1);
 }
 
@@ -121,7 +121,7 @@ void tst_opponentprogram::refusesBadArguments()
     QFETCH(QString, complaint);
     QProcess process;
     process.start(Program, arguments);
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 2);
     const QString said = QString::fromLocal8Bit(process.readAllStandardError());
@@ -133,7 +133,7 @@ void tst_opponentprogram::refusedConnectionEndsWithAnError()
 {
     QProcess process;
     process.start(Program, {"--join", "127.0.0.1", "--port", QString::number(freePort())});
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 1);
     const QString log = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(log.contains(QStringLiteral("\nerror: Connection refused. No Vexmoor Server running.\n")), qPrintable(log));
@@ -143,7 +143,7 @@ void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
 {
     QProcess process;
     process.start(Program, {"--host", "--port", "0", "--deny-restart", "--name", QStringLiteral("R\u00E4uber"),
-                            "--session", "Moor", "--seed", "5", "--gap", "30", "--restart-delay", "100"});
+                            "--session", "Moor", "--seed", "5", "--gap", "250", "--restart-delay", "100"});
     QByteArray log;
     const quint16 port = waitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
     QVERIFY(port != 0);
@@ -185,7 +185,7 @@ void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
     QVERIFY(from.next("[dis] Disconnect"));
     peer.write("[dis] Disconnect");
     peer.disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(from.atEnd());

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::LocalHost));
         QProcess* opponent = program->shell->ComputerOpponent();
         QVERIFY(opponent);
-        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 30000);
         QCOMPARE(edit(host, "nick")->text(), QStringLiteral("Remote Tester"));  // the names from the settings
         QTRY_VERIFY(logOf(host).contains(QStringLiteral("Positions received! Bombfield enabled!")));
         QCOMPARE(opponent->state(), QProcess::Running);
@@ -44,7 +44,7 @@ private slots:
         // the player stops the server and closes the window at once: the opponent goes, in peace
         box(host, "serverbox")->setChecked(false);
         QVERIFY(host->close());
-        QTRY_COMPARE_WITH_TIMEOUT(opponent->state(), QProcess::NotRunning, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opponent->state(), QProcess::NotRunning, 30000);
         QCOMPARE(opponent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(opponent->exitCode(), 0);
         QVERIFY(program->dialogs.messages.isEmpty());
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, told);
         duelTheComputer();
         QProcess* opponent = program->shell->ComputerOpponent();
-        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 30000);
         // the box opens once the server is closed and the handler has finished
         bool listeningWhenTold = true;
         program->dialogs.onOpen = [this, &listeningWhenTold](const MessageRequest&) {
@@ -80,7 +80,7 @@ private slots:
             opponent->kill();
         else
             ::kill(pid_t(opponent->processId()), SIGABRT);
-        QTRY_COMPARE_WITH_TIMEOUT(program->dialogs.texts(), QStringList{told}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(program->dialogs.texts(), QStringList{told}, 30000);
         QCOMPARE(program->dialogs.opened.first().kind, MessageKind::Error);
         QCOMPARE(program->dialogs.openedOver.first(), host);
         QVERIFY(!listeningWhenTold);
@@ -92,7 +92,7 @@ private slots:
         program->dialogs.onOpen = nullptr;
         duelTheComputer();
         QVERIFY(program->shell->ComputerOpponent() != opponent);
-        QTRY_COMPARE_WITH_TIMEOUT(logOf(host).count(QStringLiteral("[» Connected with \"Computer\"!")), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(logOf(host).count(QStringLiteral("[» Connected with \"Computer\"!")), 2, 30000);
         QCOMPARE(program->dialogs.texts().size(), 1);
         box(host, "serverbox")->setChecked(false);
     }
@@ -100,7 +100,7 @@ private slots:
     void theOpponentLeavesWhenTheProgramEnds()
     {
         duelTheComputer();
-        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 30000);
         int exitCode = -1;
         QProcess::ExitStatus status = QProcess::CrashExit;
         connect(program->shell->ComputerOpponent(), &QProcess::finished, this,

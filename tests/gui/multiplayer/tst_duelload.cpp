@@ -339,8 +339,10 @@ void tst_duelload::hostIsNotLockedOutBySquatters()
     // The squatters have been silent for too long now: all go but the newest, the host's opponent.
     host->server().SetIdleTimeout(200);
     QTRY_COMPARE(host->server().ConnectionCount(), 1);
+    const qsizetype before = logOf(host).size();
     box(client, "serverbox")->setChecked(true);
-    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Clienty\"!"));
+    // the last squatter's departure may be logged before or after the player's greeting
+    QTRY_VERIFY(logOf(host).mid(before).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
     // the player is the opponent now: the last squatter goes, the player stays as long as he likes
     QTRY_COMPARE(int(std::count_if(squatters.begin(), squatters.end(), [](const auto& squatter) {
                      return squatter->state() == QAbstractSocket::ConnectedState;
