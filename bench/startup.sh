@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time, resident memory and close-to-exit time of the game next to the Qt floor,
 # under a private Xvfb, interleaved runs. Splash, disclaimer and fading are off, so the
-# figures are the program's own cost. Usage: bench/startup.sh [-n RUNS]
+# figures are the program's own cost. The language is the caller's: LANGUAGE=de bench/startup.sh
+# measures the German game. Usage: bench/startup.sh [-n RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -16,7 +17,8 @@ cmake --build build/bench-floor --target qt-floor makestat >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game" "$work/floor"
-cp build/release/vexmoor build/release/license.txt build/release/help.txt "$work/game/"
+cp build/release/vexmoor build/release/license.txt build/release/help*.txt "$work/game/"
+mkdir -p "$work/game/translations" && cp build/release/translations/*.qm "$work/game/translations/"
 printf '[Einstellungen]\r\nName=Bench\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=Remote\r\nServer=Bench\r\n' \
     > "$work/game/setup.ini"
 build/bench-floor/bench/makestat "$work/game/"

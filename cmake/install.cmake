@@ -13,7 +13,8 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
 set(_vexmoor_id org.example.vexmoor)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
-install(FILES data/license.txt data/help.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
+install(FILES data/license.txt data/help.txt data/help_de.txt data/help_fr.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
 # The menu entry names the program by its full path unless it lands where PATH finds it (/usr,
 # /usr/local, the .deb's /usr/games): a desktop started before ~/.local/bin joined PATH, as on
 # Debian until the next login, still starts a game installed under ~/.local.
@@ -49,7 +50,8 @@ foreach(_page vexmoor.6 vexmoor-opponent.6)
 endforeach()
 
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
-install(FILES data/license.txt data/help.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES data/license.txt data/help.txt data/help_de.txt data/help_fr.txt DESTINATION . COMPONENT portable
+        EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME vexmoor)
 set(CPACK_PACKAGE_VENDOR "the Vexmoor team")
@@ -68,6 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # the Qt packages (and their versions) from the libraries the program links, via dpkg-shlibdeps
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own buttons and dialogs in the player's language
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "vexmoor-${PROJECT_VERSION}-portable-${CMAKE_SYSTEM_PROCESSOR}")
 # each generator packs one component: the .deb the installed layout, the .tar.gz the portable folder
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)

@@ -18,7 +18,10 @@ vexmoor_install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
+# qt6-tools-dev and qt6-l10n-tools make the translations; qt6-translations-l10n holds Qt's own texts
+# (Yes, No, the file dialog) in the player's language
+VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core
+                        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # the validators of the desktop entry and the metainfo, run by the tests
 VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream)
 # packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies

@@ -28,7 +28,9 @@ vexmoor_stop_xvfb() {
 vexmoor_portable_folder() {
     mkdir -p "$2"
     cp "$1" "$2/vexmoor"
-    cp "$(dirname "$1")/license.txt" "$(dirname "$1")/help.txt" "$2/"
+    cp "$(dirname "$1")"/license.txt "$(dirname "$1")"/help*.txt "$2/"
+    # the translations, where the build made them
+    [ -d "$(dirname "$1")/translations" ] && { mkdir -p "$2/translations"; cp "$(dirname "$1")"/translations/*.qm "$2/translations/"; }
     printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=%s\r\n' \
         "$3" "${4:-$3}" "${5:-Key arena}" >"$2/setup.ini"
 }

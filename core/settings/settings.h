@@ -1,5 +1,7 @@
 #pragma once
 // setup.ini as typed values: every key, its default and the "ja" rule in one place.
+#include "core/text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@ inline constexpr std::size_t MaxNameLength = 31;
 // would cut it short), and none "ÿ" (code 255, which a savegame reads back as a NUL).
 bool IsStorableName(const std::string& cp1252);
 // The rule in words (UTF-8), for the messages that refuse a name.
-inline constexpr const char* NameRuleText =
-    "a name has at most 31 characters, all of Windows-1252, none a control character and none \"ÿ\"";
+inline constexpr const char* NameRuleText = VEXMOOR_TRANSLATE_NOOP(
+    "vexmoor::Core", "a name has at most 31 characters, all of Windows-1252, none a control character and none \"ÿ\"");
 // A name is blank when nothing is left of it after removing the characters 0..32 at both ends,
 // the trimming that reading setup.ini applies. The settings dialog asks for a blank name again, a
 // duel does not start with one, the computer opponent refuses one.

@@ -1,4 +1,5 @@
 // Vexmoor: bomb the Victims, spare the Dragons.
+#include "gui/app/language.h"
 #include "gui/app/shell.h"
 #include "core/session/session.h"
 #include "platform/dataplaces.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     vexmoor::InstallWindowIcon();
     vexmoor::QtStorage storage;
     const vexmoor::DataPlaces places = vexmoor::DataPlacesOfThisProgram();
+    vexmoor::InstallTranslations(app, places.infoFolders);
     vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
     vexmoor::QtDialogs dialogs;
     vexmoor::Shell shell(session, dialogs, places.infoFolders);

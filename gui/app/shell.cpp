@@ -230,7 +230,7 @@ void Shell::startOpponent(quint16 port)
     connect(opponent_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        dialogs_.Open({QStringLiteral("The computer opponent could not be started (%1).").arg(opponentProgram_),
+        dialogs_.Open({tr("The computer opponent could not be started (%1).").arg(opponentProgram_),
                        QString(), MessageKind::Error},
                       &vexmoor_host);
     });
@@ -247,8 +247,8 @@ void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
     // item starts a new one. The box opens once this handler has finished.
     vexmoor_host.StopServer();
     const QString text = status == QProcess::CrashExit
-                             ? QStringLiteral("The computer opponent stopped: it was ended by signal %1.").arg(exitCode)
-                             : QStringLiteral("The computer opponent stopped with exit code %1.").arg(exitCode);
+                             ? tr("The computer opponent stopped: it was ended by signal %1.").arg(exitCode)
+                             : tr("The computer opponent stopped with exit code %1.").arg(exitCode);
     QTimer::singleShot(0, this, [this, text] {
         dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
     });

@@ -25,7 +25,7 @@ TAboutBox::TAboutBox(Dialogs& dialogs, const QString& homepage, const QString& i
     , inspiration_(inspiration)
     , ui(this)
 {
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     MakeToolWindow(this, 465, 265);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
@@ -48,8 +48,8 @@ void TAboutBox::Build()
     ui->SpeedButton3->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("web")));
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("web")));
-    ui->SpeedButton2->setToolTip(QStringLiteral("Visit ") + inspiration_);
-    ui->SpeedButton1->setToolTip(QStringLiteral("Visit ") + homepage_);
+    ui->SpeedButton2->setToolTip(tr("Visit %1").arg(inspiration_));
+    ui->SpeedButton1->setToolTip(tr("Visit %1").arg(homepage_));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TAboutBox::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TAboutBox::SpeedButton3Click);

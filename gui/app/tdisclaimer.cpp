@@ -19,7 +19,7 @@ TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList
     , ui(this)
 {
     setObjectName(QStringLiteral("Disclaimer"));
-    setWindowTitle(QStringLiteral("Disclaimer - Please read carefully"));
+    setWindowTitle(tr("Disclaimer - Please read carefully"));
     MakeToolWindow(this, 465, 372);
     FormCreate();
 }
@@ -52,12 +52,13 @@ void TDisclaimer::ShowTerms()
         ui->Memo1->setPlainText(terms_.join(QLatin1Char('\n')));
         return;
     }
-    for (const char* line : {"", "Could not load license.txt!", "Please obtain an original copy of Vexmoor_v20.zip,",
-                             "or unpack the zip-file with all included files."})
-        ui->Memo1->appendPlainText(QString::fromLatin1(line));
+    for (const char* line : {"", QT_TR_NOOP("Could not load license.txt!"),
+                             QT_TR_NOOP("Please obtain an original copy of Vexmoor_v20.zip,"),
+                             QT_TR_NOOP("or unpack the zip-file with all included files.")})
+        ui->Memo1->appendPlainText(tr(line));
     // without the terms there is nothing to agree to
     ui->SpeedButton1->setEnabled(false);
-    ui->SpeedButton2->setText(QStringLiteral("Close Vexmoor"));
+    ui->SpeedButton2->setText(tr("Close Vexmoor"));
 }
 
 void TDisclaimer::BitBtn1Click()
@@ -82,7 +83,7 @@ void TDisclaimer::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    dialogs_.Inform(QStringLiteral("Please use the buttons to agree or disagree"));
+    dialogs_.Inform(tr("Please use the buttons to agree or disagree"));
 }
 
 } // namespace vexmoor

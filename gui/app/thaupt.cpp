@@ -279,8 +279,8 @@ void THaupt::connectKeyboard()
         button->setFocusPolicy(Qt::TabFocus);
         ShowKeyboardFocus(button);
     }
-    ui->RestartBut->setAccessibleName(QStringLiteral("Next round"));
-    ui->BombIt->setAccessibleDescription(QStringLiteral("Bomb the five marked cells"));
+    ui->RestartBut->setAccessibleName(tr("Next round"));
+    ui->BombIt->setAccessibleDescription(tr("Bomb the five marked cells"));
     setTabOrder(cells_[0], ui->BombIt);
     setTabOrder(ui->BombIt, ui->RestartBut);
     announcer_ = new Announcer(ui->centralwidget);
@@ -340,7 +340,7 @@ void THaupt::SetOpacity(int opacity)
 
 void THaupt::SetPlayerName(const QString& name)
 {
-    ui->Label3->setText(QStringLiteral("Player \"") + name + QLatin1Char('"'));
+    ui->Label3->setText(tr("Player \"%1\"").arg(name));
 }
 
 void THaupt::setStatusText(const QString& text)

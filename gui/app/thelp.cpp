@@ -12,8 +12,8 @@ THelp::THelp(const QStringList& infoFolders)
     , infoFolders_(infoFolders)
     , ui(this)
 {
-    setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Help"));
+    setObjectName(tr("Help"));
+    setWindowTitle(tr("Help"));
     MakeToolWindow(this, 456, 335);
     FormCreate();
 }
@@ -33,7 +33,10 @@ THelp::~THelp() = default;
 void THelp::FormCreate()
 {
     CentreOnScreen(this);
-    textLoaded_ = ReadInfoText(QStringLiteral("help.txt"), infoFolders_, text_);
+    // the help in the player's language where there is one, else the English help.txt
+    const QString english = QStringLiteral("help.txt");
+    const QString own = tr("help.txt", "the name of the help file in this language");
+    textLoaded_ = (own != english && ReadInfoText(own, infoFolders_, text_)) || ReadInfoText(english, infoFolders_, text_);
 }
 
 void THelp::ShowText()
@@ -42,9 +45,10 @@ void THelp::ShowText()
         ui->Memo1->setPlainText(text_.join(QLatin1Char('\n')));
         return;
     }
-    for (const char* line : {"", "Could not load help.txt!", "Please obtain an original copy of Vexmoor_v13.zip,",
-                             "or unpack the zip-file with all included files."})
-        ui->Memo1->appendPlainText(QString::fromLatin1(line));
+    for (const char* line : {"", QT_TR_NOOP("Could not load help.txt!"),
+                             QT_TR_NOOP("Please obtain an original copy of Vexmoor_v13.zip,"),
+                             QT_TR_NOOP("or unpack the zip-file with all included files.")})
+        ui->Memo1->appendPlainText(tr(line));
 }
 
 void THelp::SpeedButton1Click()

@@ -396,13 +396,13 @@ void DuelWindow::SaveLogToFile()
     QStringList lines;
     for (int i = 0; i < form_.logbox->count(); ++i)
         lines.append(form_.logbox->item(i)->text());
-    saveLines(lines, QStringLiteral("Save log to file"));
+    saveLines(lines, tr("Save log to file"));
 }
 
 void DuelWindow::SaveChatToFile()
 {
     const QString text = form_.Memo1->toPlainText();
-    saveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), QStringLiteral("Save chat to file"));
+    saveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), tr("Save chat to file"));
 }
 
 void DuelWindow::saveLines(const QStringList& lines, const QString& title)
@@ -410,7 +410,7 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
     FileRequest request;
     request.save = true;
     request.title = title;
-    request.filter = QStringLiteral("Textfile - *.txt (*.txt);;Logfile - *.log (*.log);;All types - *.* (*)");
+    request.filter = tr("Textfile - *.txt (*.txt);;Logfile - *.log (*.log);;All types - *.* (*)");
     request.defaultSuffix = QStringLiteral("txt");
     const QString fileName = dialogs_.FileName(request);
     if (fileName.isEmpty())
@@ -423,7 +423,7 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
     }
     QtStorage files;
     if (files.Write(QFile::encodeName(fileName).toStdString(), content) != WriteStatus::Written)
-        reportError(QStringLiteral("Could not save to file \"%1\"").arg(fileName));
+        reportError(tr("Could not save to file \"%1\"").arg(fileName));
 }
 
 void DuelWindow::EraseLog()

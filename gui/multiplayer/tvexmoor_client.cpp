@@ -13,7 +13,7 @@ Tvexmoor_client::Tvexmoor_client(Dialogs& dialogs)
     , ui(new Ui::Tvexmoor_client)
 {
     setObjectName(QStringLiteral("vexmoor_client"));
-    setWindowTitle(QStringLiteral("[ Client ]  Vexmoor Multiplayer - Beta2"));
+    setWindowTitle(tr("[ Client ]  Vexmoor Multiplayer - Beta2"));
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     CentreOnScreen(this);
 }

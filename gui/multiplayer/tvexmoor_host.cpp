@@ -16,7 +16,7 @@ Tvexmoor_host::Tvexmoor_host(Dialogs& dialogs)
     , ui(new Ui::Tvexmoor_host)
 {
     setObjectName(QStringLiteral("vexmoor_host"));
-    setWindowTitle(QStringLiteral("[ Host ] Vexmoor Multiplayer - Beta2"));
+    setWindowTitle(tr("[ Host ] Vexmoor Multiplayer - Beta2"));
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     CentreOnScreen(this);
 }

@@ -4,7 +4,7 @@
 namespace vexmoor {
 
 TDelMenu::TDelMenu()
-    : SlotWindow(QStringLiteral("DelMenu"), QStringLiteral("Manage savegames"), 500, 185)
+    : SlotWindow(QStringLiteral("DelMenu"), tr("Manage savegames"), 500, 185)
     , ui(this)
 {
     connect(this, &SlotWindow::SlotChosen, this, &TDelMenu::DeleteButtonClick);
@@ -36,7 +36,7 @@ void TDelMenu::ShowDeleted(int n)
     if (n < 1 || n > 3)
         return;
     SlotGroup& g = group(n);
-    g.group->setTitle(QStringLiteral("Slot") + QString::number(n));
+    g.group->setTitle(tr("Slot%1").arg(n));
     g.geld->setText(QStringLiteral("000"));
     g.vc->setText(QStringLiteral("0"));
     g.dc->setText(QStringLiteral("0"));

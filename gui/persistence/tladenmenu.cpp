@@ -4,7 +4,7 @@
 namespace vexmoor {
 
 TLadenMenu::TLadenMenu()
-    : SlotWindow(QStringLiteral("LadenMenu"), QStringLiteral("Load game"), 500, 188)
+    : SlotWindow(QStringLiteral("LadenMenu"), tr("Load game"), 500, 188)
     , ui(this)
 {
     connect(this, &SlotWindow::SlotChosen, this, &TLadenMenu::LoadButtonClick);

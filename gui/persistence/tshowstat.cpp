@@ -18,7 +18,7 @@ Tshowstat::Tshowstat(Dialogs& dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("showstat"));
-    setWindowTitle(QStringLiteral("Show statistic"));
+    setWindowTitle(tr("Show statistic"));
     MakeToolWindow(this, 378, 190);
     FormCreate();
 }
@@ -54,13 +54,13 @@ void Tshowstat::ShowFile(const QString& path, const DataFileValues& file)
         QString text;
         switch (file.status) {
         case DataFileStatus::Missing:
-            text = QStringLiteral("Could not load \"%1\"!");
+            text = tr("Could not load \"%1\"!");
             break;
         case DataFileStatus::Unreadable:
-            text = QStringLiteral("Could not load \"%1\"! The file cannot be read.");
+            text = tr("Could not load \"%1\"! The file cannot be read.");
             break;
         default:
-            text = QStringLiteral("Could not load \"%1\"! It is not a readable Vexmoor statistic file.");
+            text = tr("Could not load \"%1\"! It is not a readable Vexmoor statistic file.");
             break;
         }
         dialogs_.Inform(text.arg(path));

@@ -6,7 +6,7 @@
 namespace vexmoor {
 
 TSpeicherMenu::TSpeicherMenu()
-    : SlotWindow(QStringLiteral("SpeicherMenu"), QStringLiteral("Save game"), 500, 188)
+    : SlotWindow(QStringLiteral("SpeicherMenu"), tr("Save game"), 500, 188)
     , ui(this)
 {
     connect(this, &SlotWindow::SlotChosen, this, &TSpeicherMenu::SaveButtonClick);
@@ -32,7 +32,7 @@ void TSpeicherMenu::ShowPriceLine(const QString& line)
 
 void TSpeicherMenu::slotFilled(QPushButton* button)
 {
-    button->setText(QStringLiteral("overwrite"));
+    button->setText(tr("overwrite"));
 }
 
 void TSpeicherMenu::showEvent(QShowEvent* event)

@@ -21,7 +21,7 @@ Tstat::Tstat(Session& session, Dialogs& dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("stat"));
-    setWindowTitle(QStringLiteral("Game statistic"));
+    setWindowTitle(tr("Game statistic"));
     MakeToolWindow(this, 378, 184);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
@@ -105,8 +105,8 @@ void Tstat::showCounters()
 void Tstat::SpeedButton1Click()
 {
     FileRequest request;
-    request.title = QStringLiteral("Open Vexmoor Statistic file");
-    request.filter = QStringLiteral("Vexmoor Statistic file (*.stat)");
+    request.title = tr("Open Vexmoor Statistic file");
+    request.filter = tr("Vexmoor Statistic file (*.stat)");
     request.defaultSuffix = QStringLiteral("stat");
     const QString name = dialogs_.FileName(request);
     if (!name.isEmpty())
@@ -117,8 +117,8 @@ void Tstat::SpeedButton2Click()
 {
     FileRequest request;
     request.save = true;
-    request.title = QStringLiteral("Save Vexmoor Statistic file");
-    request.filter = QStringLiteral("Vexmoor Statistic (*.stat)");
+    request.title = tr("Save Vexmoor Statistic file");
+    request.filter = tr("Vexmoor Statistic (*.stat)");
     request.defaultSuffix = QStringLiteral("stat");
     const QString name = dialogs_.FileName(request);
     if (!name.isEmpty())
@@ -139,13 +139,13 @@ void Tstat::SpeedButton4Click()
 
 void Tstat::SpeedButton5Click()
 {
-    if (!dialogs_.Confirm(QStringLiteral("Do you really want to delete your current statistic?")))
+    if (!dialogs_.Confirm(tr("Do you really want to delete your current statistic?")))
         return;
     const Session::StatisticDeletion deletion = session_.DeleteStatistic();
     if (deletion.deleted)
-        dialogs_.Inform(QStringLiteral("\"Vexmoor.stat\" successfully deleted!"));
+        dialogs_.Inform(tr("\"Vexmoor.stat\" successfully deleted!"));
     else
-        dialogs_.Inform(QStringLiteral("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
+        dialogs_.Inform(tr("Could not delete \"Vexmoor.stat\"! File not found or write protected."));
     if (deletion.fileGone)
         Timer1Timer();
 }

@@ -9,6 +9,7 @@
 #include "gui/widgets/namefield.h"
 #include "gui/widgets/pictures.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -21,7 +22,7 @@ TSetup::TSetup(Session& session, Dialogs& dialogs)
     , ui(this)
 {
     setObjectName(QStringLiteral("Setup"));
-    setWindowTitle(QStringLiteral("personal sadism"));
+    setWindowTitle(tr("personal sadism"));
     MakeToolWindow(this, 257, 225);
     FormCreate();
 }
@@ -87,21 +88,21 @@ void TSetup::FormCreate()
 void TSetup::SpeedButton1Click()
 {
     const struct { QLineEdit* field; const char* blank; const char* unstorable; } required[] = {
-        {ui->Spielername, "Please enter your name for singleplayer games",
-         "Your name for singleplayer games cannot be stored: "},
-        {ui->Multiname, "Please enter your name for multiplayer games",
-         "Your name for multiplayer games cannot be stored: "},
-        {ui->Servername, "Please enter your servername for multiplayer games",
-         "Your servername cannot be stored: "},
+        {ui->Spielername, QT_TR_NOOP("Please enter your name for singleplayer games"),
+         QT_TR_NOOP("Your name for singleplayer games cannot be stored: %1.")},
+        {ui->Multiname, QT_TR_NOOP("Please enter your name for multiplayer games"),
+         QT_TR_NOOP("Your name for multiplayer games cannot be stored: %1.")},
+        {ui->Servername, QT_TR_NOOP("Please enter your servername for multiplayer games"),
+         QT_TR_NOOP("Your servername cannot be stored: %1.")},
     };
     for (const auto& entry : required) {
         if (IsBlankName(entry.field->text().toStdString())) {
-            dialogs_.Inform(QString::fromLatin1(entry.blank));
+            dialogs_.Inform(tr(entry.blank));
             return;
         }
         // a name that came in past the field's own check (setup.ini, a savegame, the host window)
         if (!FitsName(entry.field->text())) {
-            dialogs_.Inform(QString::fromLatin1(entry.unstorable) + QString::fromUtf8(NameRuleText) + u'.');
+            dialogs_.Inform(tr(entry.unstorable).arg(QCoreApplication::translate("vexmoor::Core", NameRuleText)));
             return;
         }
     }
@@ -122,7 +123,7 @@ void TSetup::SpeedButton2Click()
 
 void TSetup::SpeedButton3Click()
 {
-    if (!dialogs_.Confirm(QStringLiteral("restore defaults?")))
+    if (!dialogs_.Confirm(tr("restore defaults?")))
         return;
     const SettingsValues defaults = DefaultSettings();
     ui->Spielername->setText(QString::fromStdString(defaults.PlayerName));

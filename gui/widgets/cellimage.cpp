@@ -3,6 +3,7 @@
 #include "gui/widgets/pictures.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,12 +12,12 @@ namespace vexmoor {
 QString PictureDescription(Picture picture)
 {
     switch (picture) {
-    case Picture::Smile: return QStringLiteral("plain");
-    case Picture::Mark: return QStringLiteral("marked");
-    case Picture::Victim: return QStringLiteral("Victim");
-    case Picture::Dragon: return QStringLiteral("Dragon");
-    case Picture::VictimHit: return QStringLiteral("bombed Victim");
-    case Picture::DragonHit: return QStringLiteral("bombed Dragon");
+    case Picture::Smile: return QCoreApplication::translate("vexmoor::CellImage", "plain");
+    case Picture::Mark: return QCoreApplication::translate("vexmoor::CellImage", "marked");
+    case Picture::Victim: return QCoreApplication::translate("vexmoor::CellImage", "Victim");
+    case Picture::Dragon: return QCoreApplication::translate("vexmoor::CellImage", "Dragon");
+    case Picture::VictimHit: return QCoreApplication::translate("vexmoor::CellImage", "bombed Victim");
+    case Picture::DragonHit: return QCoreApplication::translate("vexmoor::CellImage", "bombed Dragon");
     }
     return QString();
 }
@@ -59,7 +60,7 @@ QString CellImage::accessibleText() const
 {
     if (!isBoardCell())
         return PictureDescription(picture_);
-    return QStringLiteral("Row %1, column %2: %3").arg(row_).arg(column_).arg(PictureDescription(picture_));
+    return tr("Row %1, column %2: %3").arg(row_).arg(column_).arg(PictureDescription(picture_));
 }
 
 void CellImage::press(Qt::MouseButton button)

@@ -1,0 +1,14 @@
+#pragma once
+// The game speaks the desktop's language where it has a translation, English otherwise.
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace vexmoor {
+
+// Installs the game's translation for the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG), looked for in the "translations" folder of each info folder in turn, and Qt's own for its
+// buttons and dialogs. An English desktop loads nothing: English is the language of the sources.
+void InstallTranslations(QCoreApplication& app, const QStringList& infoFolders);
+
+} // namespace vexmoor

@@ -1,0 +1,141 @@
+// The game in German and French: every window's texts fit their places, the windows really speak
+// the language, and what goes on the wire or into a file stays as an English game writes it.
+#include "gui/app/shell.h"
+#include "gui/widgets/lazywindow.h"
+#include "gui/widgets/panels.h"
+#include "net/cp1252.h"
+#include "support/duelprobe.h"
+#include "support/layoutcheck.h"
+#include "support/testprogram.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+#include <algorithm>
+#include <memory>
+
+using namespace vexmoor;
+
+namespace {
+
+// The game's translation for one language, as the program installs it.
+class Language {
+public:
+    explicit Language(const QString& name)
+    {
+        QLocale::setDefault(QLocale(name));
+        if (translator_.load(QStringLiteral("vexmoor_") + name, QStringLiteral(VEXMOOR_TRANSLATIONS)))
+            QCoreApplication::installTranslator(&translator_);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    bool loaded() const { return !translator_.isEmpty(); }
+
+private:
+    QTranslator translator_;
+};
+
+} // namespace
+
+class tst_translations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFitsItsPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        const QStringList windows{"THaupt",         "TSetup",    "TAboutBox",     "TSplashScr",     "TSpeicherMenu",
+                                  "TLadenMenu",     "TDisclaimer", "Tstat",       "TDelMenu",       "Tvexmoor_host",
+                                  "Tvexmoor_client", "THelp",     "Tshowstat"};
+        for (const char* language : {"de", "fr"})
+            for (const QString& window : windows)
+                QTest::addRow("%s %s", language, qPrintable(window)) << QString::fromLatin1(language) << window;
+    }
+    void everyTextFitsItsPlace()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const Language speaking(language);
+        QVERIFY(speaking.loaded());
+        TestProgram t(TestProgram::QuietIni, false);
+        t.shell = std::make_unique<Shell>(t.session, t.dialogs);
+        QWidget* shown = nullptr;
+        for (QWidget* candidate : t.shell->All())
+            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + window)
+                shown = candidate;
+        QVERIFY(shown);
+        // the main window with a game under way: its board, not the start panel
+        if (auto* main = qobject_cast<THaupt*>(shown))
+            main->StartNewGame(GameType::Endless);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // once a notice that passes over the window (the statistic's flash) has gone
+        const QList<PassingNotice*> notices = shown->findChildren<PassingNotice*>();
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(notices.cbegin(), notices.cend(),
+                                              [](QWidget* notice) { return notice->isVisible(); }),
+                                 20000);
+        // the about box rolls its credits through the window; "Ashgrove" sits on the big title
+        const QStringList rolling{"scroller1", "scroller2"};
+        const QStringList overlaid{"Label8/Label5"};
+        QStringList faults = probe::LayoutFaults(shown, rolling, overlaid);
+        // every page of a window with pages
+        for (QTabWidget* pages : shown->findChildren<QTabWidget*>()) {
+            for (int i = 1; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                faults += probe::LayoutFaults(shown, rolling, overlaid);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    void windowsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("settingsCaption");
+        QTest::addColumn<QString>("bombedVictims");
+        QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:";
+        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées :";
+    }
+    void windowsSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, settingsCaption);
+        QFETCH(QString, bombedVictims);
+        const Language speaking(language);
+        TestProgram t;
+        QCOMPARE(t.shell->Setup.windowTitle(), settingsCaption);
+        t.shell->vexmoor_host.EnsureBuilt();
+        QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
+    }
+
+    // setup.ini keys and "ja"/"nein", the defaults and the names go into the file as an English game
+    // writes them, whatever language the windows speak.
+    void filesStayAsAnEnglishGameWritesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+    }
+    void filesStayAsAnEnglishGameWritesThem()
+    {
+        QFETCH(QString, language);
+        const auto written = [] {
+            TestProgram t(nullptr);  // a first start writes the defaults
+            t.shell->Setup.StoreServerName(QStringLiteral("Arena"));
+            return t.ReadFile(QStringLiteral("setup.ini"));
+        };
+        const std::string english = written();
+        const Language speaking(language);
+        QCOMPARE(written(), english);
+        QVERIFY(english.find("Splash=ja\r\n") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(tst_translations)
+#include "tst_translations.moc"

@@ -1,0 +1,1131 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DuelPages</name>
+    <message>
+        <source>your battlefield</source>
+        <translation>ton champ de bataille</translation>
+    </message>
+    <message>
+        <source> Set here </source>
+        <translation> Placer ici </translation>
+    </message>
+    <message>
+        <source>Send battlefield</source>
+        <translation>Envoyer le champ</translation>
+    </message>
+    <message>
+        <source>Left-click: place Victim</source>
+        <translation>Clic gauche : victime</translation>
+    </message>
+    <message>
+        <source>Right-click: place Dragon</source>
+        <translation>Clic droit : dragon</translation>
+    </message>
+    <message>
+        <source>Victims left:</source>
+        <translation>Victimes restantes :</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Dragons left:</source>
+        <translation>Dragons restants :</translation>
+    </message>
+    <message>
+        <source>[ result ]</source>
+        <translation>[ résultat ]</translation>
+    </message>
+    <message>
+        <source>enemy battlefield</source>
+        <translation>champ ennemi</translation>
+    </message>
+    <message>
+        <source> Bomb here </source>
+        <translation> Bombarder ici </translation>
+    </message>
+    <message>
+        <source>Vexmoor!</source>
+        <translation>Vexmoor !</translation>
+    </message>
+    <message>
+        <source>Bombed Victims:</source>
+        <translation>Victimes bombardées :</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons:</source>
+        <translation>Dragons bombardés :</translation>
+    </message>
+    <message>
+        <source>5 fields left</source>
+        <translation>encore 5 cases</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Vexmoor v2.0 - made by the Vexmoor team</source>
+        <translation>Vexmoor v2.0 - par l&apos;équipe Vexmoor</translation>
+    </message>
+    <message>
+        <source>Contact: team@vexmoor.example.org</source>
+        <translation>Contact : team@vexmoor.example.org</translation>
+    </message>
+    <message>
+        <source>The idea comes from Ashgrove, the web game</source>
+        <translation>L&apos;idée vient d&apos;Ashgrove, le jeu en ligne</translation>
+    </message>
+    <message>
+        <source>made by the Ashgrove crew</source>
+        <translation>de l&apos;équipe Ashgrove</translation>
+    </message>
+    <message>
+        <source>Many thanks to</source>
+        <translation>Un grand merci à</translation>
+    </message>
+    <message>
+        <source>the Vexmoor art crew for the pictures</source>
+        <translation>l&apos;équipe graphique de Vexmoor pour les images</translation>
+    </message>
+    <message>
+        <source>the Vexmoor test crew for many bombings</source>
+        <translation>l&apos;équipe de test pour ses nombreux bombardements</translation>
+    </message>
+    <message>
+        <source>the duel testers of Multiplayer Beta2</source>
+        <translation>les testeurs de duels du Multijoueur Beta2</translation>
+    </message>
+    <message>
+        <source>the writers of the help text</source>
+        <translation>les auteurs du texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>everyone who sent in a bug report</source>
+        <translation>tous ceux qui ont signalé un bogue</translation>
+    </message>
+    <message>
+        <source>the Ashgrove forum</source>
+        <translation>le forum Ashgrove</translation>
+    </message>
+    <message>
+        <source>and the rest of the Ashgrove community</source>
+        <translation>et le reste de la communauté Ashgrove</translation>
+    </message>
+    <message>
+        <source>Thanks to the Qt toolkit for the windows:</source>
+        <translation>Merci à la boîte à outils Qt pour les fenêtres :</translation>
+    </message>
+    <message>
+        <source>https://www.qt.io</source>
+        <translation>https://www.qt.io</translation>
+    </message>
+    <message>
+        <source>&quot;Spare the Dragons, bomb the Victims!&quot;</source>
+        <translation>« Épargne les dragons, bombarde les victimes ! »</translation>
+    </message>
+    <message>
+        <source>Vexmoor is freeware - (c) 2026 the Vexmoor team</source>
+        <translation>Vexmoor est un gratuiciel - (c) 2026 l&apos;équipe Vexmoor</translation>
+    </message>
+    <message>
+        <source>Ashgrove (c) the Ashgrove crew</source>
+        <translation>Ashgrove (c) l&apos;équipe Ashgrove</translation>
+    </message>
+    <message>
+        <source>Vexmoor v1.0 (c) 2025 the Vexmoor team</source>
+        <translation>Vexmoor v1.0 (c) 2025 l&apos;équipe Vexmoor</translation>
+    </message>
+    <message>
+        <source>Made in Germany</source>
+        <translation>Made in Germany</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Ashgrove</source>
+        <translation>Ashgrove</translation>
+    </message>
+    <message>
+        <source>Vexmoor homepage</source>
+        <translation>Site de Vexmoor</translation>
+    </message>
+</context>
+<context>
+    <name>TDelMenu</name>
+    <message>
+        <source>Manage savegames</source>
+        <translation>Gérer les sauvegardes</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TDisclaimer</name>
+    <message>
+        <source>Disclaimer - Please read carefully</source>
+        <translation>Avertissement - à lire attentivement</translation>
+    </message>
+    <message>
+        <source>Thank you for downloading Vexmoor!</source>
+        <translation>Merci d&apos;avoir téléchargé Vexmoor !</translation>
+    </message>
+    <message>
+        <source>Please read the following text carefully. It contains important informations.</source>
+        <translation>Lis attentivement le texte suivant. Il contient des informations importantes.</translation>
+    </message>
+    <message>
+        <source>Loading license.txt, please wait...</source>
+        <translation>Chargement de license.txt, patiente...</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>J&apos;accepte</translation>
+    </message>
+    <message>
+        <source>I don&apos;t agree. Close Vexmoor.</source>
+        <translation>Je refuse. Fermer Vexmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>THaupt</name>
+    <message>
+        <source>Vexmoor v2.0</source>
+        <translation>Vexmoor v2.0</translation>
+    </message>
+    <message>
+        <source>Player &quot;&quot;</source>
+        <translation>Joueur &quot;&quot;</translation>
+    </message>
+    <message>
+        <source>game type</source>
+        <translation>type de partie</translation>
+    </message>
+    <message>
+        <source>Money: $</source>
+        <translation>Solde : $</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source> Bomb here </source>
+        <translation> Bombarder ici </translation>
+    </message>
+    <message>
+        <source>Vexmoor!</source>
+        <translation>Vexmoor !</translation>
+    </message>
+    <message>
+        <source>Bombed Victims:</source>
+        <translation>Victimes bombardées :</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons:</source>
+        <translation>Dragons bombardés :</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>Tour suivant</translation>
+    </message>
+    <message>
+        <source>Gain per Victim:</source>
+        <translation>Gain par victime :</translation>
+    </message>
+    <message>
+        <source>Loss per Dragon:</source>
+        <translation>Perte par dragon :</translation>
+    </message>
+    <message>
+        <source>Total gain / loss:</source>
+        <translation>Gain / perte :</translation>
+    </message>
+    <message>
+        <source>$0</source>
+        <translation>$0</translation>
+    </message>
+    <message>
+        <source>Hits:</source>
+        <translation>Cibles :</translation>
+    </message>
+    <message>
+        <source>Miss:</source>
+        <translation>Ratés :</translation>
+    </message>
+    <message>
+        <source>Ashgrove</source>
+        <translation>Ashgrove</translation>
+    </message>
+    <message>
+        <source>WITH MULTIPLAYER BETA2</source>
+        <translation>AVEC MULTIJOUEUR BETA2</translation>
+    </message>
+    <message>
+        <source>by the Vexmoor team</source>
+        <translation>par l&apos;équipe Vexmoor</translation>
+    </message>
+    <message>
+        <source>Vexmoor v2.0 with Multiplayer Beta2 by the Vexmoor team</source>
+        <translation>Vexmoor v2.0 avec Multijoueur Beta2 par l&apos;équipe Vexmoor</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Singleplayer</source>
+        <translation>&amp;Solo</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Multijoueur</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Statistic</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Config</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Endless game</source>
+        <translation>Partie &amp;sans fin</translation>
+    </message>
+    <message>
+        <source>&amp;100 dead Victims</source>
+        <translation>&amp;100 victimes tuées</translation>
+    </message>
+    <message>
+        <source>&amp;200 dead Victims</source>
+        <translation>&amp;200 victimes tuées</translation>
+    </message>
+    <message>
+        <source>&amp;Load game</source>
+        <translation>&amp;Charger une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Save game</source>
+        <translation>&amp;Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Delete savegame</source>
+        <translation>&amp;Supprimer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Host game</source>
+        <translation>&amp;Héberger une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Join game</source>
+        <translation>&amp;Rejoindre une partie</translation>
+    </message>
+    <message>
+        <source>Duel the &amp;computer</source>
+        <translation>Duel contre l&apos;&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer / License</source>
+        <translation>Avertissement / &amp;Licence</translation>
+    </message>
+    <message>
+        <source>&amp;Ashgrove: the game that inspired Vexmoor</source>
+        <translation>A&amp;shgrove : le jeu qui a inspiré Vexmoor</translation>
+    </message>
+    <message>
+        <source>&amp;Vexmoor homepage (German)</source>
+        <translation>Site de &amp;Vexmoor (en allemand)</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>THelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Loading help.txt, please wait...</source>
+        <translation>Chargement de help.txt, patiente...</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TLadenMenu</name>
+    <message>
+        <source>Load game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>load</source>
+        <translation>charger</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TSetup</name>
+    <message>
+        <source>personal sadism</source>
+        <translation>sadisme personnel</translation>
+    </message>
+    <message>
+        <source>Name - Singleplayer</source>
+        <translation>Nom - Solo</translation>
+    </message>
+    <message>
+        <source>Name - Multiplayer</source>
+        <translation>Nom - Multijoueur</translation>
+    </message>
+    <message>
+        <source>Servername</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>show splash-screen</source>
+        <translation>écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>fade effect</source>
+        <translation>fondu</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>défaut</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeicherMenu</name>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>enregistrer</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Price for saving: $0</source>
+        <translation>Prix de la sauvegarde : $0</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashScr</name>
+    <message>
+        <source>Vexmoor v1.0beta</source>
+        <translation>Vexmoor v1.0beta</translation>
+    </message>
+</context>
+<context>
+    <name>Tshowstat</name>
+    <message>
+        <source>Show statistic</source>
+        <translation>Voir les statistiques</translation>
+    </message>
+    <message>
+        <source>Double kills:</source>
+        <translation>Doubles tués :</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Triple kills:</source>
+        <translation>Triples tués :</translation>
+    </message>
+    <message>
+        <source>Master kills:</source>
+        <translation>Tués de maître :</translation>
+    </message>
+    <message>
+        <source>Ultra kills:</source>
+        <translation>Ultra tués :</translation>
+    </message>
+    <message>
+        <source>Killed Victims:</source>
+        <translation>Victimes tuées :</translation>
+    </message>
+    <message>
+        <source>Killed Dragons:</source>
+        <translation>Dragons tués :</translation>
+    </message>
+    <message>
+        <source># of games:</source>
+        <translation>Nb de parties :</translation>
+    </message>
+    <message>
+        <source>Total hits:</source>
+        <translation>Total touchés :</translation>
+    </message>
+    <message>
+        <source>Total misses:</source>
+        <translation>Total ratés :</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Argent gagné :</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Argent perdu :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tstat</name>
+    <message>
+        <source>Game statistic</source>
+        <translation>Statistiques du jeu</translation>
+    </message>
+    <message>
+        <source>Double kills:</source>
+        <translation>Doubles tués :</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Triple kills:</source>
+        <translation>Triples tués :</translation>
+    </message>
+    <message>
+        <source>Master kills:</source>
+        <translation>Tués de maître :</translation>
+    </message>
+    <message>
+        <source>Ultra kills:</source>
+        <translation>Ultra tués :</translation>
+    </message>
+    <message>
+        <source>Killed Victims:</source>
+        <translation>Victimes tuées :</translation>
+    </message>
+    <message>
+        <source>Killed Dragons:</source>
+        <translation>Dragons tués :</translation>
+    </message>
+    <message>
+        <source># of games:</source>
+        <translation>Nb de parties :</translation>
+    </message>
+    <message>
+        <source>Total hits:</source>
+        <translation>Total touchés :</translation>
+    </message>
+    <message>
+        <source>Total misses:</source>
+        <translation>Total ratés :</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Argent gagné :</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Argent perdu :</translation>
+    </message>
+    <message>
+        <source>Loading statistic... please wait.</source>
+        <translation>Chargement des statistiques... patiente.</translation>
+    </message>
+    <message>
+        <source>Show a .stat file</source>
+        <translation>Voir un .stat</translation>
+    </message>
+    <message>
+        <source>Load a Vexmoor statistic file to view it (e.g. from a fried)</source>
+        <translation>Charger un fichier de statistiques Vexmoor pour le voir (d&apos;un ami, par ex.)</translation>
+    </message>
+    <message>
+        <source>Save as .stat file</source>
+        <translation>Sauver en .stat</translation>
+    </message>
+    <message>
+        <source>Save your statistic to a file to send it e.g. to your friend</source>
+        <translation>Enregistrer tes statistiques dans un fichier, pour un ami par ex.</translation>
+    </message>
+    <message>
+        <source>Reload statistic</source>
+        <translation>Recharger les statistiques</translation>
+    </message>
+    <message>
+        <source>Delete statistic</source>
+        <translation>Supprimer les statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tvexmoor_client</name>
+    <message>
+        <source>[ Client ]  Vexmoor Multiplayer - Beta2</source>
+        <translation>[ Client ]  Vexmoor Multijoueur - Beta2</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Pseudo</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>localhost</source>
+        <translation>localhost</translation>
+    </message>
+    <message>
+        <source>connect to server</source>
+        <translation>connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Restart game to play again</source>
+        <translation>Relancer la partie pour rejouer</translation>
+    </message>
+    <message>
+        <source>Right-click for more options</source>
+        <translation>Clic droit pour plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Vexmoor MP Beta2</source>
+        <translation>Vexmoor MP Beta2</translation>
+    </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Se connecter au serveur</translation>
+    </message>
+    <message>
+        <source>Disconnect from server</source>
+        <translation>Se déconnecter du serveur</translation>
+    </message>
+    <message>
+        <source>Your battlefield</source>
+        <translation>Ton champ de bataille</translation>
+    </message>
+    <message>
+        <source>Enemy battlefield</source>
+        <translation>Champ ennemi</translation>
+    </message>
+    <message>
+        <source>Erase log</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>Save log to file...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Erase chat</source>
+        <translation>Effacer la discussion</translation>
+    </message>
+    <message>
+        <source>Save chat to file...</source>
+        <translation>Enregistrer la discussion...</translation>
+    </message>
+</context>
+<context>
+    <name>Tvexmoor_host</name>
+    <message>
+        <source>[ Host ] Vexmoor Multiplayer - Beta2</source>
+        <translation>[ Hôte ] Vexmoor Multijoueur - Beta2</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Pseudo</translation>
+    </message>
+    <message>
+        <source>Server- / Sessionname</source>
+        <translation>Nom du serveur / de la session</translation>
+    </message>
+    <message>
+        <source>Server active</source>
+        <translation>Serveur actif</translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation>0.0.0.0</translation>
+    </message>
+    <message>
+        <source>Allow client to restart game</source>
+        <translation>Le client peut relancer</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Restart game to play again</source>
+        <translation>Relancer la partie pour rejouer</translation>
+    </message>
+    <message>
+        <source>Right-click for more options</source>
+        <translation>Clic droit pour plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Vexmoor MP Beta2</source>
+        <translation>Vexmoor MP Beta2</translation>
+    </message>
+    <message>
+        <source>Start server</source>
+        <translation>Démarrer le serveur</translation>
+    </message>
+    <message>
+        <source>Close server</source>
+        <translation>Fermer le serveur</translation>
+    </message>
+    <message>
+        <source>Your battlefield</source>
+        <translation>Ton champ de bataille</translation>
+    </message>
+    <message>
+        <source>Enemy battlefield</source>
+        <translation>Champ ennemi</translation>
+    </message>
+    <message>
+        <source>Erase log</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>Save log to file...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Erase chat</source>
+        <translation>Effacer la discussion</translation>
+    </message>
+    <message>
+        <source>Save chat to file...</source>
+        <translation>Enregistrer la discussion...</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::CellImage</name>
+    <message>
+        <source>plain</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marquée</translation>
+    </message>
+    <message>
+        <source>Victim</source>
+        <translation>Victime</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>bombed Victim</source>
+        <translation>victime bombardée</translation>
+    </message>
+    <message>
+        <source>bombed Dragon</source>
+        <translation>dragon bombardé</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Core</name>
+    <message>
+        <source>a name has at most 31 characters, all of Windows-1252, none a control character and none &quot;ÿ&quot;</source>
+        <translation>un nom a au plus 31 caractères, tous de Windows-1252, aucun caractère de contrôle et aucun « ÿ »</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::DuelWindow</name>
+    <message>
+        <source>Save log to file</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Save chat to file</source>
+        <translation>Enregistrer la discussion</translation>
+    </message>
+    <message>
+        <source>Textfile - *.txt (*.txt);;Logfile - *.log (*.log);;All types - *.* (*)</source>
+        <translation>Fichier texte - *.txt (*.txt);;Journal - *.log (*.log);;Tous les types - *.* (*)</translation>
+    </message>
+    <message>
+        <source>Could not save to file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;enregistrer dans le fichier « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Shell</name>
+    <message>
+        <source>The computer opponent could not be started (%1).</source>
+        <translation>L&apos;adversaire ordinateur n&apos;a pas pu être lancé (%1).</translation>
+    </message>
+    <message>
+        <source>The computer opponent stopped: it was ended by signal %1.</source>
+        <translation>L&apos;adversaire ordinateur s&apos;est arrêté : il a été terminé par le signal %1.</translation>
+    </message>
+    <message>
+        <source>The computer opponent stopped with exit code %1.</source>
+        <translation>L&apos;adversaire ordinateur s&apos;est arrêté avec le code de sortie %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visiter %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TDelMenu</name>
+    <message>
+        <source>Manage savegames</source>
+        <translation>Gérer les sauvegardes</translation>
+    </message>
+    <message>
+        <source>Slot%1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TDisclaimer</name>
+    <message>
+        <source>Disclaimer - Please read carefully</source>
+        <translation>Avertissement - à lire attentivement</translation>
+    </message>
+    <message>
+        <source>Could not load license.txt!</source>
+        <translation>Impossible de charger license.txt !</translation>
+    </message>
+    <message>
+        <source>Please obtain an original copy of Vexmoor_v20.zip,</source>
+        <translation>Procure-toi une copie originale de Vexmoor_v20.zip,</translation>
+    </message>
+    <message>
+        <source>or unpack the zip-file with all included files.</source>
+        <translation>ou décompresse le fichier zip avec tous ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Close Vexmoor</source>
+        <translation>Fermer Vexmoor</translation>
+    </message>
+    <message>
+        <source>Please use the buttons to agree or disagree</source>
+        <translation>Utilise les boutons pour accepter ou refuser</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::THaupt</name>
+    <message>
+        <source>Next round</source>
+        <translation>Tour suivant</translation>
+    </message>
+    <message>
+        <source>Bomb the five marked cells</source>
+        <translation>Bombarder les cinq cases marquées</translation>
+    </message>
+    <message>
+        <source>Player &quot;%1&quot;</source>
+        <translation>Joueur « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::THelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Could not load help.txt!</source>
+        <translation>Impossible de charger help.txt !</translation>
+    </message>
+    <message>
+        <source>Please obtain an original copy of Vexmoor_v13.zip,</source>
+        <translation>Procure-toi une copie originale de Vexmoor_v13.zip,</translation>
+    </message>
+    <message>
+        <source>or unpack the zip-file with all included files.</source>
+        <translation>ou décompresse le fichier zip avec tous ses fichiers.</translation>
+    </message>
+    <message>
+        <source>help.txt</source>
+        <comment>the name of the help file in this language</comment>
+        <translation>help_fr.txt</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TLadenMenu</name>
+    <message>
+        <source>Load game</source>
+        <translation>Charger une partie</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TSetup</name>
+    <message>
+        <source>personal sadism</source>
+        <translation>sadisme personnel</translation>
+    </message>
+    <message>
+        <source>Please enter your name for singleplayer games</source>
+        <translation>Saisis ton nom pour les parties solo</translation>
+    </message>
+    <message>
+        <source>Your name for singleplayer games cannot be stored: %1.</source>
+        <translation>Ton nom pour les parties solo ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name for multiplayer games</source>
+        <translation>Saisis ton nom pour les parties multijoueur</translation>
+    </message>
+    <message>
+        <source>Your name for multiplayer games cannot be stored: %1.</source>
+        <translation>Ton nom pour les parties multijoueur ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your servername for multiplayer games</source>
+        <translation>Saisis le nom de ton serveur pour les parties multijoueur</translation>
+    </message>
+    <message>
+        <source>Your servername cannot be stored: %1.</source>
+        <translation>Le nom de ton serveur ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>restore defaults?</source>
+        <translation>rétablir les valeurs par défaut ?</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TSpeicherMenu</name>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>overwrite</source>
+        <translation>écraser</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Tshowstat</name>
+    <message>
+        <source>Show statistic</source>
+        <translation>Voir les statistiques</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;!</source>
+        <translation>Impossible de charger « %1 » !</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file cannot be read.</source>
+        <translation>Impossible de charger « %1 » ! Le fichier est illisible.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! It is not a readable Vexmoor statistic file.</source>
+        <translation>Impossible de charger « %1 » ! Ce n&apos;est pas un fichier de statistiques Vexmoor lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Tstat</name>
+    <message>
+        <source>Game statistic</source>
+        <translation>Statistiques du jeu</translation>
+    </message>
+    <message>
+        <source>Open Vexmoor Statistic file</source>
+        <translation>Ouvrir un fichier de statistiques Vexmoor</translation>
+    </message>
+    <message>
+        <source>Vexmoor Statistic file (*.stat)</source>
+        <translation>Fichier de statistiques Vexmoor (*.stat)</translation>
+    </message>
+    <message>
+        <source>Save Vexmoor Statistic file</source>
+        <translation>Enregistrer le fichier de statistiques Vexmoor</translation>
+    </message>
+    <message>
+        <source>Vexmoor Statistic (*.stat)</source>
+        <translation>Statistiques Vexmoor (*.stat)</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete your current statistic?</source>
+        <translation>Veux-tu vraiment supprimer tes statistiques actuelles ?</translation>
+    </message>
+    <message>
+        <source>&quot;Vexmoor.stat&quot; successfully deleted!</source>
+        <translation>« Vexmoor.stat » supprimé !</translation>
+    </message>
+    <message>
+        <source>Could not delete &quot;Vexmoor.stat&quot;! File not found or write protected.</source>
+        <translation>Impossible de supprimer « Vexmoor.stat » ! Fichier introuvable ou protégé en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Tvexmoor_client</name>
+    <message>
+        <source>[ Client ]  Vexmoor Multiplayer - Beta2</source>
+        <translation>[ Client ]  Vexmoor Multijoueur - Beta2</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Tvexmoor_host</name>
+    <message>
+        <source>[ Host ] Vexmoor Multiplayer - Beta2</source>
+        <translation>[ Hôte ] Vexmoor Multijoueur - Beta2</translation>
+    </message>
+</context>
+</TS>
