@@ -884,6 +884,98 @@
         <source>a name has at most 31 characters, all of Windows-1252, none a control character and none &quot;ÿ&quot;</source>
         <translation>ein Name hat höchstens 31 Zeichen, alle aus Windows-1252, kein Steuerzeichen und kein „ÿ“</translation>
     </message>
+    <message>
+        <source>Double kill</source>
+        <translation>Doppel-Kill</translation>
+    </message>
+    <message>
+        <source>Triple kill!</source>
+        <translation>Dreifach-Kill!</translation>
+    </message>
+    <message>
+        <source>Master kill!</source>
+        <translation>Meister-Kill!</translation>
+    </message>
+    <message>
+        <source>Ultra sadistic kill!</source>
+        <translation>Ultrasadistischer Kill!</translation>
+    </message>
+    <message>
+        <source>Bombed Victims:</source>
+        <translation>Bombardierte Opfer:</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons:</source>
+        <translation>Bombardierte Drachen:</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Endless game</source>
+        <translation>Endlosspiel</translation>
+    </message>
+    <message>
+        <source>100 dead Victims</source>
+        <translation>100 tote Opfer</translation>
+    </message>
+    <message>
+        <source>100 killed Victims</source>
+        <translation>100 getötete Opfer</translation>
+    </message>
+    <message>
+        <source>200 dead Victims</source>
+        <translation>200 tote Opfer</translation>
+    </message>
+    <message>
+        <source>200 killed Victims</source>
+        <translation>200 getötete Opfer</translation>
+    </message>
+    <message>
+        <source>Only 5 fields max!</source>
+        <translation>Höchstens 5 Felder!</translation>
+    </message>
+    <message>
+        <source>Ready to bomb!!!</source>
+        <translation>Bereit zum Bomben!!!</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>[ denied ]</source>
+        <translation>[ verweigert ]</translation>
+    </message>
+    <message>
+        <source>[ result ]</source>
+        <translation>[ Ergebnis ]</translation>
+    </message>
+    <message>
+        <source>[ You won ]</source>
+        <translation>[ Gewonnen ]</translation>
+    </message>
+    <message>
+        <source>[ You lost ]</source>
+        <translation>[ Verloren ]</translation>
+    </message>
+    <message>
+        <source>[ Draw ]</source>
+        <translation>[ Unentschieden ]</translation>
+    </message>
+    <message>
+        <source>No data present</source>
+        <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Damaged savegame</source>
+        <translation>Beschädigter Spielstand</translation>
+    </message>
+    <message>
+        <source>Unreadable savegame</source>
+        <translation>Unlesbarer Spielstand</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>

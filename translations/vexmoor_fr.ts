@@ -884,6 +884,98 @@
         <source>a name has at most 31 characters, all of Windows-1252, none a control character and none &quot;ÿ&quot;</source>
         <translation>un nom a au plus 31 caractères, tous de Windows-1252, aucun caractère de contrôle et aucun « ÿ »</translation>
     </message>
+    <message>
+        <source>Double kill</source>
+        <translation>Double tué</translation>
+    </message>
+    <message>
+        <source>Triple kill!</source>
+        <translation>Triple tué !</translation>
+    </message>
+    <message>
+        <source>Master kill!</source>
+        <translation>Tué de maître !</translation>
+    </message>
+    <message>
+        <source>Ultra sadistic kill!</source>
+        <translation>Ultra sadique !</translation>
+    </message>
+    <message>
+        <source>Bombed Victims:</source>
+        <translation>Victimes bombardées :</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons:</source>
+        <translation>Dragons bombardés :</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Endless game</source>
+        <translation>Partie sans fin</translation>
+    </message>
+    <message>
+        <source>100 dead Victims</source>
+        <translation>100 victimes tuées</translation>
+    </message>
+    <message>
+        <source>100 killed Victims</source>
+        <translation>100 victimes tuées</translation>
+    </message>
+    <message>
+        <source>200 dead Victims</source>
+        <translation>200 victimes tuées</translation>
+    </message>
+    <message>
+        <source>200 killed Victims</source>
+        <translation>200 victimes tuées</translation>
+    </message>
+    <message>
+        <source>Only 5 fields max!</source>
+        <translation>5 cases au maximum !</translation>
+    </message>
+    <message>
+        <source>Ready to bomb!!!</source>
+        <translation>Prêt à bombarder !!!</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>[ denied ]</source>
+        <translation>[ refusé ]</translation>
+    </message>
+    <message>
+        <source>[ result ]</source>
+        <translation>[ résultat ]</translation>
+    </message>
+    <message>
+        <source>[ You won ]</source>
+        <translation>[ Gagné ]</translation>
+    </message>
+    <message>
+        <source>[ You lost ]</source>
+        <translation>[ Perdu ]</translation>
+    </message>
+    <message>
+        <source>[ Draw ]</source>
+        <translation>[ Égalité ]</translation>
+    </message>
+    <message>
+        <source>No data present</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Damaged savegame</source>
+        <translation>Sauvegarde endommagée</translation>
+    </message>
+    <message>
+        <source>Unreadable savegame</source>
+        <translation>Sauvegarde illisible</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>

@@ -1,4 +1,5 @@
 #include "core/game/bombing.h"
+#include "core/text.h"
 #include "core/game/rounding.h"
 
 #include <algorithm>
@@ -19,10 +20,10 @@ struct KillRow {
 
 // By Victims hit, 2 to 5. The double kill takes one hundredth and 1000, not two.
 const KillRow killRows[] = {
-    {"Double kill", 1, &GameState::RoundDoubleKills},
-    {"Triple kill!", 3, &GameState::RoundTripleKills},
-    {"Master kill!", 4, &GameState::RoundMasterKills},
-    {"Ultra sadistic kill!", 5, &GameState::RoundUltraKills},
+    {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Double kill"), 1, &GameState::RoundDoubleKills},
+    {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Triple kill!"), 3, &GameState::RoundTripleKills},
+    {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Master kill!"), 4, &GameState::RoundMasterKills},
+    {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ultra sadistic kill!"), 5, &GameState::RoundUltraKills},
 };
 
 std::int64_t subMoney(std::int64_t a, std::int64_t b)
@@ -247,8 +248,8 @@ void NextRound(GameState& state, GameView& view)
     view.Verfehlt = Decimal(0);
     UpdateSavePrice(state, view);
     UpdateRates(state, view);
-    view.Label1 = "Bombed Victims:";
-    view.Label2 = "Bombed Dragons:";
+    view.Label1 = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims:");
+    view.Label2 = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons:");
     ClearBoard(state, view);
     view.RestartButEnabled = false;
 }

@@ -1,4 +1,5 @@
 #include "core/game/gamestate.h"
+#include "core/text.h"
 #include "core/game/rounding.h"
 
 namespace vexmoor {
@@ -42,7 +43,7 @@ void ComputeSavePrice(GameState& state)
 
 void ShowSavePrice(const GameState& state, GameView& view)
 {
-    view.SaveItemCaption = state.SaveIsFree ? "Save game" : "Save game [ $" + Decimal(state.SavePrice) + " ]";
+    view.SaveItemCaption = state.SaveIsFree ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game") : "Save game [ $" + Decimal(state.SavePrice) + " ]";
 }
 
 void UpdateSavePrice(GameState& state, GameView& view)
@@ -59,9 +60,10 @@ std::string SavePriceLineOf(const GameState& state)
 const GameTypeRow* FindGameType(int type)
 {
     static const GameTypeRow rows[] = {
-        {"Endless game", "Endless game", 0, nullptr},
-        {"100 dead Victims", "100 killed Victims", -100, "100"},
-        {"200 dead Victims", "200 killed Victims", -200, "200"},
+        // the captions are marked for translation; the windows translate them where they show them
+        {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Endless game"), VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Endless game"), 0, nullptr},
+        {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "100 dead Victims"), VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "100 killed Victims"), -100, "100"},
+        {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "200 dead Victims"), VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "200 killed Victims"), -200, "200"},
     };
     if (type < 1 || type > 3)
         return nullptr;
@@ -105,10 +107,10 @@ void MarkCell(GameState& state, GameView& view, int n)
     if (state.MarkCount < 6)
         view.Status = Decimal(5 - state.MarkCount) + " fields left";
     else
-        view.Status = "Only 5 fields max!";
+        view.Status = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Only 5 fields max!");
     view.BombItEnabled = false;
     if (state.MarkCount == 5) {
-        view.Status = "Ready to bomb!!!";
+        view.Status = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ready to bomb!!!");
         view.BombItEnabled = true;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/multiplayer/duelsession.h"
+#include "core/text.h"
 
 #include "core/settings/settings.h"
 
@@ -444,7 +445,7 @@ void DuelSession::handle(PeerMessage message)
                            log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
                        if (!privileges.empty()) {
                            restartPrivilege_ = privileges.back();
-                           setText(DuelText::PlayAgainCaption, restartPrivilege_ ? "Play again" : "[ denied ]");
+                           setText(DuelText::PlayAgainCaption, restartPrivilege_ ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Play again") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ denied ]"));
                        }
                        board_.PeerNick = std::move(handshake.peerNick);
                        const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text.h"
 // One end of a duel without window or socket: the board, the connection as this end knows it, and
 // the rules that turn a received message, a transport event or a player's action into an ordered
 // list of effects (log and chat lines, texts, enabled flags, boxes, operations on the transport)
@@ -20,7 +21,7 @@
 namespace vexmoor {
 
 // What both result labels show before a bombing.
-inline constexpr char ResultPlaceholder[] = "[ result ]";
+inline constexpr char ResultPlaceholder[] = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ result ]");
 
 // Visits an effect with one lambda per kind.
 template <typename... Ts>

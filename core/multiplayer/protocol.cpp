@@ -1,4 +1,5 @@
 #include "core/multiplayer/protocol.h"
+#include "core/text.h"
 
 #include "core/settings/tinifile.h"
 
@@ -153,11 +154,11 @@ DuelOutcome OutcomeOf(int victims, int dragons)
 std::string OutcomeLabel(DuelOutcome outcome)
 {
     switch (outcome) {
-    case DuelOutcome::Won: return "[ You won ]";
-    case DuelOutcome::Lost: return "[ You lost ]";
+    case DuelOutcome::Won: return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ You won ]");
+    case DuelOutcome::Lost: return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ You lost ]");
     case DuelOutcome::Draw: break;
     }
-    return "[ Draw ]";
+    return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ Draw ]");
 }
 
 std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick)

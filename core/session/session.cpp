@@ -1,4 +1,5 @@
 #include "core/session/session.h"
+#include "core/text.h"
 
 #include "core/game/bombing.h"
 #include "core/game/rounding.h"
@@ -142,7 +143,7 @@ SlotOverview Session::ReadSlotOverview(int n) const
     overview.status = slot.status;
     switch (slot.status) {
     case DataFileStatus::Missing:
-        overview.Mode = "No data present";
+        overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "No data present");
         break;
     case DataFileStatus::Read:
         overview.PlayerName = slot.contents.PlayerName;
@@ -153,10 +154,10 @@ SlotOverview Session::ReadSlotOverview(int n) const
         break;
     case DataFileStatus::Damaged:
         // saving may replace it, loading says why it cannot, deleting removes it
-        overview.Mode = "Damaged savegame";
+        overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Damaged savegame");
         break;
     case DataFileStatus::Unreadable:
-        overview.Mode = "Unreadable savegame";
+        overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Unreadable savegame");
         break;
     }
     return overview;

@@ -5,6 +5,7 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/cellgrid.h"
 #include "gui/widgets/cellimage.h"
+#include "gui/widgets/coretext.h"
 #include "net/cp1252.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
@@ -214,14 +215,15 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    [this, &pages](const effect::SetText& e) {
                        QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
                                            pages.Label10, pages.Label11, pages.Label12};
+                       const QString shown = CoreText(q(e.text));
                        if (e.element == DuelText::PlayAgainCaption)
-                           form_.RestartBut->setText(q(e.text));
+                           form_.RestartBut->setText(shown);
                        else
-                           labels[static_cast<int>(e.element)]->setText(q(e.text));
+                           labels[static_cast<int>(e.element)]->setText(shown);
                        // the outcome of a bombing, this player's or the enemy's, is read out
                        const bool outcome = e.element == DuelText::OwnFieldResult || e.element == DuelText::EnemyFieldResult;
-                       if (outcome && q(e.text) != QLatin1String(ResultPlaceholder))
-                           announcer_->Announce(q(e.text));
+                       if (outcome && e.text != ResultPlaceholder)
+                           announcer_->Announce(shown);
                    },
                    [this](const effect::Enable& e) {
                        if (QAction* action = actionOf(e.element))

@@ -1,6 +1,7 @@
 #include "gui/persistence/slotwindow.h"
 
 #include "gui/widgets/cellimage.h"
+#include "gui/widgets/coretext.h"
 #include "net/cp1252.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
@@ -63,7 +64,7 @@ void SlotWindow::ShowOverview(int n, const SlotOverview& overview)
         return;
     EnsureBuilt();
     SlotGroup& g = group(n);
-    g.mode->setText(QString::fromStdString(overview.Mode));
+    g.mode->setText(CoreText(overview.Mode));
     if (overview.status == DataFileStatus::Missing)
         return;
     if (overview.status == DataFileStatus::Read) {

@@ -99,19 +99,23 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("settingsCaption");
         QTest::addColumn<QString>("bombedVictims");
-        QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:";
-        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées :";
+        QTest::addColumn<QString>("endlessGame");  // a caption the rules make
+        QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:" << "Endlosspiel";
+        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées :" << "Partie sans fin";
     }
     void windowsSpeakTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, settingsCaption);
         QFETCH(QString, bombedVictims);
+        QFETCH(QString, endlessGame);
         const Language speaking(language);
         TestProgram t;
         QCOMPARE(t.shell->Setup.windowTitle(), settingsCaption);
         t.shell->vexmoor_host.EnsureBuilt();
         QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
+        t.shell->Haupt.StartNewGame(GameType::Endless);
+        QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
     }
 
     // setup.ini keys and "ja"/"nein", the defaults and the names go into the file as an English game
