@@ -57,7 +57,7 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
 
 void Tvexmoor_host::SetLoopbackOnly(bool loopbackOnly)
 {
-    server().SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::AnyIPv4));
+    server().SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any));
 }
 
 void Tvexmoor_host::StopServer()

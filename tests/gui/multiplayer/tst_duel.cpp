@@ -1,5 +1,6 @@
 // The host and the client window of one program playing against each other over loopback
 // sockets on a free port, and plain sockets acting as the other side to check the wire.
+#include "net/hostaddress.h"
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
 #include "gui/multiplayer/tvexmoor_client.h"
@@ -76,6 +77,7 @@ private slots:
     void init();
     void cleanup();
 
+    void wholeDuelWithRestartPrivilege_data();
     void wholeDuelWithRestartPrivilege();
     void deniedPrivilegeLeavesRestartToTheHost();
     void clientLeavesAndWindowsRefuseToCloseWhileActive();
@@ -99,7 +101,7 @@ private:
     // The host starts on a free port; the client joins it at the given address.
     void startHost(bool allowRestart);
     void joinClient(const QString& address = QStringLiteral("localhost"));
-    void connectBoth(bool allowRestart);
+    void connectBoth(bool allowRestart, const QString& address = QStringLiteral("localhost"));
 
     std::unique_ptr<TestProgram> program;
     Tvexmoor_host* host = nullptr;
@@ -134,18 +136,32 @@ void tst_duel::joinClient(const QString& address)
     QTRY_VERIFY(client->client().Connected());
 }
 
-void tst_duel::connectBoth(bool allowRestart)
+void tst_duel::connectBoth(bool allowRestart, const QString& address)
 {
     startHost(allowRestart);
-    joinClient();
+    joinClient(address);
     QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Test session")));
 }
 
+void tst_duel::wholeDuelWithRestartPrivilege_data()
+{
+    // the host listens on every address of both families; "localhost" is joined at its IPv4 address
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("from");
+    QTest::newRow("IPv4") << QStringLiteral("localhost") << QStringLiteral("127.0.0.1");
+    QTest::newRow("IPv6") << QStringLiteral("::1") << QStringLiteral("::1");
+}
+
 void tst_duel::wholeDuelWithRestartPrivilege()
 {
-    connectBoth(true);
-    QCOMPARE(logOf(host), (QStringList{"[» Server active", "Client connected! Sending & getting informations...",
+    QFETCH(QString, address);
+    QFETCH(QString, from);
+    if (address == QLatin1String("::1") && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
+        QSKIP("this machine has no IPv6 loopback address");
+    connectBoth(true, address);
+    QCOMPARE(logOf(host), (QStringList{"[» Server active", "[» Connection from " + from,
+                                       "Client connected! Sending & getting informations...",
                                        "[» Connected with \"Clienty\"!"}));
     QCOMPARE(logOf(client), (QStringList{"Connected to server! Sending & getting informations...",
                                          "[» Restart-privilege granted", "[» Connected with \"Hosty\"!",
@@ -365,15 +381,10 @@ void tst_duel::attemptsFailingAtOnceOrWithoutAnswer()
 
 void tst_duel::hostShowsItsAddressOnceLookedUp()
 {
-    // the lookup runs in the background from the window's first showing; the label follows its answer
-    QString expected;
-    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            expected = address.toString();
-            break;
-        }
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected, 20000);
+    // the lookup runs in the background from the window's first showing; the label follows its
+    // answer: the first IPv4 address of the machine's name, or its first IPv6 one without IPv4
+    const QHostAddress expected = PreferredAddress(QHostInfo::fromName(QHostInfo::localHostName()).addresses());
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected.isNull() ? QString() : ShownAddress(expected), 20000);
 }
 
 void tst_duel::addressAlreadyInUse()
