@@ -68,6 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # the Qt packages (and their versions) from the libraries the program links, via dpkg-shlibdeps
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Loaded when a duel window first looks for games on the local network (net/avahilibrary.cpp), so
+# dpkg-shlibdeps cannot see it; the daemon announces and finds the games.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libavahi-client3, avahi-daemon")
 set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "vexmoor-${PROJECT_VERSION}-portable-${CMAKE_SYSTEM_PROCESSOR}")
 # each generator packs one component: the .deb the installed layout, the .tar.gz the portable folder
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)

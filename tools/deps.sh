@@ -18,7 +18,10 @@ vexmoor_install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core)
+# libavahi-client-dev: the headers of Avahi's client library, which the game loads when it first
+# looks for or announces a duel on the local network
+VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libavahi-client-dev
+                        fonts-dejavu-core)
 # the validators of the desktop entry and the metainfo, run by the tests
 VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream)
 # packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
