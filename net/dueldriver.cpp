@@ -27,8 +27,9 @@ void DuelDriver::wireServer(quint16 port)
 {
     server_ = std::make_unique<TSimpleTCPServer>(port);
     TSimpleTCPServer* server = server_.get();
-    connect(server, &TSimpleTCPServer::OnClientConnected, this,
-            [this](quintptr client) { apply(session_.ClientConnected(client)); });
+    connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client, const QString& address) {
+        apply(session_.ClientConnected(client, ToCp1252(address)));
+    });
     connect(server, &TSimpleTCPServer::OnClientRead, this, [this](const std::string& bytes, quintptr client) {
         // A client that has said "[nic]" keeps its connection; a silent one is closed after a while.
         if (TagOf(bytes) == MessageTag::Nic)

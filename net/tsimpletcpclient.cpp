@@ -1,5 +1,6 @@
 #include "net/tsimpletcpclient.h"
 
+#include "net/hostaddress.h"
 #include "net/transporterror.h"
 
 #include <QHostAddress>
@@ -55,9 +56,8 @@ QString TSimpleTCPClient::SetConnected(bool connected)
     }
     if (Open())
         return QString();
-    QHostAddress address;
-    if (address.setAddress(host_) && address.protocol() == QAbstractSocket::IPv4Protocol)
-        return startAttempt(address);
+    if (const std::optional<QHostAddress> address = AddressLiteral(host_))
+        return startAttempt(*address);
     lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::resolved);
     return QString();
 }
@@ -114,15 +114,14 @@ void TSimpleTCPClient::resolved(const QHostInfo& info)
     if (info.lookupId() != lookupId_)
         return;
     lookupId_ = -1;
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            const QString error = startAttempt(address);
-            if (!error.isEmpty())
-                emit OnConnectFailed(error);
-            return;
-        }
+    const QHostAddress address = PreferredAddress(info.addresses());
+    if (address.isNull()) {
+        emit OnConnectFailed(TransportErrorText(QAbstractSocket::HostNotFoundError));
+        return;
     }
-    emit OnConnectFailed(TransportErrorText(QAbstractSocket::HostNotFoundError));
+    const QString error = startAttempt(address);
+    if (!error.isEmpty())
+        emit OnConnectFailed(error);
 }
 
 void TSimpleTCPClient::read()

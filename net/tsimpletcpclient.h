@@ -28,8 +28,9 @@ public:
     void SetConnectTimeout(int milliseconds) { connectTimeout_ = milliseconds; }  // from the next attempt
 
     QString Host() const { return host_; }
-    // The address of the next attempt: a dotted IPv4 address, or a name whose first IPv4 address
-    // is used. While connected a different address is refused; the error text comes back.
+    // The address of the next attempt: an IPv4 or IPv6 address (see AddressLiteral), or a name
+    // whose first IPv4 address is used, or its first IPv6 address when it has no IPv4 one. While
+    // connected a different address is refused; the error text comes back.
     QString SetHost(const QString& host);
 
     // True only once the connection is established.

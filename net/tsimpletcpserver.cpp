@@ -1,5 +1,6 @@
 #include "net/tsimpletcpserver.h"
 
+#include "net/hostaddress.h"
 #include "net/transporterror.h"
 
 #include <QHostInfo>
@@ -58,9 +59,13 @@ QString TSimpleTCPServer::SetListen(bool listen)
         sendList_.clear();
         return QString();
     }
-    if (!server_.listen(address_, port_))
-        return TransportErrorText(server_.serverError(), server_.errorString());
-    return QString();
+    if (server_.listen(address_, port_))
+        return QString();
+    // A system without IPv6 cannot make the dual-stack socket: every IPv4 address will do there.
+    if (address_ == QHostAddress(QHostAddress::Any) && server_.serverError() != QAbstractSocket::AddressInUseError &&
+        server_.listen(QHostAddress::AnyIPv4, port_))
+        return QString();
+    return TransportErrorText(server_.serverError(), server_.errorString());
 }
 
 void TSimpleTCPServer::LookUpLocalIP()
@@ -75,14 +80,8 @@ void TSimpleTCPServer::localHostFound(const QHostInfo& info)
     if (info.lookupId() != localLookupId_)
         return;
     localLookupId_ = -1;
-    QString found;
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            found = address.toString();
-            break;
-        }
-    }
-    emit OnLocalIP(found);
+    const QHostAddress found = PreferredAddress(info.addresses());
+    emit OnLocalIP(found.isNull() ? QString() : ShownAddress(found));
 }
 
 QString TSimpleTCPServer::SendToAll(const std::string& bytes)
@@ -124,7 +123,7 @@ void TSimpleTCPServer::accept()
         strangers_.push_back(socket);
         // the socket is the timer's context: the check goes with a connection that has closed
         QTimer::singleShot(greetingTimeout_, socket, [this, socket] { greetingDue(socket); });
-        emit OnClientConnected(idOf(socket));
+        emit OnClientConnected(idOf(socket), ShownAddress(caller));
         if (!server_.isListening())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
@@ -132,7 +131,7 @@ void TSimpleTCPServer::accept()
 
 void TSimpleTCPServer::refuse(QTcpSocket* socket, Refusal why)
 {
-    const QString address = socket->peerAddress().toString();
+    const QString address = ShownAddress(socket->peerAddress());
     // The caller is told why in a line any duel window shows in its chat, then the connection
     // closes; whatever it sends meanwhile is read and dropped. Never kept longer than a greeting.
     connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });

@@ -1,6 +1,6 @@
 #pragma once
-// The host's socket component: listens on every IPv4 address (or on one given), sends to every
-// client, and hands each arrival of bytes from any client to one read event.
+// The host's socket component: listens on every IPv4 and IPv6 address (or on one given), sends to
+// every client, and hands each arrival of bytes from any client to one read event.
 #include "core/multiplayer/protocol.h"
 
 #include <QHostAddress>
@@ -48,8 +48,9 @@ public:
     // The host's nickname, which signs the line that tells a caller turned away why.
     void SetSignature(const std::string& nick) { signature_ = nick; }
 
-    // The address of the next Listen: every IPv4 address (the default), or one, such as the
-    // loopback address for a duel that only this machine may join.
+    // The address of the next Listen: every address, IPv4 and IPv6 (the default: one dual-stack
+    // socket, or IPv4 alone where the system has no IPv6), or one, such as the loopback address
+    // for a duel that only this machine may join.
     void SetAddress(const QHostAddress& address) { address_ = address; }
     QHostAddress ListeningAddress() const { return server_.serverAddress(); }
 
@@ -58,13 +59,15 @@ public:
     quint16 ListeningPort() const { return server_.serverPort(); }
 
     bool Listen() const { return server_.isListening(); }
-    // true: listen on all IPv4 addresses with a queue of 5. false: stop accepting and drop the
-    // clients from the send list without closing them; their bytes and closing still arrive.
+    // true: listen on the address (every one by default) with a queue of 5. false: stop accepting
+    // and drop the clients from the send list without closing them; their bytes and closing still
+    // arrive.
     // Returns the error text, empty on success.
     QString SetListen(bool listen);
 
-    // Starts looking up the first IPv4 address of the local host name and returns at once;
-    // OnLocalIP brings the answer. A slow name server never holds up the window.
+    // Starts looking up the address of the local host name (the first IPv4 one, else the first
+    // IPv6 one) and returns at once; OnLocalIP brings the answer. A slow name server never holds
+    // up the window.
     void LookUpLocalIP();
 
     // One send of the bytes to every client on the send list. On an error the clients after the
@@ -75,7 +78,8 @@ public:
     int ListedClientCount() const { return static_cast<int>(sendList_.size()); }
 
 signals:
-    void OnClientConnected(quintptr client);
+    // address: where the client came from, as a player reads it (ShownAddress).
+    void OnClientConnected(quintptr client, const QString& address);
     // Every byte read from one client at this moment; client tells the connections apart.
     void OnClientRead(const std::string& bytes, quintptr client);
     // A client's connection has closed (or was reset by the peer, which is told the same way and
@@ -87,7 +91,7 @@ signals:
     // A transport error met while accepting or on a client connection. The server has already
     // stopped listening; the event comes from the event loop, never from inside a socket's signal.
     void OnError(const QString& text);
-    // The answer of LookUpLocalIP: dotted IPv4 text, empty when the local name does not resolve.
+    // The answer of LookUpLocalIP: the address as text, empty when the local name does not resolve.
     void OnLocalIP(const QString& address);
 
 private:
@@ -109,7 +113,7 @@ private:
     std::vector<QTcpSocket*> strangers_;    // the open ones that have not introduced themselves
     std::map<QTcpSocket*, QTimer*> idle_;   // the greeted ones, each with its silence
     QTcpSocket* opponent_ = nullptr;        // the newest to introduce itself
-    QHostAddress address_{QHostAddress::AnyIPv4};
+    QHostAddress address_{QHostAddress::Any};
     std::string signature_;
     int greetingTimeout_ = DefaultGreetingTimeout;
     int idleTimeout_ = DefaultIdleTimeout;

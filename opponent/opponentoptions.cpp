@@ -46,7 +46,7 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         "positions. One line per event goes to standard output; SIGINT or SIGTERM makes it leave "
         "with \"[dis] Disconnect\"."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption join(QStringLiteral("join"), QStringLiteral("Join the host at <address> (IPv4 or name)."),
+    const QCommandLineOption join(QStringLiteral("join"), QStringLiteral("Join the host at <address> (IPv4, IPv6 or name)."),
                                   QStringLiteral("address"));
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Host a duel and wait for a client."));
     const QCommandLineOption denyRestart(QStringLiteral("deny-restart"),

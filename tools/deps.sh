@@ -19,11 +19,14 @@ vexmoor_install_missing() {
 }
 
 # qt6-tools-dev and qt6-l10n-tools make the translations; qt6-translations-l10n holds Qt's own texts
-# (Yes, No, the file dialog) in the player's language
-VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev fonts-dejavu-core
-                        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-# the validators of the desktop entry and the metainfo, run by the tests
-VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream)
+# (Yes, No, the file dialog) in the player's language; libavahi-client-dev: the headers of Avahi's
+# client library, which the game loads when it first looks for or announces a duel on the local network
+VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libavahi-client-dev
+                        fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# the validators of the desktop entry and the metainfo; the local-network duel's two machines
+# (network namespaces with a D-Bus and an avahi-daemon of their own each, avahi-browse to look)
+VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream iproute2 util-linux dbus-daemon avahi-daemon avahi-utils
+                       libavahi-client3)
 # packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
 VEXMOOR_PACKAGE_PACKAGES=(dpkg-dev file)
 

@@ -312,7 +312,7 @@ DuelEffects DuelSession::ChatEntered(std::string_view text)
     return take();
 }
 
-DuelEffects DuelSession::ClientConnected(std::uint64_t client)
+DuelEffects DuelSession::ClientConnected(std::uint64_t client, std::string_view address)
 {
     // The handshake goes to every client on the send list: each now holds what it grants.
     listed_.insert(client);
@@ -320,6 +320,8 @@ DuelEffects DuelSession::ClientConnected(std::uint64_t client)
         granted_[listed] = allowClientRestart_;
     enable(DuelElement::ChatLine, true);
     enable(DuelElement::Battlefields, true);
+    if (!address.empty())
+        log("[" + Right + " Connection from " + std::string(address));
     log("Client connected! Sending & getting informations...");
     operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, [] {});
     return take();

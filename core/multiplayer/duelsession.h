@@ -157,7 +157,9 @@ public:
     DuelEffects ChatEntered(std::string_view text);  // signed with the nickname
 
     // Host transport events. A client is told apart by any number the transport gives it.
-    DuelEffects ClientConnected(std::uint64_t client);  // greeted with the nickname and session name
+    // Greeted with the nickname and session name; the log says where it came from when the
+    // address is given.
+    DuelEffects ClientConnected(std::uint64_t client, std::string_view address = {});
     DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
     DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
     // A connection closed at once because too many were open; the address is the caller's.

@@ -1,10 +1,14 @@
 #include "gui/multiplayer/tvexmoor_client.h"
 #include "ui_tvexmoor_client.h"
 
+#include "net/discovery.h"
 #include "net/tsimpletcpclient.h"
+#include "gui/multiplayer/gamelistview.h"
 #include "gui/widgets/look.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
 
 namespace vexmoor {
 
@@ -24,16 +28,84 @@ void Tvexmoor_client::Build()
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     bindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
     driver_.act(&DuelSession::Start);
+
+    discovery_ = std::make_unique<Discovery>();
+    GameList& games = discovery_->games();
+    games.setPort(client().Port());
+    ui->games->setModel(&games);
+    connect(ui->games, &QListView::clicked, this, &Tvexmoor_client::chooseGame);
+    connect(ui->games, &QListView::activated, this, &Tvexmoor_client::chooseGame);
+    connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_client::showGamesState);
+    connect(&games, &QAbstractItemModel::rowsInserted, this, &Tvexmoor_client::showGamesState);
+    connect(&games, &QAbstractItemModel::rowsRemoved, this, &Tvexmoor_client::showGamesState);
+    connect(&games, &QAbstractItemModel::modelReset, this, &Tvexmoor_client::showGamesState);
+    // While connected or connecting the address is the one in use: no game can be chosen.
+    connect(&driver_, &DuelDriver::settled, this, [this] { ui->games->setEnabled(!driver_.linkOpen()); });
+    showGamesState();
+}
+
+void Tvexmoor_client::showEvent(QShowEvent* event)
+{
+    DuelWindow::showEvent(event);
+    discovery_->browse(true);
+}
+
+void Tvexmoor_client::hideEvent(QHideEvent* event)
+{
+    if (discovery_)
+        discovery_->browse(false);
+    DuelWindow::hideEvent(event);
+}
+
+void Tvexmoor_client::showGamesState()
+{
+    QString text;
+    switch (discovery_->state()) {
+    case LanState::Off:
+    case LanState::Starting: text = tr("Looking for games on the local network..."); break;
+    case LanState::Running: text = tr("No game on the local network yet: they appear here as they are hosted."); break;
+    case LanState::Unavailable:
+        text = tr("Games on the local network cannot be found automatically here (no Avahi service). "
+                  "Type the host's address above.");
+        break;
+    }
+    const int found = discovery_->games().rowCount();
+    if (found == 1)
+        text = tr("1 game found on the local network");
+    else if (found > 1)
+        text = tr("%1 games found on the local network").arg(found);
+    ui->games->setEmptyText(text);
+}
+
+void Tvexmoor_client::chooseGame(const QModelIndex& game)
+{
+    if (!game.isValid() || driver_.linkOpen())
+        return;
+    ui->adresse->setText(game.data(GameList::AddressRole).toString());
+    // the next key joins it: Space on the box
+    if (ui->serverbox->isEnabled())
+        ui->serverbox->setFocus(Qt::OtherFocusReason);
 }
 
 Tvexmoor_client::~Tvexmoor_client()
 {
+    // the last reports of the discovery thread must not reach the window's widgets
+    if (discovery_)
+        discovery_->disconnect(this);
     delete ui;
 }
 
 void Tvexmoor_client::SetPort(quint16 port)
 {
     client().SetPort(port);
+    if (discovery_)
+        discovery_->games().setPort(port);  // the games listed are those this window can join
+}
+
+Discovery& Tvexmoor_client::discovery()
+{
+    EnsureBuilt();
+    return *discovery_;
 }
 
 void Tvexmoor_client::SetNames(const QString& nick)

@@ -2,12 +2,17 @@
 // [ Client ]  Vexmoor Multiplayer - Beta2: the window of the player who joins a duel.
 #include "gui/multiplayer/duelwindow.h"
 
+#include <memory>
+
+class QModelIndex;
+
 namespace Ui {
 class Tvexmoor_client;
 }
 
 namespace vexmoor {
 
+class Discovery;
 class TSimpleTCPClient;
 
 class Tvexmoor_client : public DuelWindow {
@@ -20,19 +25,33 @@ public:
     ~Tvexmoor_client() override;
 
     TSimpleTCPClient& client() { return *driver_.client(); }
-    // The host's port for the next attempt (tests use the port their host listens on).
+    // The host's port for the next attempt, and of the games listed (tests use the port their
+    // host listens on).
     void SetPort(quint16 port);
     bool RestartPrivilege() const { return driver_.session().RestartPrivilege(); }
 
-    // The name the window starts with: the nickname (the address is the player's to type).
+    // The name the window starts with: the nickname (the address is the player's to type, or
+    // to choose from the games found on the local network).
     void SetNames(const QString& nick);
+
+    // The games on the local network, looked for while the window is shown (made with the
+    // window's contents: the start of the program pays nothing for it).
+    Discovery& discovery();
+    // A game of the list was chosen (clicked, or Enter on it): its address fills the server
+    // address, unless the window is connected or connecting.
+    void chooseGame(const QModelIndex& game);
 
 protected:
     void Build() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void showGamesState();
+
     Ui::Tvexmoor_client* ui;
+    std::unique_ptr<Discovery> discovery_;
 };
 
 } // namespace vexmoor

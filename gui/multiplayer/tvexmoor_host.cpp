@@ -1,6 +1,8 @@
 #include "gui/multiplayer/tvexmoor_host.h"
 #include "ui_tvexmoor_host.h"
 
+#include "net/cp1252.h"
+#include "net/discovery.h"
 #include "net/tsimpletcpserver.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
@@ -36,10 +38,37 @@ void Tvexmoor_host::Build()
     driver_.act(&DuelSession::Start);
     connect(&driver_, &DuelDriver::localAddress, ui->ip, &QLabel::setText);
     server().LookUpLocalIP();
+
+    // Whatever the duel did (the server started or stopped, a name changed), the announcement follows.
+    connect(&driver_, &DuelDriver::settled, this, &Tvexmoor_host::followServer);
+}
+
+Discovery& Tvexmoor_host::discovery()
+{
+    if (!discovery_) {
+        discovery_ = std::make_unique<Discovery>();
+        connect(discovery_.get(), &Discovery::announced, this, [this](const QString& name) {
+            AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
+        });
+    }
+    return *discovery_;
+}
+
+void Tvexmoor_host::followServer()
+{
+    const DuelSession& session = driver_.session();
+    const bool reachable = server().Listen() && !server().ListeningAddress().isLoopback();
+    if (reachable && IsUsableName(session.Nick()) && IsUsableName(session.SecondName()))
+        discovery().announce(FromCp1252(session.Nick()), FromCp1252(session.SecondName()), server().ListeningPort());
+    else if (discovery_)
+        discovery_->withdraw();
 }
 
 Tvexmoor_host::~Tvexmoor_host()
 {
+    // the last reports of the discovery thread must not reach the window's log
+    if (discovery_)
+        discovery_->disconnect(this);
     delete ui;
 }
 
@@ -57,7 +86,7 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
 
 void Tvexmoor_host::SetLoopbackOnly(bool loopbackOnly)
 {
-    server().SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::AnyIPv4));
+    server().SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any));
 }
 
 void Tvexmoor_host::StopServer()

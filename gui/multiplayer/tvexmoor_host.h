@@ -2,12 +2,15 @@
 // [ Host ] Vexmoor Multiplayer - Beta2: the window of the player who hosts a duel.
 #include "gui/multiplayer/duelwindow.h"
 
+#include <memory>
+
 namespace Ui {
 class Tvexmoor_host;
 }
 
 namespace vexmoor {
 
+class Discovery;
 class TSimpleTCPServer;
 
 class Tvexmoor_host : public DuelWindow {
@@ -37,6 +40,11 @@ public:
     // Clears "Server active" as the player would, when it is checked.
     void StopServer();
 
+    // The duel is announced on the local network while its server listens on an address others
+    // can reach (never for a duel on the loopback address alone, the computer duel). Made when
+    // it is first needed: the start of the program pays nothing for it.
+    Discovery& discovery();
+
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.
     void StoreServerName(const QString& name);
@@ -48,7 +56,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void followServer();
+
     Ui::Tvexmoor_host* ui;
+    std::unique_ptr<Discovery> discovery_;
 };
 
 } // namespace vexmoor

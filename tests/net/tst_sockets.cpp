@@ -84,6 +84,7 @@ class tst_sockets : public QObject {
     Q_OBJECT
 
 private slots:
+    void messagesTravelBothWays_data();
     void messagesTravelBothWays();
     void stoppedServerStillHearsItsClients();
     void refusedAttemptClosesBeforeTheError();
@@ -106,8 +107,21 @@ private slots:
     void distantNetworkFailuresAreTold();
 };
 
+void tst_sockets::messagesTravelBothWays_data()
+{
+    // the server listens on every address of both families; it names a client as a player reads it
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("from");
+    QTest::newRow("IPv4") << QStringLiteral("127.0.0.1") << QStringLiteral("127.0.0.1");
+    QTest::newRow("IPv6 as in a web address") << QStringLiteral("[::1]") << QStringLiteral("::1");
+}
+
 void tst_sockets::messagesTravelBothWays()
 {
+    QFETCH(QString, address);
+    QFETCH(QString, from);
+    if (address.contains(QLatin1Char(':')) && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
+        QSKIP("this machine has no IPv6 loopback address");
     TSimpleTCPServer server(0);
     QVERIFY(server.SetListen(true).isEmpty());
     QVERIFY(server.Listen());
@@ -117,11 +131,12 @@ void tst_sockets::messagesTravelBothWays()
 
     TSimpleTCPClient client(server.ListeningPort());
     ClientEvents events(client);
-    QVERIFY(client.SetHost(QStringLiteral("127.0.0.1")).isEmpty());
+    QVERIFY(client.SetHost(address).isEmpty());
     QVERIFY(client.SetConnected(true).isEmpty());
     QVERIFY(!client.Connected());  // the attempt is asynchronous
     QTRY_VERIFY(client.Connected());
     QTRY_COMPARE(accepted.count(), 1);
+    QCOMPARE(accepted.at(0).at(1).toString(), from);
     QCOMPARE(events.events, QStringList{"connected"});
 
     QVERIFY(client.Send("[nic] J\xF6rg").isEmpty());

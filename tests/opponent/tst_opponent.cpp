@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -222,14 +223,19 @@ void tst_opponent::joinsTheHostWindow()
 
 void tst_opponent::hostsTheClientWindow_data()
 {
+    // the opponent hosts on every address of both families
     QTest::addColumn<bool>("allowRestart");
-    QTest::newRow("restart allowed") << true;
-    QTest::newRow("restart denied") << false;
+    QTest::addColumn<QString>("address");
+    QTest::newRow("restart allowed, IPv4") << true << QStringLiteral("127.0.0.1");
+    QTest::newRow("restart denied, IPv6") << false << QStringLiteral("::1");
 }
 
 void tst_opponent::hostsTheClientWindow()
 {
     QFETCH(bool, allowRestart);
+    QFETCH(QString, address);
+    if (address == QLatin1String("::1") && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
+        QSKIP("this machine has no IPv6 loopback address");
     OpponentOptions o = options(DuelRole::Host, 0, 11);
     o.allowRestart = allowRestart;
     o.games = 2;
@@ -239,7 +245,7 @@ void tst_opponent::hostsTheClientWindow()
     QVERIFY(opponent.ListeningPort() != 0);
 
     client->SetPort(opponent.ListeningPort());
-    edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
+    edit(client, "adresse")->setText(address);
     box(client, "serverbox")->setChecked(true);
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Duel against the computer")));
     QVERIFY(logOf(client).contains(allowRestart ? QStringLiteral("[» Restart-privilege granted")

@@ -49,10 +49,10 @@ private slots:
         QCOMPARE(opponent->exitCode(), 0);
         QVERIFY(program->dialogs.messages.isEmpty());
 
-        // a duel over the network listens on every address again
+        // a duel over the network listens on every address of both families again
         program->shell->Haupt.findChild<QAction*>(QStringLiteral("Spielbeitreten1"))->trigger();
         QVERIFY(host->StartServer());
-        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::AnyIPv4));
+        QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::Any));
         box(host, "serverbox")->setChecked(false);
     }
 

@@ -1,7 +1,10 @@
 // The host and the client window of one program playing against each other over loopback
 // sockets on a free port, and plain sockets acting as the other side to check the wire.
+#include "net/discovery.h"
+#include "net/hostaddress.h"
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
+#include "gui/multiplayer/gamelistview.h"
 #include "gui/multiplayer/tvexmoor_client.h"
 #include "gui/multiplayer/tvexmoor_host.h"
 #include "support/silenthost.h"
@@ -76,6 +79,7 @@ private slots:
     void init();
     void cleanup();
 
+    void wholeDuelWithRestartPrivilege_data();
     void wholeDuelWithRestartPrivilege();
     void deniedPrivilegeLeavesRestartToTheHost();
     void clientLeavesAndWindowsRefuseToCloseWhileActive();
@@ -94,12 +98,13 @@ private slots:
     void closingHandsTheServerNameToTheSettings();
     void errorBoxOpensOnceItsHandlerHasFinished();
     void twoErrorsInARowOpenTwoBoxesWithoutWaiting();
+    void gamesOnTheLocalNetwork();
 
 private:
     // The host starts on a free port; the client joins it at the given address.
     void startHost(bool allowRestart);
     void joinClient(const QString& address = QStringLiteral("localhost"));
-    void connectBoth(bool allowRestart);
+    void connectBoth(bool allowRestart, const QString& address = QStringLiteral("localhost"));
 
     std::unique_ptr<TestProgram> program;
     Tvexmoor_host* host = nullptr;
@@ -134,18 +139,32 @@ void tst_duel::joinClient(const QString& address)
     QTRY_VERIFY(client->client().Connected());
 }
 
-void tst_duel::connectBoth(bool allowRestart)
+void tst_duel::connectBoth(bool allowRestart, const QString& address)
 {
     startHost(allowRestart);
-    joinClient();
+    joinClient(address);
     QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Test session")));
 }
 
+void tst_duel::wholeDuelWithRestartPrivilege_data()
+{
+    // the host listens on every address of both families; "localhost" is joined at its IPv4 address
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("from");
+    QTest::newRow("IPv4") << QStringLiteral("localhost") << QStringLiteral("127.0.0.1");
+    QTest::newRow("IPv6") << QStringLiteral("::1") << QStringLiteral("::1");
+}
+
 void tst_duel::wholeDuelWithRestartPrivilege()
 {
-    connectBoth(true);
-    QCOMPARE(logOf(host), (QStringList{"[» Server active", "Client connected! Sending & getting informations...",
+    QFETCH(QString, address);
+    QFETCH(QString, from);
+    if (address == QLatin1String("::1") && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
+        QSKIP("this machine has no IPv6 loopback address");
+    connectBoth(true, address);
+    QCOMPARE(logOf(host), (QStringList{"[» Server active", "[» Connection from " + from,
+                                       "Client connected! Sending & getting informations...",
                                        "[» Connected with \"Clienty\"!"}));
     QCOMPARE(logOf(client), (QStringList{"Connected to server! Sending & getting informations...",
                                          "[» Restart-privilege granted", "[» Connected with \"Hosty\"!",
@@ -365,15 +384,10 @@ void tst_duel::attemptsFailingAtOnceOrWithoutAnswer()
 
 void tst_duel::hostShowsItsAddressOnceLookedUp()
 {
-    // the lookup runs in the background from the window's first showing; the label follows its answer
-    QString expected;
-    for (const QHostAddress& address : QHostInfo::fromName(QHostInfo::localHostName()).addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            expected = address.toString();
-            break;
-        }
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected, 20000);
+    // the lookup runs in the background from the window's first showing; the label follows its
+    // answer: the first IPv4 address of the machine's name, or its first IPv6 one without IPv4
+    const QHostAddress expected = PreferredAddress(QHostInfo::fromName(QHostInfo::localHostName()).addresses());
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected.isNull() ? QString() : ShownAddress(expected), 20000);
 }
 
 void tst_duel::addressAlreadyInUse()
@@ -729,6 +743,51 @@ void tst_duel::twoErrorsInARowOpenTwoBoxesWithoutWaiting()
     }
     QCOMPARE(texts, (QStringList{"Connection reset by peer", "Software caused connection abort"}));
     QCOMPARE(logOf(host), QStringList{"[» Server active"});  // the window's box, menu and log stay as they were
+}
+
+void tst_duel::gamesOnTheLocalNetwork()
+{
+    // No Avahi daemon here (the tests reach no system bus): the list says so, and duels go on by address.
+    auto* games = get<GameListView>(client, QStringLiteral("games"));
+    QTRY_VERIFY_WITH_TIMEOUT(games->emptyText().contains(QStringLiteral("cannot be found automatically")), 30000);
+    QVERIFY(!games->accessibleName().isEmpty());
+
+    // A game found as the daemon would report it: a click (or Enter) on it fills in its address.
+    startHost(false);
+    QVERIFY(host->discovery().announcing());  // a server on every address is announced
+    GameList& found = client->discovery().games();
+    const auto announce = [&](const QString& service, const char* address) {
+        return found.add({2, 0, service, QStringLiteral("local")},
+                         {GameList::Txt(QStringLiteral("Hosty"), service), QHostAddress(QLatin1String(address)),
+                          host->server().ListeningPort()});
+    };
+    QCOMPARE(announce(QStringLiteral("Test session"), "127.0.0.1"), GameList::Verdict::Listed);
+    QCOMPARE(announce(QStringLiteral("Unreachable"), "192.0.2.1"), GameList::Verdict::Listed);
+    QCOMPARE(games->emptyText(), QStringLiteral("2 games found on the local network"));
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::NoModifier, games->visualRect(found.index(0)).center());
+    QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
+    edit(client, "adresse")->clear();
+    games->setCurrentIndex(found.index(1));
+    QTest::keyClick(games, Qt::Key_Up);
+    QTest::keyClick(games, Qt::Key_Return);
+    QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
+
+    // Connected, the address in use stays: the list cannot be chosen from.
+    box(client, "serverbox")->setChecked(true);
+    QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Test session")));
+    QVERIFY(!games->isEnabled());
+    client->chooseGame(found.index(1));
+    QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
+    box(client, "serverbox")->setChecked(false);
+    QVERIFY(games->isEnabled());
+
+    // Stopped, the host withdraws its game; a duel on the loopback address alone is never announced.
+    box(host, "serverbox")->setChecked(false);
+    QVERIFY(!host->discovery().announcing());
+    host->SetLoopbackOnly(true);
+    QVERIFY(host->StartServer());
+    QVERIFY(!host->discovery().announcing());
+    host->StopServer();
 }
 
 QTEST_MAIN(tst_duel)

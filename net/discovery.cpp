@@ -1,0 +1,97 @@
+#include "net/discovery.h"
+
+#include <QThread>
+
+namespace vexmoor {
+
+Discovery::Discovery(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Discovery::~Discovery()
+{
+    if (!thread_)
+        return;
+    // The service is freed in its own thread (its watches and timers belong there), which then
+    // ends. A daemon that hangs holds this up for at most the D-Bus timeout.
+    LanService* service = service_;
+    QMetaObject::invokeMethod(service, [service] {
+        delete service;
+        QThread::currentThread()->quit();
+    });
+    thread_->wait();
+}
+
+void Discovery::ensureStarted()
+{
+    if (thread_)
+        return;
+    thread_ = new QThread(this);
+    thread_->setObjectName(QStringLiteral("vexmoor-lan"));
+    service_ = new LanService;
+    service_->moveToThread(thread_);
+    // The service's reports come back as queued events of this thread.
+    connect(service_, &LanService::stateChanged, this, &Discovery::serviceState);
+    connect(service_, &LanService::found, this, [this](const GameList::Sighting& where, const GameList::Announcement& what) {
+        if (browsing_)
+            games_.add(where, what);
+    });
+    connect(service_, &LanService::lost, this, [this](const GameList::Sighting& where) { games_.remove(where); });
+    connect(service_, &LanService::announced, this, [this](const QString& name) {
+        if (!offer_)
+            return;  // withdrawn meanwhile
+        announcedName_ = name;
+        emit announced(name);
+    });
+    state_ = LanState::Starting;
+    thread_->start();
+    QMetaObject::invokeMethod(service_, &LanService::start);
+}
+
+void Discovery::serviceState(LanState state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    if (state != LanState::Running) {
+        games_.clear();
+        announcedName_.clear();
+    }
+    emit stateChanged(state);
+}
+
+void Discovery::announce(const QString& nick, const QString& session, quint16 port)
+{
+    const LanService::Offer offer{nick, session.trimmed(), port};
+    if (offer_ == offer)
+        return;
+    offer_ = offer;
+    announcedName_.clear();
+    ensureStarted();
+    QMetaObject::invokeMethod(service_, [service = service_, offer] { service->setOffer(offer); });
+}
+
+void Discovery::withdraw()
+{
+    if (!offer_)
+        return;
+    offer_.reset();
+    announcedName_.clear();
+    QMetaObject::invokeMethod(service_, [service = service_] { service->setOffer(std::nullopt); });
+}
+
+void Discovery::browse(bool on)
+{
+    if (on == browsing_)
+        return;
+    browsing_ = on;
+    if (!on)
+        games_.clear();
+    if (!on && !thread_)
+        return;
+    ensureStarted();
+    QMetaObject::invokeMethod(service_, [service = service_, on] { service->setBrowsing(on); });
+}
+
+} // namespace vexmoor

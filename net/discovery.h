@@ -1,0 +1,59 @@
+#pragma once
+// Duels on the local network through the system's Avahi daemon (DNS-SD): a host window announces
+// the duel it serves, a client window lists the duels of others. Nothing starts before the first
+// announce or browse: the thread, the Avahi library and its D-Bus connection come then, so the
+// game's start pays nothing for them. Every answer arrives as an event; nothing here waits.
+#include "net/gamelist.h"
+#include "net/lanservice.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QThread;
+
+namespace vexmoor {
+
+class Discovery : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Discovery(QObject* parent = nullptr);
+    // Withdraws the announcement and ends the thread.
+    ~Discovery() override;
+
+    LanState state() const { return state_; }
+    // The games found while browsing; emptied when browsing stops or the daemon goes away.
+    GameList& games() { return games_; }
+
+    // Announces a duel on the local network from now on: the names as the player typed them
+    // (the session name without blanks at its ends, as the handshake sends it), and the port it
+    // listens on. Announcing the same again changes nothing.
+    void announce(const QString& nick, const QString& session, quint16 port);
+    void withdraw();
+    bool announcing() const { return offer_.has_value(); }
+    // The name the announcement stands under on the network, once the daemon has confirmed it;
+    // empty before and after.
+    QString announcedName() const { return announcedName_; }
+
+    void browse(bool on);
+    bool browsing() const { return browsing_; }
+
+signals:
+    void stateChanged(vexmoor::LanState state);
+    void announced(const QString& name);
+
+private:
+    void ensureStarted();
+    void serviceState(LanState state);
+
+    GameList games_;
+    LanState state_ = LanState::Off;
+    std::optional<LanService::Offer> offer_;
+    QString announcedName_;
+    bool browsing_ = false;
+    QThread* thread_ = nullptr;      // a child of this
+    LanService* service_ = nullptr;  // lives in thread_
+};
+
+} // namespace vexmoor

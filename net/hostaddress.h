@@ -1,0 +1,22 @@
+#pragma once
+// Addresses as the duel reads and shows them, IPv4 and IPv6 alike.
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vexmoor {
+
+// An address as a player reads it: an IPv4 client of a dual-stack server shows as IPv4 again
+// ("192.0.2.7", not "::ffff:192.0.2.7"); an IPv6 address keeps its scope ("fe80::1%eth0").
+QString ShownAddress(const QHostAddress& address);
+
+// The address a player typed when the text is one: dotted IPv4, or IPv6 with or without the
+// brackets of a web address ("::1", "[::1]", "fe80::1%eth0"); nothing for a name.
+std::optional<QHostAddress> AddressLiteral(const QString& text);
+
+// The address of a name to use, of those it resolved to: the first IPv4 one, as ever, and the
+// first IPv6 one for a name that has no IPv4 address; a null address when there is none.
+QHostAddress PreferredAddress(const QList<QHostAddress>& addresses);
+
+} // namespace vexmoor

@@ -1,0 +1,343 @@
+#include "net/lanservice.h"
+
+#include "net/avahilibrary.h"
+#include "net/avahipoll.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QtEndian>
+#include <net/if.h>
+
+#include <algorithm>
+
+namespace vexmoor {
+
+namespace {
+
+// Why discovery does not work here, for whoever reads the program's output; the windows say it
+// in their own words.
+Q_LOGGING_CATEGORY(lan, "vexmoor.lan")
+
+QHostAddress addressOf(const AvahiAddress& address, AvahiIfIndex interface)
+{
+    if (address.proto == AVAHI_PROTO_INET)
+        return QHostAddress(qFromBigEndian(address.data.ipv4.address));
+    if (address.proto != AVAHI_PROTO_INET6)
+        return QHostAddress();
+    QHostAddress ipv6(address.data.ipv6.address);
+    // a link-local address is reached only through the interface it was seen on
+    if (ipv6.isLinkLocal()) {
+        char name[IF_NAMESIZE] = {};
+        if (interface >= 0 && if_indextoname(static_cast<unsigned>(interface), name))
+            ipv6.setScopeId(QString::fromLocal8Bit(name));
+    }
+    return ipv6;
+}
+
+// The service name of an announcement: the session name, cut to the 63 bytes DNS-SD allows,
+// never inside a character.
+QByteArray serviceNameOf(const QString& session)
+{
+    constexpr qsizetype MaxServiceNameSize = 63;
+    const QByteArray name = session.trimmed().toUtf8();
+    qsizetype end = std::min(name.size(), MaxServiceNameSize);
+    while (end < name.size() && end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;  // name[end] continues a character: cut before that character
+    return name.left(end);
+}
+
+QList<QByteArray> recordsOf(const AvahiStringList* txt)
+{
+    // Only as many records as a game needs are read: the rest of an oversized list stays unread,
+    // and the list refuses it for its size.
+    QList<QByteArray> records;
+    for (; txt && records.size() <= GameList::MaxTxtRecords; txt = txt->next)
+        records.append(QByteArray(reinterpret_cast<const char*>(txt->text),
+                                  static_cast<qsizetype>(std::min<size_t>(txt->size, GameList::MaxTxtRecordSize + 1))));
+    return records;
+}
+
+} // namespace
+
+// The client library's callbacks, with the service as their user data.
+struct LanCallbacks {
+    static void client(AvahiClient* client, AvahiClientState state, void* service)
+    {
+        static_cast<LanService*>(service)->clientChanged(client, state);
+    }
+    static void group(AvahiEntryGroup*, AvahiEntryGroupState state, void* service)
+    {
+        static_cast<LanService*>(service)->groupChanged(state);
+    }
+    static void browser(AvahiServiceBrowser*, AvahiIfIndex interface, AvahiProtocol protocol, AvahiBrowserEvent event,
+                        const char* name, const char* type, const char* domain, AvahiLookupResultFlags, void* service)
+    {
+        auto* self = static_cast<LanService*>(service);
+        if (event == AVAHI_BROWSER_FAILURE)
+            qCInfo(lan, "Games on the local network cannot be found: %s",
+                   self->avahi_->strerror(self->avahi_->client_errno(self->client_)));
+        if (event != AVAHI_BROWSER_NEW && event != AVAHI_BROWSER_REMOVE)
+            return;  // ALL_FOR_NOW and CACHE_EXHAUSTED tell of no game
+        const GameList::Sighting where{interface, protocol, QString::fromUtf8(name), QString::fromUtf8(domain)};
+        if (event == AVAHI_BROWSER_NEW)
+            self->itemNew(where, name, type, domain);
+        else
+            self->itemRemoved(where);
+    }
+    static void resolver(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol, AvahiResolverEvent event,
+                         const char*, const char*, const char*, const char*, const AvahiAddress* address,
+                         uint16_t port, AvahiStringList* txt, AvahiLookupResultFlags, void* service)
+    {
+        GameList::Announcement what;
+        const bool ok = event == AVAHI_RESOLVER_FOUND && address;
+        if (ok)
+            what = {recordsOf(txt), addressOf(*address, interface), port};
+        static_cast<LanService*>(service)->resolved(resolver, ok, what);
+    }
+};
+
+LanService::LanService() = default;
+
+LanService::~LanService()
+{
+    // Freeing the client frees its browser, resolvers and entry group: the daemon withdraws the
+    // announcement at once (and would as well if this program ended without a word).
+    if (client_)
+        avahi_->client_free(client_);
+}
+
+void LanService::setState(LanState state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void LanService::start()
+{
+    if (state_ != LanState::Off)
+        return;
+    setState(LanState::Starting);
+    QString error;
+    avahi_ = AvahiLibrary::load(error);
+    if (!avahi_) {
+        qCInfo(lan, "Games on the local network cannot be found or announced: %s", qPrintable(error));
+        setState(LanState::Unavailable);
+        return;
+    }
+    poll_ = new AvahiQtPoll(this);
+    connectClient();
+}
+
+void LanService::connectClient()
+{
+    int error = 0;
+    // Without a daemon the client waits for one to appear (it says "connecting" meanwhile); with
+    // no system bus at all it fails at once.
+    AvahiClient* client = avahi_->client_new(poll_->api(), AVAHI_CLIENT_NO_FAIL, LanCallbacks::client, this, &error);
+    if (!client) {
+        qCInfo(lan, "Games on the local network cannot be found or announced: %s", avahi_->strerror(error));
+        setState(LanState::Unavailable);
+        return;
+    }
+    client_ = client;
+}
+
+void LanService::clientChanged(AvahiClient* client, int state)
+{
+    client_ = client;  // the first call comes from inside avahi_client_new
+    switch (state) {
+    case AVAHI_CLIENT_S_RUNNING:
+        ready_ = true;
+        setState(LanState::Running);
+        daemonReady();
+        break;
+    case AVAHI_CLIENT_S_COLLISION:
+    case AVAHI_CLIENT_S_REGISTERING:
+        // the daemon is renaming the machine: the announcement waits for the new name
+        if (group_)
+            avahi_->entry_group_reset(group_);
+        break;
+    case AVAHI_CLIENT_CONNECTING:
+        setState(LanState::Unavailable);  // no daemon (yet): it may still start
+        break;
+    case AVAHI_CLIENT_FAILURE: {
+        const int error = avahi_->client_errno(client);
+        dropObjects();
+        ready_ = false;
+        setState(LanState::Unavailable);
+        // The client goes once its callback has returned; a daemon that went away is waited for
+        // by a new one.
+        QTimer::singleShot(0, this, [this, client, error] {
+            avahi_->client_free(client);
+            if (client_ == client)
+                client_ = nullptr;
+            if (error == AVAHI_ERR_DISCONNECTED && !client_)
+                connectClient();
+        });
+        break;
+    }
+    default: break;
+    }
+}
+
+void LanService::dropObjects()
+{
+    // The client frees them with itself; the games they found are gone with the daemon (the
+    // Running state is over, and with it the list).
+    group_ = nullptr;
+    browser_ = nullptr;
+    resolving_.clear();
+}
+
+void LanService::daemonReady()
+{
+    if (browsing_ && !browser_)
+        startBrowsing();
+    if (offer_)
+        publish();
+}
+
+void LanService::setOffer(const std::optional<Offer>& offer)
+{
+    if (offer == offer_)
+        return;
+    offer_ = offer;
+    unpublish();
+    if (offer_) {
+        serviceName_ = serviceNameOf(offer_->session);
+        if (ready_)
+            publish();
+    }
+}
+
+void LanService::publish()
+{
+    if (group_) {
+        avahi_->entry_group_reset(group_);  // whatever it held goes: one offer at a time
+    } else {
+        group_ = avahi_->entry_group_new(client_, LanCallbacks::group, this);
+        if (!group_) {
+            qCInfo(lan, "The game cannot be announced: %s", avahi_->strerror(avahi_->client_errno(client_)));
+            return;
+        }
+    }
+    AvahiStringList* txt = nullptr;
+    for (const QByteArray& record : GameList::Txt(offer_->nick, offer_->session)) {
+        const qsizetype equals = record.indexOf('=');
+        txt = avahi_->string_list_add_pair_arbitrary(txt, record.left(equals).constData(),
+                                                     reinterpret_cast<const uint8_t*>(record.constData() + equals + 1),
+                                                     static_cast<size_t>(record.size() - equals - 1));
+    }
+    // every interface and both address families: the host listens on all of them
+    int error = avahi_->entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                                       serviceName_.constData(), ServiceType, nullptr, nullptr,
+                                                       offer_->port, txt);
+    avahi_->string_list_free(txt);
+    if (error == AVAHI_OK)
+        error = avahi_->entry_group_commit(group_);
+    if (error != AVAHI_OK) {
+        qCInfo(lan, "The game cannot be announced: %s", avahi_->strerror(error));
+        avahi_->entry_group_reset(group_);
+    }
+}
+
+void LanService::unpublish()
+{
+    if (group_)
+        avahi_->entry_group_reset(group_);  // the daemon says goodbye on the network
+}
+
+void LanService::groupChanged(int state)
+{
+    switch (state) {
+    case AVAHI_ENTRY_GROUP_ESTABLISHED:
+        emit announced(QString::fromUtf8(serviceName_));
+        break;
+    case AVAHI_ENTRY_GROUP_COLLISION: {
+        // Another game on the network has this name: the next one Avahi suggests ("Name #2").
+        char* other = avahi_->alternative_service_name(serviceName_.constData());
+        serviceName_ = QByteArray(other);
+        avahi_->free(other);
+        avahi_->entry_group_reset(group_);
+        if (offer_)
+            publish();
+        break;
+    }
+    case AVAHI_ENTRY_GROUP_FAILURE:
+        qCInfo(lan, "The game cannot be announced: %s", avahi_->strerror(avahi_->client_errno(client_)));
+        break;
+    default: break;
+    }
+}
+
+void LanService::setBrowsing(bool browsing)
+{
+    if (browsing == browsing_)
+        return;
+    browsing_ = browsing;
+    if (!browsing_)
+        stopBrowsing();
+    else if (ready_)
+        startBrowsing();
+}
+
+void LanService::startBrowsing()
+{
+    browser_ = avahi_->service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, ServiceType, nullptr,
+                                           AvahiLookupFlags(0), LanCallbacks::browser, this);
+    if (!browser_)
+        qCInfo(lan, "Games on the local network cannot be found: %s", avahi_->strerror(avahi_->client_errno(client_)));
+}
+
+void LanService::stopBrowsing()
+{
+    for (const Resolving& r : resolving_)
+        avahi_->service_resolver_free(r.resolver);
+    resolving_.clear();
+    if (browser_)
+        avahi_->service_browser_free(browser_);
+    browser_ = nullptr;
+}
+
+void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* type, const char* domain)
+{
+    if (static_cast<int>(resolving_.size()) >= MaxResolving)
+        return;  // a flood: this one is passed over
+    // The address of the family it was seen in: a game on both families gives one row for each.
+    AvahiServiceResolver* resolver =
+        avahi_->service_resolver_new(client_, where.interface, where.protocol, name, type, domain, where.protocol,
+                                     AvahiLookupFlags(0), LanCallbacks::resolver, this);
+    if (resolver)
+        resolving_.push_back({resolver, where});
+}
+
+void LanService::itemRemoved(const GameList::Sighting& where)
+{
+    const auto pending = std::find_if(resolving_.begin(), resolving_.end(), [&where](const Resolving& r) {
+        return r.where.interface == where.interface && r.where.protocol == where.protocol &&
+               r.where.service == where.service && r.where.domain == where.domain;
+    });
+    if (pending != resolving_.end()) {
+        avahi_->service_resolver_free(pending->resolver);
+        resolving_.erase(pending);
+    }
+    emit lost(where);
+}
+
+void LanService::resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what)
+{
+    const auto pending = std::find_if(resolving_.begin(), resolving_.end(),
+                                      [resolver](const Resolving& r) { return r.resolver == resolver; });
+    if (pending == resolving_.end())
+        return;
+    const GameList::Sighting where = pending->where;
+    resolving_.erase(pending);
+    // one answer is enough: a game that changes announces itself anew
+    avahi_->service_resolver_free(resolver);
+    if (ok)
+        emit found(where, what);
+}
+
+} // namespace vexmoor

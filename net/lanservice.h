@@ -1,0 +1,98 @@
+#pragma once
+// The game's one connection to the system's Avahi daemon: it announces the duel this program
+// hosts and browses for the duels of others on the local network. It lives in a thread of its
+// own (Discovery makes and ends it), because the client library talks to the daemon over D-Bus
+// with calls that wait for their answers; the window's thread never waits on them.
+#include "net/gamelist.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct AvahiClient;
+struct AvahiEntryGroup;
+struct AvahiServiceBrowser;
+struct AvahiServiceResolver;
+
+namespace vexmoor {
+
+struct AvahiLibrary;
+class AvahiQtPoll;
+
+// How far discovery has come: not asked for yet, starting, working, or not available on this
+// system (no Avahi client library, no system bus, no Avahi daemon).
+enum class LanState { Off, Starting, Running, Unavailable };
+
+class LanService : public QObject {
+    Q_OBJECT
+
+public:
+    // The DNS-SD service type of a duel.
+    static constexpr char ServiceType[] = "_vexmoor._tcp";
+    // At most this many announcements are resolved at once; the ones beyond are passed over.
+    static constexpr int MaxResolving = GameList::MaxGames;
+
+    // The duel to announce: the names as the player typed them, and the port it listens on.
+    struct Offer {
+        QString nick;
+        QString session;
+        quint16 port = 0;
+        bool operator==(const Offer&) const = default;
+    };
+
+    LanService();
+    // Runs in the service's own thread: the announcement is withdrawn as the client closes.
+    ~LanService() override;
+
+    // In the service's thread, once: loads the library and connects to the daemon.
+    void start();
+    // Announces this offer from now on (again, when it differs), or withdraws it (nothing).
+    void setOffer(const std::optional<Offer>& offer);
+    void setBrowsing(bool browsing);
+
+signals:
+    void stateChanged(vexmoor::LanState state);
+    void found(const vexmoor::GameList::Sighting& where, const vexmoor::GameList::Announcement& what);
+    void lost(const vexmoor::GameList::Sighting& where);
+    // The announcement is up under this service name (the session name, or another one that
+    // Avahi chose because the name was taken on the network).
+    void announced(const QString& name);
+
+private:
+    struct Resolving {
+        AvahiServiceResolver* resolver;
+        GameList::Sighting where;
+    };
+
+    void connectClient();
+    void clientChanged(AvahiClient* client, int state);
+    void daemonReady();
+    void dropObjects();
+    void publish();
+    void unpublish();
+    void groupChanged(int state);
+    void startBrowsing();
+    void stopBrowsing();
+    void itemNew(const GameList::Sighting& where, const char* name, const char* type, const char* domain);
+    void itemRemoved(const GameList::Sighting& where);
+    void resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what);
+    void setState(LanState state);
+
+    friend struct LanCallbacks;
+
+    std::unique_ptr<AvahiLibrary> avahi_;
+    AvahiQtPoll* poll_ = nullptr;  // a child of this
+    AvahiClient* client_ = nullptr;
+    bool ready_ = false;           // the daemon is running and answers
+    std::optional<Offer> offer_;
+    AvahiEntryGroup* group_ = nullptr;
+    QByteArray serviceName_;       // of the offer, changed on a collision
+    bool browsing_ = false;
+    AvahiServiceBrowser* browser_ = nullptr;
+    std::vector<Resolving> resolving_;
+    LanState state_ = LanState::Off;
+};
+
+} // namespace vexmoor

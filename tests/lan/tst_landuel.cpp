@@ -1,0 +1,212 @@
+// Two games on two machines of one local network find each other and duel without a typed
+// address, once over IPv6 and once over IPv4. run-in-namespaces.sh makes the two machines (network
+// namespaces joined by a veth pair, each with its own D-Bus and avahi-daemon) and runs this
+// program on the client's; the client window starts this same program on the host's machine,
+// where hostPlays runs the host window. Without those namespaces both tests are skipped.
+#include "gui/multiplayer/gamelistview.h"
+#include "net/discovery.h"
+#include "net/gamelist.h"
+#include "net/tsimpletcpserver.h"
+#include "support/duelprobe.h"
+#include "support/testprogram.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace vexmoor;
+using namespace vexmoor::probe;
+
+namespace {
+
+constexpr int Patience = 60000;  // milliseconds: announcements, probes and a whole duel on a quiet link
+const QString HostNick = QStringLiteral("Hosty");
+// the session names of the host's duels, one for each of the client's address families
+const QStringList Sessions{QStringLiteral("Duel across the link"), QStringLiteral("Once more over IPv4")};
+
+QStringList fromEnvironment(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
+
+void chat(QWidget* window, const QString& text)
+{
+    QLineEdit* line = edit(window, "sendtext");
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
+{
+    for (const int n : victims)
+        click(window, n, Qt::LeftButton);
+    for (const int n : dragons)
+        click(window, n, Qt::RightButton);
+}
+
+// Runs the event loop until the condition holds. QTRY_* sleeps between its passes, so two
+// messages of the other side could wait in the socket together and be read as one (the duel's
+// messages have no frame: each arrival is one message); this loop reads every arrival the moment
+// it comes, as the program does. With that, each side sends only once it has read what the other
+// side sent last, and no two messages meet.
+bool await(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(Patience);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(5);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
+// Marks five of the other side's cells and bombs them.
+void bomb(QWidget* window)
+{
+    for (const int n : {1, 2, 3, 4, 5})
+        click(window, n);
+    button(window, "BombIt")->click();
+}
+
+} // namespace
+
+class tst_landuel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostPlays();
+    void clientFindsTheHostAndDuels();
+};
+
+void tst_landuel::hostPlays()
+{
+    if (qEnvironmentVariable("VEXMOOR_LAN_ROLE") != QLatin1String("host"))
+        QSKIP("the host's part, started by clientFindsTheHostAndDuels on the host's machine");
+    const QStringList clients = fromEnvironment("VEXMOOR_LAN_CLIENT_ADDRESSES");
+    QCOMPARE(clients.size(), Sessions.size());
+    TestProgram program;
+    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    edit(host, "nick")->setText(HostNick);
+    box(host, "allowbox")->setChecked(true);
+    host->show();
+
+    // One duel for each of the client's addresses, under a session name of its own, the two sides
+    // taking turns: the host's positions, the client's, the host's bombing, the client's, the
+    // host's "gg", the client's "Play again"; then the host closes its server.
+    for (int duel = 1; duel <= clients.size(); ++duel) {
+        const QString& session = Sessions[duel - 1];
+        edit(host, "servername")->setText(session);
+        box(host, "serverbox")->setChecked(true);  // on every address, port 9999
+        QVERIFY(host->server().Listen());
+        QVERIFY(await([&] {
+            return logOf(host).contains(QStringLiteral("[» Announced on the local network as \"%1\"").arg(session));
+        }));
+        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Connected with \"Clienty\"!")) == duel; }));
+        QVERIFY(logOf(host).contains(QStringLiteral("[» Connection from ") + clients[duel - 1]));
+        place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+        button(host, "sendit")->click();
+        QVERIFY(await([&] { return cell(host, 1)->isEnabled(); }));  // the client's positions
+        bomb(host);
+        QVERIFY(await([&] { return textOf(host, "Label11") != QLatin1String("[ result ]"); }));
+        QCOMPARE(textOf(host, "Label11"), QStringLiteral("[ You lost ]"));  // the client bombed five Victims
+        chat(host, QStringLiteral("gg"));
+        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[game] New game started!")) == duel; }));
+        // closing the server withdraws the announcement; the client answers "[dis]" and leaves
+        box(host, "serverbox")->setChecked(false);
+        QVERIFY(!host->discovery().announcing());
+        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
+    }
+    QVERIFY(program.dialogs.messages.isEmpty());
+}
+
+void tst_landuel::clientFindsTheHostAndDuels()
+{
+    const QString peer = qEnvironmentVariable("VEXMOOR_LAN_PEER");
+    if (peer.isEmpty())
+        QSKIP("needs the two machines of tests/lan/run-in-namespaces.sh");
+    const QStringList hostAddresses = fromEnvironment("VEXMOOR_LAN_HOST_ADDRESSES");  // in the order of the duels
+    QCOMPARE(hostAddresses.size(), Sessions.size());
+
+    TestProgram program;
+    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    edit(client, "nick")->setText(QStringLiteral("Clienty"));
+    client->show();  // it looks for games from now on
+    auto* games = get<GameListView>(client, QStringLiteral("games"));
+    QAbstractItemModel* list = games->model();
+
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VEXMOOR_LAN_ROLE"), QStringLiteral("host"));
+    host.setProcessEnvironment(environment);
+    host.start(peer, {QCoreApplication::applicationFilePath(), QStringLiteral("hostPlays")});
+
+    // The host's game turns up once for each address family.
+    QVERIFY(await([&] { return list->rowCount() == 2; }));
+    QCOMPARE(games->emptyText(), QStringLiteral("2 games found on the local network"));
+    // What the system's own tool sees on this machine: the same game with its names.
+    QProcess browse;
+    browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),
+                                                  QStringLiteral("--parsable"), QStringLiteral("_vexmoor._tcp")});
+    QVERIFY(await([&] { return browse.state() == QProcess::NotRunning; }));
+    const QString seen = QString::fromUtf8(browse.readAllStandardOutput());
+    qInfo("avahi-browse -rtp _vexmoor._tcp:\n%s", qPrintable(seen));
+    QVERIFY(seen.contains(QStringLiteral("\"nick=%1\"").arg(HostNick)));
+    QVERIFY(seen.contains(QStringLiteral("\"session=%1\"").arg(Sessions[0])));
+
+    for (int duel = 1; duel <= hostAddresses.size(); ++duel) {
+        // the game as the host announces it for this duel, at the address of this duel's family
+        const QString& address = hostAddresses[duel - 1];
+        const QString& session = Sessions[duel - 1];
+        QModelIndex game;
+        QVERIFY(await([&] {
+            for (int row = 0; row < list->rowCount(); ++row) {
+                game = list->index(row, 0);
+                if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session)
+                    return true;
+            }
+            return false;
+        }));
+        QCOMPARE(game.data(GameList::NickRole).toString(), HostNick);
+        QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::NoModifier, games->visualRect(game).center());
+        QCOMPARE(edit(client, "adresse")->text(), address);  // nothing typed
+
+        box(client, "serverbox")->setChecked(true);
+        QVERIFY(await([&] { return logOf(client).contains(QStringLiteral("[» ") + session); }));
+        QVERIFY(!games->isEnabled());  // the address in use stays
+        QVERIFY(await([&] { return cell(client, 1)->isEnabled(); }));  // the host's positions
+        place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+        button(client, "sendit")->click();
+        // the host's bombing of the cells where the client hid nothing
+        QVERIFY(await([&] { return textOf(client, "Label11") != QLatin1String("[ result ]"); }));
+        QCOMPARE(textOf(client, "Label11"), QStringLiteral("[ Draw ]"));
+        bomb(client);
+        QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You won ]"));  // the host's five Victims
+        QVERIFY(await([&] { return chatOf(client).endsWith(QStringLiteral("Hosty> gg")); }));
+        button(client, "RestartBut")->click();  // with the privilege the host granted
+        QVERIFY(await([&] { return logOf(client).count(QStringLiteral("[» Server closed!")) == duel; }));
+        QVERIFY(!box(client, "serverbox")->isChecked());
+        QVERIFY(games->isEnabled());
+    }
+
+    // The host's server is closed for good: its game leaves the list.
+    QVERIFY(await([&] { return host.state() == QProcess::NotRunning; }));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY(await([&] { return list->rowCount() == 0; }));
+    QVERIFY(program.dialogs.messages.isEmpty());
+}
+
+QTEST_MAIN(tst_landuel)
+#include "tst_landuel.moc"

@@ -1,0 +1,185 @@
+// The list of duels found on the local network, fed as the Avahi service feeds it (no daemon
+// needed): what an announcement must say to be listed, how rows follow their sightings, and the
+// bound on a flood. Then discovery on a system without a daemon.
+#include "net/discovery.h"
+#include "net/gamelist.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vexmoor;
+
+namespace {
+
+using Sighting = GameList::Sighting;
+using Announcement = GameList::Announcement;
+
+constexpr int IPv4 = 0;  // the protocols as Avahi numbers them
+constexpr int IPv6 = 1;
+
+Sighting seen(const QString& service, int protocol = IPv4, int interface = 2)
+{
+    return {interface, protocol, service, QStringLiteral("local")};
+}
+
+Announcement game(const QString& nick, const QString& session, const char* address = "192.0.2.1")
+{
+    return {GameList::Txt(nick, session), QHostAddress(QLatin1String(address)), 9999};
+}
+
+QString shown(const GameList& list, int row, int role)
+{
+    return list.data(list.index(row), role).toString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GameList::Verdict)
+
+class tst_gamelist : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void whatAnAnnouncementMustSay_data();
+    void whatAnAnnouncementMustSay();
+    void rowsFollowTheirSightings();
+    void floodStopsAtTheCap();
+    void withoutDaemonTheListSaysSo();
+};
+
+void tst_gamelist::initTestCase()
+{
+    // this test never reaches the machine's own system bus or its Avahi daemon
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/vexmoor-test-bus");
+}
+
+void tst_gamelist::whatAnAnnouncementMustSay_data()
+{
+    QTest::addColumn<QList<QByteArray>>("txt");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<GameList::Verdict>("verdict");
+    QTest::addColumn<QString>("nick");
+    QTest::addColumn<QString>("session");
+
+    const auto listed = GameList::Verdict::Listed;
+    const auto refused = GameList::Verdict::Refused;
+    const QString v4 = QStringLiteral("192.0.2.1");
+    using Txt = QList<QByteArray>;
+    QTest::newRow("as this program announces, names as typed")
+        << GameList::Txt(QStringLiteral(" Räuber "), QStringLiteral("Grüße & <b>€</b>")) << v4 << 9999 << listed
+        << QStringLiteral(" Räuber ") << QStringLiteral("Grüße & <b>€</b>");
+    QTest::newRow("the first record of a key counts, in any case")
+        << Txt{"NICK=Hosty", "nick=Other", "Session=Fun", "txtvers=1"} << v4 << 9999 << listed
+        << QStringLiteral("Hosty") << QStringLiteral("Fun");
+    QTest::newRow("IPv6, link-local with its interface")
+        << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("fe80::1%lo") << 9999 << listed
+        << QStringLiteral("Hosty") << QStringLiteral("Fun");
+    QTest::newRow("no nickname") << Txt{"session=Fun"} << v4 << 9999 << refused << QString() << QString();
+    QTest::newRow("a key without a value") << Txt{"nick", "nick=Hosty", "session=Fun"} << v4 << 9999 << refused
+                                           << QString() << QString();
+    QTest::newRow("blank session name") << Txt{"nick=Hosty", "session=   "} << v4 << 9999 << refused << QString()
+                                        << QString();
+    QTest::newRow("control character") << Txt{"nick=Ho\x1b[31msty", "session=Fun"} << v4 << 9999 << refused
+                                       << QString() << QString();
+    QTest::newRow("line break") << Txt{"nick=Hosty", "session=Fun\nand more"} << v4 << 9999 << refused << QString()
+                                << QString();
+    QTest::newRow("32 characters") << Txt{"nick=" + QByteArray(32, 'x'), "session=Fun"} << v4 << 9999 << refused
+                                   << QString() << QString();
+    QTest::newRow("not UTF-8") << Txt{"nick=R\xE4uber", "session=Fun"} << v4 << 9999 << refused << QString()
+                               << QString();
+    QTest::newRow("outside Windows-1252") << Txt{"nick=\xE6\xBC\xA2", "session=Fun"} << v4 << 9999 << refused
+                                          << QString() << QString();
+    QTest::newRow("an oversized record") << Txt{"nick=Hosty", "session=Fun", "x=" + QByteArray(300, 'x')} << v4
+                                         << 9999 << refused << QString() << QString();
+    QTest::newRow("too many records") << (Txt{"nick=Hosty", "session=Fun"} + Txt(15, "x=y")) << v4 << 9999
+                                      << refused << QString() << QString();
+    QTest::newRow("a multicast address") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("224.0.0.251")
+                                         << 9999 << refused << QString() << QString();
+    QTest::newRow("the unspecified address") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("::") << 9999
+                                             << refused << QString() << QString();
+    QTest::newRow("another port") << Txt{"nick=Hosty", "session=Fun"} << v4 << 10000 << refused << QString()
+                                  << QString();
+}
+
+void tst_gamelist::whatAnAnnouncementMustSay()
+{
+    QFETCH(QList<QByteArray>, txt);
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QFETCH(GameList::Verdict, verdict);
+    QFETCH(QString, nick);
+    QFETCH(QString, session);
+
+    GameList list;
+    QCOMPARE(list.add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port)}), verdict);
+    QCOMPARE(list.rowCount(), verdict == GameList::Verdict::Listed ? 1 : 0);
+    if (verdict != GameList::Verdict::Listed)
+        return;
+    QCOMPARE(shown(list, 0, GameList::NickRole), nick);
+    QCOMPARE(shown(list, 0, GameList::SessionRole), session);
+    QCOMPARE(shown(list, 0, GameList::AddressRole), address);
+    QCOMPARE(shown(list, 0, Qt::DisplayRole), nick + QStringLiteral(" \u2014 ") + session + '\n' + address);
+}
+
+void tst_gamelist::rowsFollowTheirSightings()
+{
+    GameList list;
+    // one host over both families: a row each, IPv4 first; the same game on a second interface is no new row
+    QCOMPARE(list.add(seen("Fun", IPv6, 2), game("Hosty", "Fun", "2001:db8::1")), GameList::Verdict::Listed);
+    QCOMPARE(list.add(seen("Fun", IPv4, 2), game("Hosty", "Fun", "192.0.2.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.add(seen("Fun", IPv4, 3), game("Hosty", "Fun", "198.51.100.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.add(seen("Alpha", IPv4, 2), game("anna", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.rowCount(), 3);
+    QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("anna"));  // by nickname, without case
+    QCOMPARE(shown(list, 1, GameList::AddressRole), QStringLiteral("198.51.100.1"));  // the newest sighting
+    QCOMPARE(shown(list, 2, GameList::AddressRole), QStringLiteral("2001:db8::1"));
+
+    // a game that announces itself anew under another nickname keeps its place in the list's order
+    QCOMPARE(list.add(seen("Alpha", IPv4, 2), game("Zoe", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.rowCount(), 3);
+    QCOMPARE(shown(list, 2, GameList::NickRole), QStringLiteral("Zoe"));
+    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("198.51.100.1"));
+
+    // gone from one interface: the other's address shows; gone from the last: the row goes
+    list.remove(seen("Fun", IPv4, 3));
+    QCOMPARE(list.rowCount(), 3);
+    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("192.0.2.1"));
+    list.remove(seen("Fun", IPv4, 2));
+    list.remove(seen("Never seen", IPv4, 2));
+    QCOMPARE(list.rowCount(), 2);
+    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("2001:db8::1"));
+    list.clear();
+    QCOMPARE(list.rowCount(), 0);
+}
+
+void tst_gamelist::floodStopsAtTheCap()
+{
+    GameList list;
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 1000; ++i)
+        list.add(seen(QStringLiteral("Flood %1").arg(i)), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+    QCOMPARE(list.rowCount(), GameList::MaxGames);
+    QCOMPARE(inserted.size(), GameList::MaxGames);
+    // a listed game is still brought up to date, and a row that leaves makes room for a new one
+    QCOMPARE(list.add(seen("Flood 0"), game("Flood0", "Renamed")), GameList::Verdict::Listed);
+    QCOMPARE(list.add(seen("Late"), game("Late", "Game")), GameList::Verdict::Full);
+    list.remove(seen("Flood 1"));
+    QCOMPARE(list.add(seen("Late"), game("Late", "Game")), GameList::Verdict::Listed);
+    QCOMPARE(list.rowCount(), GameList::MaxGames);
+}
+
+void tst_gamelist::withoutDaemonTheListSaysSo()
+{
+    Discovery discovery;
+    QCOMPARE(discovery.state(), LanState::Off);  // nothing starts before it is used
+    discovery.browse(true);
+    discovery.announce(QStringLiteral("Hosty"), QStringLiteral("Fun"), 9999);
+    QTRY_COMPARE_WITH_TIMEOUT(discovery.state(), LanState::Unavailable, 30000);
+    QCOMPARE(discovery.games().rowCount(), 0);
+    QVERIFY(discovery.announcedName().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_gamelist)
+#include "tst_gamelist.moc"
