@@ -771,6 +771,14 @@
         <source>Save chat to file...</source>
         <translation>Chat speichern...</translation>
     </message>
+    <message>
+        <source>Games on the local network: choose one to fill in its address</source>
+        <translation>Spiele im lokalen Netz: eines wählen, um seine Adresse einzutragen</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Spiele im lokalen Netz</translation>
+    </message>
 </context>
 <context>
     <name>Tvexmoor_host</name>
@@ -1212,12 +1220,36 @@
         <source>[ Client ]  Vexmoor Multiplayer - Beta2</source>
         <translation>[ Client ]  Vexmoor Mehrspieler - Beta2</translation>
     </message>
+    <message>
+        <source>Looking for games on the local network...</source>
+        <translation>Suche Spiele im lokalen Netz...</translation>
+    </message>
+    <message>
+        <source>No game on the local network yet: they appear here as they are hosted.</source>
+        <translation>Noch kein Spiel im lokalen Netz: Spiele erscheinen hier, sobald sie eröffnet werden.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be found automatically here (no Avahi service). Type the host&apos;s address above.</source>
+        <translation>Spiele im lokalen Netz können hier nicht automatisch gefunden werden (kein Avahi-Dienst). Gib oben die Adresse des Hosts ein.</translation>
+    </message>
+    <message>
+        <source>1 game found on the local network</source>
+        <translation>1 Spiel im lokalen Netz gefunden</translation>
+    </message>
+    <message>
+        <source>%1 games found on the local network</source>
+        <translation>%1 Spiele im lokalen Netz gefunden</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::Tvexmoor_host</name>
     <message>
         <source>[ Host ] Vexmoor Multiplayer - Beta2</source>
         <translation>[ Host ] Vexmoor Mehrspieler - Beta2</translation>
+    </message>
+    <message>
+        <source>[» Announced on the local network as &quot;%1&quot;</source>
+        <translation>[» Im lokalen Netz angekündigt als „%1“</translation>
     </message>
 </context>
 </TS>

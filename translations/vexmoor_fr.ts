@@ -771,6 +771,14 @@
         <source>Save chat to file...</source>
         <translation>Enregistrer la discussion...</translation>
     </message>
+    <message>
+        <source>Games on the local network: choose one to fill in its address</source>
+        <translation>Parties du réseau local : choisis-en une pour remplir son adresse</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Parties du réseau local</translation>
+    </message>
 </context>
 <context>
     <name>Tvexmoor_host</name>
@@ -1212,12 +1220,36 @@
         <source>[ Client ]  Vexmoor Multiplayer - Beta2</source>
         <translation>[ Client ]  Vexmoor Multijoueur - Beta2</translation>
     </message>
+    <message>
+        <source>Looking for games on the local network...</source>
+        <translation>Recherche de parties sur le réseau local...</translation>
+    </message>
+    <message>
+        <source>No game on the local network yet: they appear here as they are hosted.</source>
+        <translation>Aucune partie sur le réseau local pour l&apos;instant : elles apparaissent ici dès qu&apos;elles sont hébergées.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be found automatically here (no Avahi service). Type the host&apos;s address above.</source>
+        <translation>Impossible de trouver automatiquement les parties du réseau local ici (pas de service Avahi). Saisis l&apos;adresse de l&apos;hôte ci-dessus.</translation>
+    </message>
+    <message>
+        <source>1 game found on the local network</source>
+        <translation>1 partie trouvée sur le réseau local</translation>
+    </message>
+    <message>
+        <source>%1 games found on the local network</source>
+        <translation>%1 parties trouvées sur le réseau local</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::Tvexmoor_host</name>
     <message>
         <source>[ Host ] Vexmoor Multiplayer - Beta2</source>
         <translation>[ Hôte ] Vexmoor Multijoueur - Beta2</translation>
+    </message>
+    <message>
+        <source>[» Announced on the local network as &quot;%1&quot;</source>
+        <translation>[» Annoncée sur le réseau local sous « %1 »</translation>
     </message>
 </context>
 </TS>
