@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace vexmoor {
 
@@ -155,7 +156,8 @@ QVariant GameList::data(const QModelIndex& index, int role) const
     const QString address = ShownAddress(row.sources.front().address);
     switch (role) {
     case Qt::DisplayRole: return row.nick + QStringLiteral(" \u2014 ") + row.session + QLatin1Char('\n') + address;
-    case Qt::ToolTipRole:
+    // no tool tip: Qt shows one as rich text when it looks like markup, and these names came
+    // from the network
     case Qt::AccessibleTextRole: return tr("%1, session %2, at %3").arg(row.nick, row.session, address);
     case AddressRole: return address;
     case NickRole: return row.nick;

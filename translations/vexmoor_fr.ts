@@ -1005,6 +1005,13 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::GameList</name>
+    <message>
+        <source>%1, session %2, at %3</source>
+        <translation>%1, session %2, à %3</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>

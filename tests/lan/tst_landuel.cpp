@@ -1,7 +1,7 @@
 // Two games on two machines of one local network find each other and duel without a typed
 // address, once over IPv6 and once over IPv4. run-in-namespaces.sh makes the two machines (network
 // namespaces joined by a veth pair, each with its own D-Bus and avahi-daemon) and runs this
-// program on the client's; the client window starts this same program on the host's machine,
+// program on the client's machine, and the client's test starts this same program on the host's,
 // where hostPlays runs the host window. Without those namespaces both tests are skipped.
 #include "gui/multiplayer/gamelistview.h"
 #include "net/discovery.h"
