@@ -34,18 +34,6 @@ cd "$(dirname "$0")/.."
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
-say() { echo "== $*"; }
-shot() { xwd -root | convert xwd:- "$out/$1.png"; }
-window() { xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" | head -1; }
-keys() {
-    local w=$1
-    shift
-    xdotool windowfocus --sync "$w"
-    xdotool windowraise "$w"
-    echo "   keys: $*"
-    xdotool key --delay 40 "$@"
-    sleep 0.3
-}
 # start PLAYER MACHINE: the game in a portable folder of its own, on that machine
 start() {
     local dir=$out/$1 run=()

@@ -34,3 +34,18 @@ vexmoor_portable_folder() {
     printf '[Einstellungen]\r\nName=%s\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=%s\r\nServer=%s\r\n' \
         "$3" "${4:-$3}" "${5:-Key arena}" >"$2/setup.ini"
 }
+
+# Playing a game by keys, as the keyboard scripts do: a heading, a screenshot into $out, the
+# visible window of a process whose title matches, keys sent to a window once it has the focus.
+say() { echo "== $*"; }
+shot() { xwd -root | convert xwd:- "$out/$1.png"; }
+window() { xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" | head -1; }
+keys() {
+    local w=$1
+    shift
+    xdotool windowfocus --sync "$w"
+    xdotool windowraise "$w"
+    echo "   keys: $*"
+    xdotool key --delay 40 "$@"
+    sleep 0.3
+}

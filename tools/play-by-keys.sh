@@ -26,20 +26,7 @@ pids=()
 vexmoor_start_xvfb play-by-keys
 trap 'kill "${pids[@]}" 2>/dev/null || true; vexmoor_stop_xvfb; wait 2>/dev/null || true' EXIT
 
-say() { echo "== $*"; }
-shot() { xwd -root | convert xwd:- "$out/$1.png"; }
-# The visible window of a process whose title matches.
-window() { xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" | head -1; }
 windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l; }
-keys() {
-    local w=$1
-    shift
-    xdotool windowfocus --sync "$w"
-    xdotool windowraise "$w"
-    echo "   keys: $*"
-    xdotool key --delay 40 "$@"
-    sleep 0.3
-}
 
 # A portable folder per player: the program, its texts and a quiet setup.ini.
 start() {
