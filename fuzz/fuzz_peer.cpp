@@ -40,7 +40,7 @@ private:
 // A line that names the other player shows its nickname as the rule for names allows one.
 void checkNamedLine(const std::string& line)
 {
-    const std::string head = ConnectedWithLine("");
+    const std::string head = ConnectedWithLine("").English();
     const std::string_view prefix(head.data(), head.size() - 2);  // up to the nickname
     if (!line.starts_with(prefix))
         return;
@@ -55,12 +55,13 @@ void checkEffect(const DuelEffect& effect)
     std::visit(Overloaded{
                    [](const effect::Cell& e) { FUZZ_CHECK(e.cell >= 1 && e.cell <= 50); },
                    [](const effect::Log& e) {
-                       FUZZ_CHECK(e.text.size() <= longest);
-                       checkNamedLine(e.text);
+                       const std::string line = e.text.English();
+                       FUZZ_CHECK(line.size() <= longest);
+                       checkNamedLine(line);
                    },
-                   [](const effect::ReplaceLastLog& e) { FUZZ_CHECK(e.text.size() <= longest); },
-                   [](const effect::Chat& e) { FUZZ_CHECK(e.text.size() <= longest); },
-                   [](const effect::SetText& e) { FUZZ_CHECK(e.text.size() <= longest); },
+                   [](const effect::ReplaceLastLog& e) { FUZZ_CHECK(e.text.English().size() <= longest); },
+                   [](const effect::Chat& e) { FUZZ_CHECK(e.text.English().size() <= longest); },
+                   [](const effect::SetText& e) { FUZZ_CHECK(e.text.English().size() <= longest); },
                    [](const auto&) {},
                },
                effect);

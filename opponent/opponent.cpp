@@ -27,6 +27,12 @@ QString printable(const std::string& bytes)
     return text;
 }
 
+// The opponent's lines are for scripts and stay English in every language.
+QString printable(const Text& text)
+{
+    return printable(text.English());
+}
+
 QString cellList(const auto& cells)
 {
     QStringList numbers;

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>5 fields left</source>
-        <translation>noch 5 Felder</translation>
+        <translation>Felder übrig: 5</translation>
     </message>
 </context>
 <context>
@@ -983,6 +983,250 @@
     <message>
         <source>Unreadable savegame</source>
         <translation>Unlesbarer Spielstand</translation>
+    </message>
+    <message>
+        <source>Congratulation! You won! Your Money after killing %1 Victims is $%2!</source>
+        <translation>Glückwunsch! Du hast gewonnen! Nach %1 getöteten Opfern hast du $%2!</translation>
+    </message>
+    <message>
+        <source>Bombed Victims: %1</source>
+        <translation>Bombardierte Opfer: %1</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons: %1</source>
+        <translation>Bombardierte Drachen: %1</translation>
+    </message>
+    <message>
+        <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
+        <translation>Opfer bombardiert! %1 Treffer, %2 daneben -- %3</translation>
+    </message>
+    <message>
+        <source>Save game [ $%1 ]</source>
+        <translation>Spiel speichern [ $%1 ]</translation>
+    </message>
+    <message>
+        <source>Price for saving: $%1</source>
+        <translation>Preis fürs Speichern: $%1</translation>
+    </message>
+    <message>
+        <source>%1 fields left</source>
+        <translation>Felder übrig: %1</translation>
+    </message>
+    <message>
+        <source>Server active</source>
+        <translation>Server aktiv</translation>
+    </message>
+    <message>
+        <source>Server closed</source>
+        <translation>Server geschlossen</translation>
+    </message>
+    <message>
+        <source>Connected to server!</source>
+        <translation>Mit dem Server verbunden!</translation>
+    </message>
+    <message>
+        <source>Disconnected from server!</source>
+        <translation>Vom Server getrennt!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server!</source>
+        <translation>Konnte keine Verbindung zum Server herstellen!</translation>
+    </message>
+    <message>
+        <source>Could not disconnect from server!</source>
+        <translation>Konnte die Verbindung zum Server nicht trennen!</translation>
+    </message>
+    <message>
+        <source>Sending positions...</source>
+        <translation>Sende Positionen...</translation>
+    </message>
+    <message>
+        <source>Sending positions... ...OK!</source>
+        <translation>Sende Positionen... ...OK!</translation>
+    </message>
+    <message>
+        <source>[game] New game started!</source>
+        <translation>[Spiel] Neues Spiel gestartet!</translation>
+    </message>
+    <message>
+        <source>Connection from %1</source>
+        <translation>Verbindung von %1</translation>
+    </message>
+    <message>
+        <source>Client connected! Sending &amp; getting informations...</source>
+        <translation>Client verbunden! Sende und empfange Informationen...</translation>
+    </message>
+    <message>
+        <source>Refused &quot;[res]&quot; from &quot;%1&quot;: no restart-privilege</source>
+        <translation>„[res]“ von „%1“ abgelehnt: kein Neustart-Recht</translation>
+    </message>
+    <message>
+        <source>Refused &quot;[res]&quot; from an unnamed client: no restart-privilege</source>
+        <translation>„[res]“ von einem namenlosen Client abgelehnt: kein Neustart-Recht</translation>
+    </message>
+    <message>
+        <source>Client %1 disconnected</source>
+        <translation>Client %1 hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>Unnamed client disconnected</source>
+        <translation>Namenloser Client hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>Connected to server! Sending &amp; getting informations...</source>
+        <translation>Mit dem Server verbunden! Sende und empfange Informationen...</translation>
+    </message>
+    <message>
+        <source>Restart-privilege granted</source>
+        <translation>Neustart-Recht erteilt</translation>
+    </message>
+    <message>
+        <source>Restart-privilege denied</source>
+        <translation>Neustart-Recht verweigert</translation>
+    </message>
+    <message>
+        <source>Could not receive server-informations!</source>
+        <translation>Konnte keine Server-Informationen empfangen!</translation>
+    </message>
+    <message>
+        <source>Positions received! Bombfield enabled!</source>
+        <translation>Positionen empfangen! Bombenfeld freigegeben!</translation>
+    </message>
+    <message>
+        <source>Client disconnected!</source>
+        <translation>Client hat die Verbindung getrennt!</translation>
+    </message>
+    <message>
+        <source>Server closed!</source>
+        <translation>Server geschlossen!</translation>
+    </message>
+    <message>
+        <source>Can not close while server is active!</source>
+        <translation>Kann nicht schließen, solange der Server aktiv ist!</translation>
+    </message>
+    <message>
+        <source>Can not close while client is active!</source>
+        <translation>Kann nicht schließen, solange der Client aktiv ist!</translation>
+    </message>
+    <message>
+        <source>Connection from %1 refused: too many connections from that address</source>
+        <translation>Verbindung von %1 abgelehnt: zu viele Verbindungen von dieser Adresse</translation>
+    </message>
+    <message>
+        <source>Connection from %1 refused: too many connections</source>
+        <translation>Verbindung von %1 abgelehnt: zu viele Verbindungen</translation>
+    </message>
+    <message>
+        <source>[game] You won against %1!</source>
+        <translation>[Spiel] Du hast gegen %1 gewonnen!</translation>
+    </message>
+    <message>
+        <source>[game] You lost against %1!</source>
+        <translation>[Spiel] Du hast gegen %1 verloren!</translation>
+    </message>
+    <message>
+        <source>[game] Draw against %1!</source>
+        <translation>[Spiel] Unentschieden gegen %1!</translation>
+    </message>
+    <message>
+        <source>[game] %1 won!</source>
+        <translation>[Spiel] %1 hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>[game] %1 lost!</source>
+        <translation>[Spiel] %1 hat verloren!</translation>
+    </message>
+    <message>
+        <source>[game] %1 bombed a draw!</source>
+        <translation>[Spiel] %1 hat ein Unentschieden gebombt!</translation>
+    </message>
+    <message>
+        <source>Connected with &quot;%1&quot;!</source>
+        <translation>Verbunden mit „%1“!</translation>
+    </message>
+    <message>
+        <source>Refused positions (%1): &quot;%2&quot;</source>
+        <translation>Positionen abgelehnt (%1): „%2“</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;! The player name has more than %2 characters; please choose a shorter name in the settings.</source>
+        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername hat mehr als %2 Zeichen; bitte wähle in den Einstellungen einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;! The player name holds &quot;ÿ&quot;, which a savegame cannot keep; please choose another name in the settings.</source>
+        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername enthält „ÿ“, das ein Spielstand nicht aufbewahren kann; bitte wähle in den Einstellungen einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Savegame already exists. Overwrite?</source>
+        <translation>Spielstand existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;!</source>
+        <translation>Konnte das Spiel nicht in „%1“ speichern!</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. File not found.</source>
+        <translation>Konnte nicht aus der Datei „%1“ laden. Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. The file is damaged; nothing was loaded.</source>
+        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei ist beschädigt; nichts wurde geladen.</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. The file cannot be read; nothing was loaded.</source>
+        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei kann nicht gelesen werden; nichts wurde geladen.</translation>
+    </message>
+    <message>
+        <source>Delete savegame in %1?</source>
+        <translation>Spielstand in %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Savegame in %1 deleted!</source>
+        <translation>Spielstand in %1 gelöscht!</translation>
+    </message>
+    <message>
+        <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
+        <translation>Konnte die Datei „%1“ nicht löschen. Datei nicht gefunden oder schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! Starting new statistic.</source>
+        <translation>Konnte „%1“ nicht laden! Beginne eine neue Statistik.</translation>
+    </message>
+    <message>
+        <source>Starting new statistic.</source>
+        <translation>Beginne eine neue Statistik.</translation>
+    </message>
+    <message>
+        <source>Could not save statistic to &quot;%1&quot;!</source>
+        <translation>Konnte die Statistik nicht in „%1“ speichern!</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file cannot be read and could not be kept under another name. %2</source>
+        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file is damaged and could not be kept under another name. %2</source>
+        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file cannot be read; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden; sie wurde als „%2“ aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file is damaged; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt; sie wurde als „%2“ aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>The player name in &quot;%1&quot; cannot be used: %2. The game is loaded under your current name.</source>
+        <translation>Der Spielername in „%1“ kann nicht verwendet werden: %2. Das Spiel wird unter deinem aktuellen Namen geladen.</translation>
+    </message>
+    <message>
+        <source>Starting with the default settings.</source>
+        <translation>Starte mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings will not be saved.</source>
+        <translation>Deine Einstellungen werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>5 fields left</source>
-        <translation>encore 5 cases</translation>
+        <translation>cases restantes : 5</translation>
     </message>
 </context>
 <context>
@@ -983,6 +983,250 @@
     <message>
         <source>Unreadable savegame</source>
         <translation>Sauvegarde illisible</translation>
+    </message>
+    <message>
+        <source>Congratulation! You won! Your Money after killing %1 Victims is $%2!</source>
+        <translation>Félicitations ! Tu as gagné ! Après avoir tué %1 victimes, tu as $%2 !</translation>
+    </message>
+    <message>
+        <source>Bombed Victims: %1</source>
+        <translation>Victimes bombardées : %1</translation>
+    </message>
+    <message>
+        <source>Bombed Dragons: %1</source>
+        <translation>Dragons bombardés : %1</translation>
+    </message>
+    <message>
+        <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
+        <translation>Victimes bombardées ! %1 touchés, %2 ratés -- %3</translation>
+    </message>
+    <message>
+        <source>Save game [ $%1 ]</source>
+        <translation>Enregistrer la partie [ $%1 ]</translation>
+    </message>
+    <message>
+        <source>Price for saving: $%1</source>
+        <translation>Prix de l&apos;enregistrement : $%1</translation>
+    </message>
+    <message>
+        <source>%1 fields left</source>
+        <translation>cases restantes : %1</translation>
+    </message>
+    <message>
+        <source>Server active</source>
+        <translation>Serveur actif</translation>
+    </message>
+    <message>
+        <source>Server closed</source>
+        <translation>Serveur fermé</translation>
+    </message>
+    <message>
+        <source>Connected to server!</source>
+        <translation>Connecté au serveur !</translation>
+    </message>
+    <message>
+        <source>Disconnected from server!</source>
+        <translation>Déconnecté du serveur !</translation>
+    </message>
+    <message>
+        <source>Could not connect to server!</source>
+        <translation>Impossible de se connecter au serveur !</translation>
+    </message>
+    <message>
+        <source>Could not disconnect from server!</source>
+        <translation>Impossible de se déconnecter du serveur !</translation>
+    </message>
+    <message>
+        <source>Sending positions...</source>
+        <translation>Envoi des positions...</translation>
+    </message>
+    <message>
+        <source>Sending positions... ...OK!</source>
+        <translation>Envoi des positions... ...OK !</translation>
+    </message>
+    <message>
+        <source>[game] New game started!</source>
+        <translation>[partie] Nouvelle partie commencée !</translation>
+    </message>
+    <message>
+        <source>Connection from %1</source>
+        <translation>Connexion de %1</translation>
+    </message>
+    <message>
+        <source>Client connected! Sending &amp; getting informations...</source>
+        <translation>Client connecté ! Envoi et réception des informations...</translation>
+    </message>
+    <message>
+        <source>Refused &quot;[res]&quot; from &quot;%1&quot;: no restart-privilege</source>
+        <translation>« [res] » de « %1 » refusé : pas de droit de relance</translation>
+    </message>
+    <message>
+        <source>Refused &quot;[res]&quot; from an unnamed client: no restart-privilege</source>
+        <translation>« [res] » d&apos;un client sans nom refusé : pas de droit de relance</translation>
+    </message>
+    <message>
+        <source>Client %1 disconnected</source>
+        <translation>Client %1 déconnecté</translation>
+    </message>
+    <message>
+        <source>Unnamed client disconnected</source>
+        <translation>Client sans nom déconnecté</translation>
+    </message>
+    <message>
+        <source>Connected to server! Sending &amp; getting informations...</source>
+        <translation>Connecté au serveur ! Envoi et réception des informations...</translation>
+    </message>
+    <message>
+        <source>Restart-privilege granted</source>
+        <translation>Droit de relance accordé</translation>
+    </message>
+    <message>
+        <source>Restart-privilege denied</source>
+        <translation>Droit de relance refusé</translation>
+    </message>
+    <message>
+        <source>Could not receive server-informations!</source>
+        <translation>Impossible de recevoir les informations du serveur !</translation>
+    </message>
+    <message>
+        <source>Positions received! Bombfield enabled!</source>
+        <translation>Positions reçues ! Champ de bombardement activé !</translation>
+    </message>
+    <message>
+        <source>Client disconnected!</source>
+        <translation>Client déconnecté !</translation>
+    </message>
+    <message>
+        <source>Server closed!</source>
+        <translation>Serveur fermé !</translation>
+    </message>
+    <message>
+        <source>Can not close while server is active!</source>
+        <translation>Impossible de fermer tant que le serveur est actif !</translation>
+    </message>
+    <message>
+        <source>Can not close while client is active!</source>
+        <translation>Impossible de fermer tant que le client est actif !</translation>
+    </message>
+    <message>
+        <source>Connection from %1 refused: too many connections from that address</source>
+        <translation>Connexion de %1 refusée : trop de connexions depuis cette adresse</translation>
+    </message>
+    <message>
+        <source>Connection from %1 refused: too many connections</source>
+        <translation>Connexion de %1 refusée : trop de connexions</translation>
+    </message>
+    <message>
+        <source>[game] You won against %1!</source>
+        <translation>[partie] Tu as gagné contre %1 !</translation>
+    </message>
+    <message>
+        <source>[game] You lost against %1!</source>
+        <translation>[partie] Tu as perdu contre %1 !</translation>
+    </message>
+    <message>
+        <source>[game] Draw against %1!</source>
+        <translation>[partie] Égalité contre %1 !</translation>
+    </message>
+    <message>
+        <source>[game] %1 won!</source>
+        <translation>[partie] %1 a gagné !</translation>
+    </message>
+    <message>
+        <source>[game] %1 lost!</source>
+        <translation>[partie] %1 a perdu !</translation>
+    </message>
+    <message>
+        <source>[game] %1 bombed a draw!</source>
+        <translation>[partie] %1 a bombardé une égalité !</translation>
+    </message>
+    <message>
+        <source>Connected with &quot;%1&quot;!</source>
+        <translation>Connecté avec « %1 » !</translation>
+    </message>
+    <message>
+        <source>Refused positions (%1): &quot;%2&quot;</source>
+        <translation>Positions refusées (%1) : « %2 »</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;! The player name has more than %2 characters; please choose a shorter name in the settings.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans « %1 » ! Le nom du joueur a plus de %2 caractères ; choisis un nom plus court dans les réglages.</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;! The player name holds &quot;ÿ&quot;, which a savegame cannot keep; please choose another name in the settings.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans « %1 » ! Le nom du joueur contient « ÿ », qu&apos;une sauvegarde ne peut pas garder ; choisis un autre nom dans les réglages.</translation>
+    </message>
+    <message>
+        <source>Savegame already exists. Overwrite?</source>
+        <translation>La sauvegarde existe déjà. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Could not save game to &quot;%1&quot;!</source>
+        <translation>Impossible d&apos;enregistrer la partie dans « %1 » !</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. File not found.</source>
+        <translation>Impossible de charger le fichier « %1 ». Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. The file is damaged; nothing was loaded.</source>
+        <translation>Impossible de charger le fichier « %1 ». Le fichier est endommagé ; rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. The file cannot be read; nothing was loaded.</source>
+        <translation>Impossible de charger le fichier « %1 ». Le fichier est illisible ; rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Delete savegame in %1?</source>
+        <translation>Supprimer la sauvegarde de %1 ?</translation>
+    </message>
+    <message>
+        <source>Savegame in %1 deleted!</source>
+        <translation>Sauvegarde de %1 supprimée !</translation>
+    </message>
+    <message>
+        <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
+        <translation>Impossible de supprimer le fichier « %1 ». Fichier introuvable ou protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! Starting new statistic.</source>
+        <translation>Impossible de charger « %1 » ! De nouvelles statistiques commencent.</translation>
+    </message>
+    <message>
+        <source>Starting new statistic.</source>
+        <translation>De nouvelles statistiques commencent.</translation>
+    </message>
+    <message>
+        <source>Could not save statistic to &quot;%1&quot;!</source>
+        <translation>Impossible d&apos;enregistrer les statistiques dans « %1 » !</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file cannot be read and could not be kept under another name. %2</source>
+        <translation>Impossible de charger « %1 » ! Le fichier est illisible et n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file is damaged and could not be kept under another name. %2</source>
+        <translation>Impossible de charger « %1 » ! Le fichier est endommagé et n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file cannot be read; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Impossible de charger « %1 » ! Le fichier est illisible ; il a été gardé sous « %2 ». %3</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! The file is damaged; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Impossible de charger « %1 » ! Le fichier est endommagé ; il a été gardé sous « %2 ». %3</translation>
+    </message>
+    <message>
+        <source>The player name in &quot;%1&quot; cannot be used: %2. The game is loaded under your current name.</source>
+        <translation>Le nom du joueur dans « %1 » ne peut pas être utilisé : %2. La partie est chargée sous ton nom actuel.</translation>
+    </message>
+    <message>
+        <source>Starting with the default settings.</source>
+        <translation>Démarrage avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Your settings will not be saved.</source>
+        <translation>Tes réglages ne seront pas enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -154,8 +154,9 @@ BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces)
             result.roundOver = true;
         } else {
             state.DeadVictims = 0;
-            result.winMessage = std::string("Congratulation! You won! Your Money after killing ") + type->goal +
-                                " Victims is $" + Decimal(state.PlayerMoney) + "!";
+            result.winMessage = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core",
+                                                        "Congratulation! You won! Your Money after killing %1 Victims is $%2!"),
+                                 {std::string(type->goal), Decimal(state.PlayerMoney)}};
         }
     }
     return result;
@@ -183,8 +184,8 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
 
     const std::int64_t hits = result.Hits();
     const std::int64_t misses = 5 - hits;
-    setText(view.Label1, {"Bombed Victims: ", Decimal(result.victimHits)});
-    setText(view.Label2, {"Bombed Dragons: ", Decimal(result.dragonHits)});
+    view.Label1 = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(result.victimHits)}};
+    view.Label2 = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(result.dragonHits)}};
     const bool gained = result.balance > 0;
     const std::string amount = magnitude(result.balance);
     const std::string_view sign = gained ? "+$" : "-$";
@@ -195,7 +196,8 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
     setText(view.Bilanz, {sign, amount});
     view.Treffer = Decimal(hits);
     view.Verfehlt = Decimal(misses);
-    setText(view.Status, {"Victims Bombed! ", Decimal(hits), " hits, ", Decimal(misses), " miss -- ", sign, amount});
+    view.Status = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Victims Bombed! %1 hits, %2 miss -- %3"),
+                   {Decimal(hits), Decimal(misses), view.Bilanz}};
     if (result.roundOver)
         view.RestartButEnabled = true;
 }
@@ -220,7 +222,7 @@ void NewGame(GameState& state, GameView& view, GameType type)
     view.StartPanelVisible = false;
     state.SaveIsFree = true;
     state.GameType = static_cast<std::uint8_t>(type);
-    view.Kill.clear();
+    view.Kill = {};
     view.KillBonus.clear();
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
     state.DeadVictims = row->deadVictimsAtStart;
@@ -240,7 +242,7 @@ void NewGame(GameState& state, GameView& view, GameType type)
 void NextRound(GameState& state, GameView& view)
 {
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
-    view.Kill.clear();
+    view.Kill = {};
     view.KillBonus.clear();
     view.Bilanz = "$0";
     view.BilanzColour = BalanceColour::Design;

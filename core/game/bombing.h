@@ -27,13 +27,13 @@ struct BombResult {
     std::int32_t victimHits = 0;
     std::int32_t dragonHits = 0;
     int kill = 0;              // the Victims of a kill bonus: 2 to 5, or 0 for none
-    std::string killText;      // "Double kill", ...; empty for none
+    Text killText;             // "Double kill", ...; empty for none
     std::int64_t bonus = 0;
     std::int64_t gain = 0;     // the Victims' money at the round's rates
     std::int64_t loss = 0;     // the Dragons' money
     std::int64_t balance = 0;  // gain - loss + bonus
     bool roundOver = false;    // the next round may start (false once a game is won, and for unknown types)
-    std::string winMessage;    // the congratulation when the game was just won; empty otherwise
+    Text winMessage;           // the congratulation when the game was just won; empty otherwise
     std::int32_t Hits() const { return victimHits + dragonHits; }
 };
 

@@ -43,7 +43,9 @@ void ComputeSavePrice(GameState& state)
 
 void ShowSavePrice(const GameState& state, GameView& view)
 {
-    view.SaveItemCaption = state.SaveIsFree ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game") : "Save game [ $" + Decimal(state.SavePrice) + " ]";
+    view.SaveItemCaption = state.SaveIsFree ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game"))
+                                            : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game [ $%1 ]"),
+                                                   {Decimal(state.SavePrice)});
 }
 
 void UpdateSavePrice(GameState& state, GameView& view)
@@ -52,9 +54,9 @@ void UpdateSavePrice(GameState& state, GameView& view)
     ShowSavePrice(state, view);
 }
 
-std::string SavePriceLineOf(const GameState& state)
+Text SavePriceLineOf(const GameState& state)
 {
-    return "Price for saving: $" + Decimal(state.SavePrice);
+    return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Price for saving: $%1"), {Decimal(state.SavePrice)}};
 }
 
 const GameTypeRow* FindGameType(int type)
@@ -85,7 +87,7 @@ void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
     view.DragonCount = saved.DeadDragons;
     if (const GameTypeRow* type = FindGameType(saved.GameType))
         view.Label15 = type->caption;
-    view.Kill.clear();
+    view.Kill = {};
     view.KillBonus.clear();
 }
 
@@ -103,16 +105,18 @@ void MarkCell(GameState& state, GameView& view, int n)
         view.Cells[i] = Picture::Smile;
         --state.MarkCount;
     }
+    view.Status = MarkCountText(state.MarkCount);
     // More than five marks are allowed; the bomb waits until exactly five remain.
-    if (state.MarkCount < 6)
-        view.Status = Decimal(5 - state.MarkCount) + " fields left";
-    else
-        view.Status = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Only 5 fields max!");
-    view.BombItEnabled = false;
-    if (state.MarkCount == 5) {
-        view.Status = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ready to bomb!!!");
-        view.BombItEnabled = true;
-    }
+    view.BombItEnabled = state.MarkCount == 5;
+}
+
+Text MarkCountText(int markCount)
+{
+    if (markCount == 5)
+        return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ready to bomb!!!");
+    if (markCount > 5)
+        return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Only 5 fields max!");
+    return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "%1 fields left"), {Decimal(5 - markCount)}};
 }
 
 } // namespace vexmoor

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text.h"
+
 namespace vexmoor {
 
 constexpr int CellCount = 25;
@@ -56,7 +58,7 @@ struct GameState {
 // The rules set it; the window only copies it into its widgets.
 struct GameView {
     std::string Money = "1000";
-    std::string Label15 = "game type";
+    Text Label15 = "game type";
     std::string VictimCount = "0";
     std::string DragonCount = "0";
     std::string provic = "0";
@@ -65,18 +67,18 @@ struct GameView {
     BalanceColour BilanzColour = BalanceColour::Design;
     std::string Treffer = "0";
     std::string Verfehlt = "0";
-    std::string Label1 = "Bombed Victims:";
-    std::string Label2 = "Bombed Dragons:";
-    std::string Kill;
+    Text Label1 = "Bombed Victims:";
+    Text Label2 = "Bombed Dragons:";
+    Text Kill;
     std::string KillBonus;
-    std::string Status; // empty: the window keeps its own start-up text
+    Text Status; // empty: the window keeps its own start-up text
     bool BombItEnabled = false;
     bool RestartButEnabled = false;
     std::array<Picture, CellCount> Cells{};
     std::array<bool, CellCount> CellEnabled = AllCells(true);
     bool StartPanelVisible = true;
     bool SaveItemEnabled = false;
-    std::string SaveItemCaption = "Save game";
+    Text SaveItemCaption = "Save game";
 
     static std::array<bool, CellCount> AllCells(bool value)
     {
@@ -101,7 +103,7 @@ void UpdateSavePrice(GameState& state, GameView& view);
 void ComputeSavePrice(GameState& state);
 void ShowSavePrice(const GameState& state, GameView& view);
 // The save window's line: "Price for saving: $<price>".
-std::string SavePriceLineOf(const GameState& state);
+Text SavePriceLineOf(const GameState& state);
 // A saved game's figures as its file holds them.
 struct SavedGameTexts {
     std::string Money;
@@ -111,6 +113,9 @@ struct SavedGameTexts {
 };
 // What the main window shows of a loaded game: the figures as stored, the type's caption, no kill.
 void ShowLoadedGame(const SavedGameTexts& saved, GameView& view);
+
+// What the status line says of the marks: how many fields are left to mark, too many, or ready.
+Text MarkCountText(int markCount);
 
 // Marks or unmarks cell n (1..25); a cell the board has closed stays as it is.
 void MarkCell(GameState& state, GameView& view, int n);

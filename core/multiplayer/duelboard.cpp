@@ -67,21 +67,15 @@ std::string PositionsOf(const DuelBoard& board)
 
 MarkChange ToggleMark(DuelBoard& board, int enemyCell)
 {
-    MarkChange change{Picture::Smile, std::string(), false};
+    MarkChange change{Picture::Smile, Text(), false};
     if (!isEnemyCell(enemyCell))
         return change;
     bool& mark = board.BombMarks[static_cast<std::size_t>(enemyCell - 1)];
     mark = !mark;
     board.BombMarkCount = static_cast<std::int8_t>(board.BombMarkCount + (mark ? 1 : -1));
     change.picture = mark ? Picture::Mark : Picture::Smile;
-    if (board.BombMarkCount < 6)
-        change.fieldsLeft = Decimal(5 - board.BombMarkCount) + " fields left";
-    else
-        change.fieldsLeft = "Only 5 fields max!";
-    if (board.BombMarkCount == 5) {
-        change.fieldsLeft = "Ready to bomb!!!";
-        change.bombEnabled = true;
-    }
+    change.fieldsLeft = MarkCountText(board.BombMarkCount);
+    change.bombEnabled = board.BombMarkCount == 5;
     return change;
 }
 

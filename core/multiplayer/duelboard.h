@@ -40,7 +40,7 @@ std::string PositionsOf(const DuelBoard& board);
 // Marking enemy cell 1..25: the new picture, the text of Label10 and whether BombIt is armed.
 struct MarkChange {
     Picture picture;
-    std::string fieldsLeft;
+    Text fieldsLeft;
     bool bombEnabled;
 };
 MarkChange ToggleMark(DuelBoard& board, int enemyCell);

@@ -10,9 +10,11 @@ namespace vexmoor {
 
 namespace {
 
-// "»" and "«" in Windows-1252.
-const std::string Right = "\xBB";
-const std::string Left = "\xAB";
+// A log line about the connection that closes with " «]": "[» Connected to server! «]".
+Text closedNoticeLine(Text text)
+{
+    return {"%1 %2]", {NoticeLine(std::move(text)), std::string("\xAB")}};  // "«" in Windows-1252
+}
 
 } // namespace
 
@@ -37,17 +39,17 @@ void DuelSession::push(DuelEffect effect)
     out_.push_back(std::move(effect));
 }
 
-void DuelSession::log(std::string text)
+void DuelSession::log(Text text)
 {
     push(effect::Log{std::move(text)});
 }
 
-void DuelSession::chat(std::string text)
+void DuelSession::chat(Text text)
 {
     push(effect::Chat{std::move(text)});
 }
 
-void DuelSession::setText(DuelText element, std::string text)
+void DuelSession::setText(DuelText element, Text text)
 {
     push(effect::SetText{element, std::move(text)});
 }
@@ -61,9 +63,9 @@ void DuelSession::enable(DuelElement element, bool enabled)
     push(effect::Enable{element, enabled});
 }
 
-void DuelSession::errorBox(const std::string& text)
+void DuelSession::errorBox(Text text)
 {
-    push(effect::ErrorBox{text});
+    push(effect::ErrorBox{std::move(text)});
 }
 
 void DuelSession::operate(DuelEffect operation, Then then, Failed failed)
@@ -104,9 +106,9 @@ void DuelSession::resetDuel()
     if (role_ == DuelRole::Host)
         allowClientRestart_ = allowBox_;
     enable(DuelElement::SendPositions, false);
-    setText(DuelText::FieldsLeft, "5 fields left");
-    setText(DuelText::VictimsLeft, "5");
-    setText(DuelText::DragonsLeft, "5");
+    setText(DuelText::FieldsLeft, MarkCountText(0));
+    setText(DuelText::VictimsLeft, std::string("5"));
+    setText(DuelText::DragonsLeft, std::string("5"));
     // A new game never leaves the bomb armed over a board without marks.
     enable(DuelElement::Bomb, false);
 }
@@ -159,7 +161,7 @@ void DuelSession::hostBox(bool checked)
             linkUp_ = checked;
             if (!checked)
                 listed_.clear();  // the clients accepted so far are off the send list
-            log("[" + Right + (checked ? " Server active" : " Server closed"));
+            log(NoticeLine(checked ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server active") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed")));
             enable(DuelElement::StartItem, !checked);
             enable(DuelElement::StopItem, checked);
             enable(DuelElement::SessionName, !checked);
@@ -195,13 +197,14 @@ void DuelSession::clientTrap(Then done)
 {
     const bool on = box_;
     if (on == linkUp_) {
-        log("[" + Right + (on ? " Connected to server! " : " Disconnected from server! ") + Left + "]");
+        log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
         enable(DuelElement::StartItem, !on);
         enable(DuelElement::StopItem, on);
         done();
         return;
     }
-    log("[" + Right + (on ? " Could not connect to server! " : " Could not disconnect from server! ") + Left + "]");
+    log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
+                            : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not disconnect from server!")));
     // The box follows the connection, and its handler runs once more for that state.
     box_ = linkUp_;
     push(effect::Check{box_});
@@ -230,9 +233,9 @@ DuelEffects DuelSession::SendBattlefield()
 {
     if (!ReadyToSend(board_) || !ownOpen_)
         return {};
-    log("Sending positions...");
+    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions..."));
     operate(effect::Send{PositionsOf(board_)}, [this] {
-        push(effect::ReplaceLastLog{"Sending positions... ...OK!"});
+        push(effect::ReplaceLastLog{VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions... ...OK!")});
         enable(DuelElement::SendPositions, false);
         push(effect::EnableCells{DuelSide::Own, false});
         ownOpen_ = false;
@@ -258,12 +261,12 @@ DuelEffects DuelSession::BombIt()
     const BombReport report = Bomb(board_);
     for (const auto& [cell, picture] : report.reveal)
         push(effect::Cell{cell, picture});
-    setText(DuelText::BombedVictims, "Bombed Victims: " + Decimal(report.victims));
-    setText(DuelText::BombedDragons, "Bombed Dragons: " + Decimal(report.dragons));
+    setText(DuelText::BombedVictims, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(report.victims)}});
+    setText(DuelText::BombedDragons, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(report.dragons)}});
     setText(DuelText::EnemyFieldResult, OutcomeLabel(report.outcome));
     ownOutcome_ = report.outcome;
     outcomeKnown();
-    log(ClipForDisplay(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick))));
+    log(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick)));
     operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
         enable(DuelElement::Bomb, false);
         // The host may always start the next game; the client only with the privilege.
@@ -285,7 +288,7 @@ void DuelSession::newGame(bool send)
         enable(DuelElement::PlayAgain, false);
         setText(DuelText::OwnFieldResult, ResultPlaceholder);
         setText(DuelText::EnemyFieldResult, ResultPlaceholder);
-        log("[game] New game started!");
+        log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] New game started!"));
     };
     if (send)
         operate(effect::Send{std::string(RestartMessage)}, start);
@@ -321,8 +324,8 @@ DuelEffects DuelSession::ClientConnected(std::uint64_t client, std::string_view 
     enable(DuelElement::ChatLine, true);
     enable(DuelElement::Battlefields, true);
     if (!address.empty())
-        log("[" + Right + " Connection from " + std::string(address));
-    log("Client connected! Sending & getting informations...");
+        log(NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1"), {std::string(address)}}));
+    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client connected! Sending & getting informations..."));
     operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, [] {});
     return take();
 }
@@ -336,9 +339,10 @@ DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client
         // A host that denied the privilege does not obey it; an honest client without it never asks.
         if (!MayRestart(client)) {
             const auto nick = nicks_.find(client);
-            log("[" + Right + " Refused \"[res]\" from " +
-                (nick != nicks_.end() ? "\"" + nick->second + "\"" : std::string("an unnamed client")) +
-                ": no restart-privilege");
+            log(NoticeLine(nick != nicks_.end()
+                               ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from \"%1\": no restart-privilege"),
+                                      {nick->second})
+                               : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from an unnamed client: no restart-privilege"))));
             return take();
         }
         break;
@@ -359,7 +363,8 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
     granted_.erase(client);
     const auto nick = nicks_.find(client);
     // Each client's departure is told under its own name; one that never said a name, without one.
-    const std::string who = nick != nicks_.end() ? "Client " + nick->second : std::string("Unnamed client");
+    const Text gone = nick != nicks_.end() ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client %1 disconnected"), {nick->second})
+                                           : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Unnamed client disconnected"));
     if (nick != nicks_.end())
         nicks_.erase(nick);
     // A client that said goodbye has been reported already.
@@ -367,7 +372,7 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
         peerLeft_ = true;
     if (saidGoodbye_.erase(client) > 0)
         return {};
-    log("[" + Right + " " + who + " disconnected");
+    log(NoticeLine(gone));
     if (connectionsLeft == 0)
         enable(DuelElement::ChatLine, false);
     return take();
@@ -384,7 +389,7 @@ DuelEffects DuelSession::ConnectionOpened()
     linkUp_ = true;
     enable(DuelElement::ChatLine, true);
     enable(DuelElement::Battlefields, true);
-    log("Connected to server! Sending & getting informations...");
+    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server! Sending & getting informations..."));
     operate(effect::Send{ClientNickMessage(nick_)}, [] {});
     return take();
 }
@@ -395,7 +400,7 @@ DuelEffects DuelSession::Disconnected()
     linkUp_ = false;
     if (peerGreeted_)
         peerLeft_ = true;
-    log("[" + Right + " Disconnected from server!");
+    log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
     enable(DuelElement::ChatLine, false);
     // A connection that ended leaves the box clear: checking it again is the next attempt.
     if (wasConnected && box_) {
@@ -416,7 +421,7 @@ DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
     linkUp_ = linkUp;
     if (role_ == DuelRole::Host && !linkUp)
         listed_.clear();  // a server that stopped on an error has dropped its send list too
-    errorBox(std::string(text));
+    errorBox(std::string(text));  // the transport's own words
     return take();
 }
 
@@ -433,7 +438,7 @@ void DuelSession::handle(PeerMessage message)
                    [this](peer::Nick& nick) {
                        greeted();
                        board_.PeerNick = std::move(nick.nick);
-                       const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
+                       const Text line = ConnectedWithLine(ShownName(board_.PeerNick));
                        log(line);
                        chat(line);
                    },
@@ -444,29 +449,30 @@ void DuelSession::handle(PeerMessage message)
                        const std::vector<bool>& privileges = handshake.privileges;
                        const std::size_t shown = std::min(privileges.size(), MaxLogLines);
                        for (std::size_t i = privileges.size() - shown; i < privileges.size(); ++i)
-                           log("[" + Right + (privileges[i] ? " Restart-privilege granted" : " Restart-privilege denied"));
+                           log(NoticeLine(privileges[i] ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Restart-privilege granted")
+                                                        : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Restart-privilege denied")));
                        if (!privileges.empty()) {
                            restartPrivilege_ = privileges.back();
                            setText(DuelText::PlayAgainCaption, restartPrivilege_ ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Play again") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ denied ]"));
                        }
                        board_.PeerNick = std::move(handshake.peerNick);
-                       const std::string line = ClipForDisplay(ConnectedWithLine(ShownName(board_.PeerNick)));
+                       const Text line = ConnectedWithLine(ShownName(board_.PeerNick));
                        log(line);
                        chat(line);
                        if (handshake.sessionName)
-                           log("[" + Right + " " + ClipForDisplay(*handshake.sessionName));
+                           log(NoticeLine(ClipForDisplay(*handshake.sessionName)));
                        else
-                           log("[" + Right + " Could not receive server-informations!");
+                           log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not receive server-informations!")));
                    },
                    [this](const peer::Positions& positions) {
                        board_.EnemyVictimCells = positions.cells.victims;
                        board_.EnemyDragonCells = positions.cells.dragons;
                        push(effect::EnableCells{DuelSide::Enemy, true});
                        enemyOpen_ = true;
-                       log("Positions received! Bombfield enabled!");
+                       log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Positions received! Bombfield enabled!"));
                    },
                    [this](const peer::RefusedPositions& refused) {
-                       log(ClipForDisplay(RefusedPositionsLine(refused.head, refused.reason)));
+                       log(RefusedPositionsLine(refused.head, refused.reason));
                    },
                    [this](const peer::Restart&) { newGame(false); },
                    [this](const peer::Leave&) { leaveReceived(); },
@@ -474,9 +480,9 @@ void DuelSession::handle(PeerMessage message)
                        setText(DuelText::OwnFieldResult, OutcomeLabel(result.outcome));
                        peerOutcome_ = result.outcome;
                        outcomeKnown();
-                       log(ClipForDisplay(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick))));
+                       log(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick)));
                    },
-                   [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },
+                   [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },  // the peer's own words
                },
                message);
 }
@@ -491,14 +497,14 @@ void DuelSession::leaveReceived()
 {
     peerLeft_ = true;
     if (role_ == DuelRole::Host) {
-        const std::string line = "[" + Right + " Client disconnected!";
+        const Text line = NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client disconnected!"));
         log(line);
         chat(line);
         enable(DuelElement::ChatLine, false);
         enable(DuelElement::Battlefields, false);
         return;
     }
-    const std::string line = "[" + Right + " Server closed!";
+    const Text line = NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed!"));
     log(line);
     chat(line);
     enable(DuelElement::ChatLine, false);
@@ -517,8 +523,8 @@ DuelSession::CloseAnswer DuelSession::CloseRequested() const
 {
     if (!linkUp_)
         return {true, {}};
-    return {false, {effect::InfoBox{role_ == DuelRole::Host ? "Can not close while server is active!"
-                                                             : "Can not close while client is active!"}}};
+    return {false, {effect::InfoBox{role_ == DuelRole::Host ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Can not close while server is active!")
+                                                             : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Can not close while client is active!")}}};
 }
 
 } // namespace vexmoor

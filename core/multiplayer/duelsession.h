@@ -64,20 +64,20 @@ enum class DuelField : std::uint8_t { Nick, SecondName, ChatLine };
 
 enum class DuelSide : std::uint8_t { Own, Enemy };  // cells 26..50, cells 1..25
 
-// Every text is Windows-1252 bytes, ready to show as plain text.
+// Every text is Windows-1252 bytes, to be shown as plain text.
 namespace effect {
-struct Log { std::string text; };
-struct ReplaceLastLog { std::string text; };
-struct Chat { std::string text; };
-struct SetText { DuelText element; std::string text; };
+struct Log { Text text; };
+struct ReplaceLastLog { Text text; };
+struct Chat { Text text; };
+struct SetText { DuelText element; Text text; };
 struct Enable { DuelElement element; bool enabled; };
 struct Check { bool checked; };  // the Active box; the session has already acted on the change
 struct ClearField { DuelField field; };
 struct Cell { int cell; Picture picture; };           // 1..25 enemy, 26..50 own
 struct ResetCells { DuelSide side; bool enabled; };  // the plain picture on every cell of a side
 struct EnableCells { DuelSide side; bool enabled; };
-struct ErrorBox { std::string text; };    // shown once the handler has finished, without waiting
-struct InfoBox { std::string text; };     // an information box
+struct ErrorBox { Text text; };    // shown once the handler has finished, without waiting
+struct InfoBox { Text text; };     // an information box
 
 // Operations on the transport. Each one ends its list of effects: the owner carries it out and
 // hands the outcome to OperationDone, which goes on from there.
@@ -193,11 +193,11 @@ private:
 
     DuelEffects take();
     void push(DuelEffect effect);
-    void log(std::string text);
-    void chat(std::string text);
-    void setText(DuelText element, std::string text);
+    void log(Text text);
+    void chat(Text text);
+    void setText(DuelText element, Text text);
     void enable(DuelElement element, bool enabled);
-    void errorBox(const std::string& text);
+    void errorBox(Text text);
     // Asks for a transport operation; then or failed runs with its outcome.
     void operate(DuelEffect operation, Then then, Failed failed);
     void operate(DuelEffect operation, Then then);  // a failure shows its error box

@@ -54,10 +54,17 @@ std::string RefusalMessage(std::string_view hostNick, Refusal why)
                                      : "Sorry, too many connections. Please try again later.");
 }
 
-std::string RefusalLogLine(std::string_view address, Refusal why)
+Text RefusalLogLine(std::string_view address, Refusal why)
 {
-    return "[" + std::string(Guillemet) + " Connection from " + std::string(address) + " refused: too many connections" +
-           (why == Refusal::TooManyFromAddress ? " from that address" : "");
+    return NoticeLine({why == Refusal::TooManyFromAddress
+                           ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1 refused: too many connections from that address")
+                           : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1 refused: too many connections"),
+                       {std::string(address)}});
+}
+
+Text NoticeLine(Text text)
+{
+    return {"[%1 %2", {std::string(Guillemet), std::move(text)}};
 }
 
 std::string ClientNickOf(std::string_view message)
@@ -151,7 +158,7 @@ DuelOutcome OutcomeOf(int victims, int dragons)
     return DuelOutcome::Draw;
 }
 
-std::string OutcomeLabel(DuelOutcome outcome)
+Text OutcomeLabel(DuelOutcome outcome)
 {
     switch (outcome) {
     case DuelOutcome::Won: return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ You won ]");
@@ -161,15 +168,15 @@ std::string OutcomeLabel(DuelOutcome outcome)
     return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ Draw ]");
 }
 
-std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick)
+Text OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick)
 {
     const std::string nick(peerNick);
     switch (outcome) {
-    case DuelOutcome::Won: return "[game] You won against " + nick + "!";
-    case DuelOutcome::Lost: return "[game] You lost against " + nick + "!";
+    case DuelOutcome::Won: return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] You won against %1!"), {nick}};
+    case DuelOutcome::Lost: return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] You lost against %1!"), {nick}};
     case DuelOutcome::Draw: break;
     }
-    return "[game] Draw against " + nick + "!";
+    return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] Draw against %1!"), {nick}};
 }
 
 std::string OutcomeMessage(DuelOutcome outcome)
@@ -182,15 +189,15 @@ std::string OutcomeMessage(DuelOutcome outcome)
     return "[702] Draw";
 }
 
-std::string ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick)
+Text ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick)
 {
     const std::string nick(peerNick);
     switch (receiverOutcome) {
-    case DuelOutcome::Lost: return "[game] " + nick + " won!";
-    case DuelOutcome::Won: return "[game] " + nick + " lost!";
+    case DuelOutcome::Lost: return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] %1 won!"), {nick}};
+    case DuelOutcome::Won: return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] %1 lost!"), {nick}};
     case DuelOutcome::Draw: break;
     }
-    return "[game] " + nick + " bombed a draw!";
+    return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] %1 bombed a draw!"), {nick}};
 }
 
 namespace {
@@ -213,16 +220,18 @@ std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view 
     return ReceivedResult{OutcomeLabel(*outcome), ReceivedOutcomeLogLine(*outcome, peerNick)};
 }
 
-std::string ConnectedWithLine(std::string_view peerNick)
+Text ConnectedWithLine(std::string_view peerNick)
 {
-    return "[" + std::string(Guillemet) + " Connected with \"" + std::string(peerNick) + "\"!";
+    return NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected with \"%1\"!"), {std::string(peerNick)}});
 }
 
-std::string RefusedPositionsLine(std::string_view message, std::string_view reason)
+Text RefusedPositionsLine(std::string_view message, std::string_view reason)
 {
-    return "[" + std::string(Guillemet) + " Refused positions (" + std::string(reason) + "): \"" +
-           std::string(message.substr(0, std::min(message.size(), RefusedHeadLength))) +
-           (message.size() > RefusedHeadLength ? "...\"" : "\"");
+    // the reason is the parser's own diagnosis and stays as it is
+    std::string head(message.substr(0, std::min(message.size(), RefusedHeadLength)));
+    if (message.size() > RefusedHeadLength)
+        head += "...";
+    return NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused positions (%1): \"%2\""), {std::string(reason), std::move(head)}});
 }
 
 std::optional<PeerMessage> ParsePeerMessage(std::string_view bytes, DuelRole receiver)

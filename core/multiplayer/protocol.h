@@ -1,6 +1,8 @@
 #pragma once
 // The duel's wire protocol: building every message, recognising a received one, and the
 // texts a window shows for it. All texts are Windows-1252 bytes; no peer input is trusted.
+#include "core/text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +38,7 @@ enum class Refusal : std::uint8_t { TooManyConnections, TooManyFromAddress };
 // What the caller is told before its connection closes: a chat line signed with the host's nickname.
 std::string RefusalMessage(std::string_view hostNick, Refusal why);
 // The host's log line: "[» Connection from <address> refused: ..."
-std::string RefusalLogLine(std::string_view address, Refusal why);
+Text RefusalLogLine(std::string_view address, Refusal why);
 
 // The host reads the client's nickname: everything after the first six characters.
 std::string ClientNickOf(std::string_view message);
@@ -71,26 +73,28 @@ PositionsParse ParsePositions(std::string_view message);
 // The result rule, from the bomber's side: more Victims than Dragons bombed wins.
 enum class DuelOutcome { Won, Lost, Draw };
 DuelOutcome OutcomeOf(int victims, int dragons);
-std::string OutcomeLabel(DuelOutcome outcome);                                 // "[ You won ]"
-std::string OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick);    // "[game] You won against <nick>!"
+Text OutcomeLabel(DuelOutcome outcome);                                        // "[ You won ]"
+Text OutcomeLogLine(DuelOutcome outcome, std::string_view peerNick);           // "[game] You won against <nick>!"
 std::string OutcomeMessage(DuelOutcome outcome);                               // what the bombed side is told
 
 // The log line of the bombed side: "[game] <nick> won!" when it lost, "... lost!" when it won,
 // "... bombed a draw!".
-std::string ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick);
+Text ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick);
 
 // A received "[700]", "[701]" or "[702]", from the receiver's side.
 struct ReceivedResult {
-    std::string label;
-    std::string logLine;
+    Text label;
+    Text logLine;
 };
 std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick);
 
+// A log line about the connection: "[» " and the text.
+Text NoticeLine(Text text);
 // "[» Connected with \"<nick>\"!"
-std::string ConnectedWithLine(std::string_view peerNick);
+Text ConnectedWithLine(std::string_view peerNick);
 // The log line of a refused "[pos]", naming the message by its first RefusedHeadLength characters.
 inline constexpr std::size_t RefusedHeadLength = 60;
-std::string RefusedPositionsLine(std::string_view message, std::string_view reason);
+Text RefusedPositionsLine(std::string_view message, std::string_view reason);
 
 // A peer may send a megabyte in one read: lines longer than this are shown cut, with a marker.
 inline constexpr std::size_t MaxShownLineLength = 1000;

@@ -54,25 +54,26 @@ bool SaveSlot(Storage& storage, const std::string& exeDir, int n, const std::str
               const GameState& state, RandomSource& random, const Prompts& prompts)
 {
     const std::string path = SlotPath(exeDir, n);
-    const std::string failure = "Could not save game to \"" + SlotFileName(n) + "\"!";
     // a length line holds at most 255, so a longer name would make the file unreadable
     if (playerName.size() > MaxStoredValueLength) {
-        prompts.Tell(failure + " The player name has more than " + std::to_string(MaxStoredValueLength) +
-                     " characters; please choose a shorter name in the settings.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not save game to \"%1\"! The player name has more than %2 characters; "
+                                                       "please choose a shorter name in the settings."),
+                      {SlotFileName(n), std::to_string(MaxStoredValueLength)}});
         return false;
     }
     // the file adds the key modulo 255, so a "ÿ" (255) would come back as a NUL and the name be lost
     if (playerName.find('\xff') != std::string::npos) {
-        prompts.Tell(failure + " The player name holds \"ÿ\", which a savegame cannot keep; please choose "
-                               "another name in the settings.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not save game to \"%1\"! The player name holds \"ÿ\", which a "
+                                                       "savegame cannot keep; please choose another name in the settings."),
+                      {SlotFileName(n)}});
         return false;
     }
-    if (storage.Exists(path) && !prompts.Ask("Savegame already exists. Overwrite?"))
+    if (storage.Exists(path) && !prompts.Ask(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Savegame already exists. Overwrite?")))
         return false;
     const std::vector<std::string> values = {playerName, Decimal(state.PlayerMoney), Decimal(state.DeadVictims),
                                              Decimal(state.DeadDragons), Decimal(state.GameType)};
     if (WriteDataFile(storage, path, values, SlotDecoys, random) != WriteStatus::Written) {
-        prompts.Tell(failure);
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not save game to \"%1\"!"), {SlotFileName(n)}});
         return false;
     }
     return true;
@@ -83,17 +84,17 @@ SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState&
     SlotLoad load;
     const SlotFile slot = ReadSlotFile(storage, exeDir, n);
     if (slot.status == DataFileStatus::Missing) {
-        prompts.Tell("Could not load from file \"" + SlotFileName(n) + "\". File not found.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load from file \"%1\". File not found."), {SlotFileName(n)}});
         return load;
     }
     if (slot.status == DataFileStatus::Damaged) {
-        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
-                     "\". The file is damaged; nothing was loaded.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load from file \"%1\". The file is damaged; nothing was loaded."),
+                      {SlotFileName(n)}});
         return load;
     }
     if (slot.status == DataFileStatus::Unreadable) {
-        prompts.Tell("Could not load from file \"" + SlotFileName(n) +
-                     "\". The file cannot be read; nothing was loaded.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load from file \"%1\". The file cannot be read; nothing was loaded."),
+                      {SlotFileName(n)}});
         return load;
     }
     const SlotContents& c = slot.contents;
@@ -115,13 +116,13 @@ SavedGameTexts SavedTextsOf(const SlotContents& contents)
 bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts)
 {
     const std::string slot = "Slot" + std::to_string(n);
-    if (!prompts.Ask("Delete savegame in " + slot + "?"))
+    if (!prompts.Ask({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Delete savegame in %1?"), {slot}}))
         return false;
     if (storage.Remove(SlotPath(exeDir, n))) {
-        prompts.Tell("Savegame in " + slot + " deleted!");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Savegame in %1 deleted!"), {slot}});
         return true;
     }
-    prompts.Tell("Could not delete file \"" + SlotFileName(n) + "\". File not found or write protected");
+    prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not delete file \"%1\". File not found or write protected"), {SlotFileName(n)}});
     return false;
 }
 

@@ -13,7 +13,6 @@ std::string StatisticPath(const std::string& exeDir, const std::string& name)
 bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& record, const Prompts& prompts)
 {
     const std::string path = StatisticPath(exeDir, StatisticFileName);
-    const std::string quoted = std::string("\"") + StatisticFileName + "\"";
     DataFileValues file = ReadStatisticFile(storage, path);
     std::array<std::int32_t, StatValueCount> counters{};
     if (file.status == DataFileStatus::Read) {
@@ -32,15 +31,15 @@ bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& reco
         record.SetCounters(counters);
         return true;
     case DataFileStatus::Missing:
-        prompts.Tell("Could not load " + quoted + "! Starting new statistic.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! Starting new statistic."), {std::string(StatisticFileName)}});
         return false;
     case DataFileStatus::Damaged:
     case DataFileStatus::Unreadable:
         break;
     }
     // kept beside under another name, so that the statistic saved at the close cannot replace it
-    KeepAsideAndTell(storage, path, file.status == DataFileStatus::Unreadable, prompts, "Starting new statistic.",
-                     "Starting new statistic.");
+    KeepAsideAndTell(storage, path, file.status == DataFileStatus::Unreadable, prompts,
+                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting new statistic."), VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting new statistic."));
     return false;
 }
 
@@ -53,7 +52,7 @@ bool SaveStatistic(Storage& storage, const std::string& exeDir, const std::strin
         values.push_back(std::to_string(counter));
     if (WriteDataFile(storage, StatisticPath(exeDir, name), values, StatDecoys, random) == WriteStatus::Written)
         return true;
-    prompts.Tell("Could not save statistic to \"" + name + "\"!");
+    prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not save statistic to \"%1\"!"), {name}});
     return false;
 }
 

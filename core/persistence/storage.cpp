@@ -41,17 +41,19 @@ std::string KeepFileAside(Storage& storage, const std::string& path, const std::
 }
 
 void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
-                      const std::string& goingOn, const std::string& notKept)
+                      const char* goingOn, const char* notKept)
 {
-    const std::string why = unreadable ? "The file cannot be read" : "The file is damaged";
-    const std::string quoted = "\"" + FileNameOf(path) + "\"";
     const std::string kept = KeepFileAside(storage, path, unreadable ? ".unreadable" : ".damaged");
     if (kept.empty())
-        prompts.Tell("Could not load " + quoted + "! " + why + " and could not be kept under another name. " +
-                     notKept);
+        prompts.Tell({unreadable ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read and could not be "
+                                                          "kept under another name. %2")
+                                 : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged and could not be kept "
+                                                          "under another name. %2"),
+                      {FileNameOf(path), Text(notKept)}});
     else
-        prompts.Tell("Could not load " + quoted + "! " + why + "; it was kept as \"" + FileNameOf(kept) + "\". " +
-                     goingOn);
+        prompts.Tell({unreadable ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read; it was kept as \"%2\". %3")
+                                 : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged; it was kept as \"%2\". %3"),
+                      {FileNameOf(path), FileNameOf(kept), Text(goingOn)}});
 }
 
 std::string FileNameOf(const std::string& path)

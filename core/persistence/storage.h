@@ -65,9 +65,9 @@ std::string KeepFileAside(Storage& storage, const std::string& path, const std::
 // Keeps a file that could not be read aside (".unreadable" when the player may not read it,
 // ".damaged" otherwise) and tells the player: "Could not load "<name>"! <why>; it was kept as
 // "<kept name>". <goingOn>", or, when it could not be renamed, "... <why> and could not be kept
-// under another name. <notKept>".
+// under another name. <notKept>". goingOn and notKept are marked texts.
 void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
-                      const std::string& goingOn, const std::string& notKept);
+                      const char* goingOn, const char* notKept);
 
 // The last part of a path: the name a message shows.
 std::string FileNameOf(const std::string& path);

@@ -84,7 +84,7 @@ bool Session::SaveStatisticAtClose(const Prompts& prompts)
     return SaveStatistic(storage_, exeDir_, StatisticFileName, stats_, random_, prompts);
 }
 
-std::string Session::SavePriceLine() const
+Text Session::SavePriceLine() const
 {
     return SavePriceLineOf(game_);
 }
@@ -116,8 +116,9 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     // the game is sound and loads; a name that could not be stored keeps the player's own name
     load.nameUsable = IsStorableName(load.PlayerName);
     if (!load.nameUsable)
-        prompts.Tell("The player name in \"" + SlotFileName(n) + "\" cannot be used: " + NameRuleText +
-                     ". The game is loaded under your current name.");
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "The player name in \"%1\" cannot be used: %2. The game is loaded under "
+                                                   "your current name."),
+                      {SlotFileName(n), Text(NameRuleText)}});
     game_ = loaded;
     if (load.nameUsable)
         names_.player = load.PlayerName;  // setup.ini keeps the old one until the settings dialog stores it

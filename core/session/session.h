@@ -23,7 +23,7 @@ struct SlotOverview {
     DataFileStatus status = DataFileStatus::Missing;
     std::string PlayerName;  // Windows-1252 bytes, when read
     std::string Money, DeadVictims, DeadDragons;
-    std::string Mode;        // "No data present", the game type, "Damaged savegame" or "Unreadable savegame"
+    Text Mode;               // "No data present", the game type, "Damaged savegame" or "Unreadable savegame"
 };
 
 // How this start brings the main window into view, as read from setup.ini.
@@ -88,7 +88,7 @@ public:
     bool SaveStatisticAtClose(const Prompts& prompts);
 
     // The save window's price line.
-    std::string SavePriceLine() const;
+    Text SavePriceLine() const;
     // Saves the game into slot n under the player's name. The file holds the money after payment,
     // but the price is paid only when the file was written; the next saves are free until the
     // price is computed again. True when written.

@@ -85,7 +85,8 @@ void Settings::KeepUnreadableAside(const Prompts& prompts)
     if (status == ReadStatus::Ok || status == ReadStatus::Missing)
         return;
     KeepAsideAndTell(storage_, iniPath_, status == ReadStatus::Unreadable, prompts,
-                     "Starting with the default settings.", "Your settings will not be saved.");
+                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting with the default settings."),
+                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Your settings will not be saved."));
 }
 
 void Settings::WriteDefaults()

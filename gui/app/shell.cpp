@@ -3,6 +3,7 @@
 #include "net/tsimpletcpserver.h"
 #include "core/session/session.h"
 #include "net/cp1252.h"
+#include "gui/widgets/coretext.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 
@@ -144,7 +145,7 @@ void Shell::connectSlotWindows()
 
 void Shell::showPriceLine()
 {
-    SpeicherMenu.ShowPriceLine(QString::fromStdString(session_.SavePriceLine()));
+    SpeicherMenu.ShowPriceLine(CoreText(session_.SavePriceLine()));
 }
 
 void Shell::showOverviews(SlotWindow& window)

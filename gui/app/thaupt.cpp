@@ -30,6 +30,7 @@ namespace vexmoor {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const Text& text) { return CoreText(text); }
 
 // Alt alone puts the menu bar into keyboard mode, on every desktop style (Fusion leaves it off).
 class AltKeyMenuStyle final : public QProxyStyle {
@@ -488,7 +489,7 @@ void THaupt::ShowView()
     // the one place where the game's view meets the window's widgets, named as in the design
     const GameView& v = session_.view();
     ui->Money->setText(q(v.Money));
-    ui->Label15->setText(CoreText(v.Label15));
+    ui->Label15->setText(q(v.Label15));
     ui->VictimCount->setText(q(v.VictimCount));
     ui->DragonCount->setText(q(v.DragonCount));
     ui->provic->setText(q(v.provic));
@@ -499,12 +500,12 @@ void THaupt::ShowView()
         SetLook(ui->Bilanz, bilanzColour, ui->Bilanz->font());
     ui->Treffer->setText(q(v.Treffer));
     ui->Verfehlt->setText(q(v.Verfehlt));
-    ui->Label1->setText(CoreText(v.Label1));
-    ui->Label2->setText(CoreText(v.Label2));
-    ui->Kill->setText(CoreText(v.Kill));
+    ui->Label1->setText(q(v.Label1));
+    ui->Label2->setText(q(v.Label2));
+    ui->Kill->setText(q(v.Kill));
     ui->KillBonus->setText(q(v.KillBonus));
     if (!v.Status.empty())
-        setStatusText(CoreText(v.Status));
+        setStatusText(q(v.Status));
     ui->BombIt->setEnabled(v.BombItEnabled);
     ui->RestartBut->setEnabled(v.RestartButEnabled);
     for (int i = 0; i < CellCount; ++i) {
@@ -518,7 +519,7 @@ void THaupt::ShowView()
         applyBoardArt();
     ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
     // the caption with its menu letter S
-    ui->Spielsichern1->setText(QLatin1Char('&') + CoreText(v.SaveItemCaption));
+    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveItemCaption));
 }
 
 } // namespace vexmoor

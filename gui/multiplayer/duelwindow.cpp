@@ -34,6 +34,7 @@ namespace vexmoor {
 namespace {
 
 QString q(const std::string& text) { return FromCp1252(text); }
+QString q(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
 
 // Refuses characters that cannot travel on the wire (outside Windows-1252).
 class WireTextValidator final : public QValidator {
@@ -215,7 +216,7 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    [this, &pages](const effect::SetText& e) {
                        QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
                                            pages.Label10, pages.Label11, pages.Label12};
-                       const QString shown = CoreText(q(e.text));
+                       const QString shown = q(e.text);
                        if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(shown);
                        else

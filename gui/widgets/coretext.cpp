@@ -1,14 +1,26 @@
 #include "gui/widgets/coretext.h"
 
+#include "net/cp1252.h"
+
 #include <QCoreApplication>
 
 namespace vexmoor {
 
-QString CoreText(const QString& text)
+QString CoreText(const Text& text, TextBytes bytes)
 {
-    if (text.isEmpty())
-        return text;
-    return QCoreApplication::translate("vexmoor::Core", text.toUtf8().constData());
+    if (text.Verbatim())
+        return bytes == TextBytes::Cp1252 ? FromCp1252(text.Pattern()) : QString::fromStdString(text.Pattern());
+    if (text.empty())
+        return {};
+    const QString pattern = QCoreApplication::translate("vexmoor::Core", text.Pattern().c_str());
+    if (text.Parts().empty())
+        return pattern;
+    // the parts go in as the core puts them in, so every language fills a pattern the same way
+    std::vector<std::string> parts;
+    parts.reserve(text.Parts().size());
+    for (const Text& part : text.Parts())
+        parts.push_back(CoreText(part, bytes).toStdString());
+    return QString::fromStdString(Text::Fill(pattern.toStdString(), parts));
 }
 
 } // namespace vexmoor

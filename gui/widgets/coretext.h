@@ -1,14 +1,17 @@
 #pragma once
 // The texts the Qt-free core makes, as a window shows them.
+#include "core/text.h"
+
 #include <QString>
-#include <string>
 
 namespace vexmoor {
 
-// A text of the core in the player's language when it is one the core marked for translation
-// (VEXMOOR_TRANSLATE_NOOP); any other text (one with a number or a name in it) as it came.
-// utf8: the core's text as UTF-8 (its marked texts are ASCII, so Windows-1252 ones read the same).
-QString CoreText(const QString& text);
-inline QString CoreText(const std::string& utf8) { return CoreText(QString::fromStdString(utf8)); }
+// How the bytes of a text's verbatim parts are read: Windows-1252 in a duel, UTF-8 elsewhere.
+// The marked patterns are ASCII and read the same either way.
+enum class TextBytes { Utf8, Cp1252 };
+
+// A text of the core in the player's language: each marked pattern translated (context
+// "vexmoor::Core"), then its parts put in; a verbatim text or part as it came.
+QString CoreText(const Text& text, TextBytes bytes = TextBytes::Utf8);
 
 } // namespace vexmoor

@@ -1,4 +1,5 @@
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/coretext.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -73,10 +74,8 @@ void QtDialogs::OpenUrl(const QString& address)
 Prompts DialogPrompts(Dialogs& dialogs)
 {
     Prompts prompts;
-    prompts.Confirm = [&dialogs](const std::string& question) {
-        return dialogs.Confirm(QString::fromStdString(question));
-    };
-    prompts.Inform = [&dialogs](const std::string& text) { dialogs.Inform(QString::fromStdString(text)); };
+    prompts.Confirm = [&dialogs](const Text& question) { return dialogs.Confirm(CoreText(question)); };
+    prompts.Inform = [&dialogs](const Text& text) { dialogs.Inform(CoreText(text)); };
     return prompts;
 }
 

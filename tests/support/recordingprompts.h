@@ -19,7 +19,8 @@ struct RecordingPrompts {
 
     Prompts prompts()
     {
-        return {[this](const std::string& q) {
+        return {[this](const Text& text) {
+                    const std::string q = text.English();
                     questions.push_back(q);
                     if (answers.empty()) {
                         QTest::qFail(("Unscripted question: \"" + q + "\"").c_str(), __FILE__, __LINE__);
@@ -29,7 +30,7 @@ struct RecordingPrompts {
                     answers.pop_front();
                     return yes;
                 },
-                [this](const std::string& m) { messages.push_back(m); }};
+                [this](const Text& m) { messages.push_back(m.English()); }};
     }
 };
 

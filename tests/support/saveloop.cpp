@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     Session session(storage, argv[1]);
     session.setNames({"Looper", "", ""});
     Prompts prompts;
-    prompts.Confirm = [](const std::string&) { return true; };
+    prompts.Confirm = [](const Text&) { return true; };
     std::puts("saving");
     std::fflush(stdout);
     for (std::int32_t i = 1;; ++i) {

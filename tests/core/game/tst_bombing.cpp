@@ -154,7 +154,7 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(outcome.victimHits, victims);
     QCOMPARE(outcome.dragonHits, dragons);
     QCOMPARE(outcome.kill, victims >= 2 ? victims : 0);
-    QCOMPARE(QString::fromStdString(outcome.killText), kill);
+    QCOMPARE(QString::fromStdString(outcome.killText.English()), kill);
     QCOMPARE(outcome.bonus, bonus);
     QCOMPARE(outcome.gain, gain);
     QCOMPARE(outcome.loss, loss);
@@ -165,7 +165,7 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(s.PlayerMoney, 1000 + gain - loss + 2 * bonus);
     QCOMPARE(v.Money, std::to_string(moneyAfter));
 
-    QCOMPARE(QString::fromStdString(v.Kill), kill);
+    QCOMPARE(QString::fromStdString(v.Kill.English()), kill);
     QCOMPARE(v.KillBonus, bonus ? "+$" + std::to_string(bonus) : std::string());
     const int killCounters = s.RoundDoubleKills + s.RoundTripleKills + s.RoundMasterKills + s.RoundUltraKills;
     QCOMPARE(killCounters, victims >= 2 ? 1 : 0);
@@ -174,7 +174,7 @@ void BombingTest::bombingAtNewGameRates()
     const int hits = victims + dragons;
     QCOMPARE(v.Treffer, std::to_string(hits));
     QCOMPARE(v.Verfehlt, std::to_string(5 - hits));
-    QCOMPARE(QString::fromStdString(v.Status),
+    QCOMPARE(QString::fromStdString(v.Status.English()),
              QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(bilanz));
     QCOMPARE(v.Label1, "Bombed Victims: " + std::to_string(victims));
     QCOMPARE(v.Label2, "Bombed Dragons: " + std::to_string(dragons));
@@ -310,7 +310,7 @@ void BombingTest::endOfRound()
     g.state.DeadVictims = deadBefore;
     g.state.DeadDragons = 7;
     const BombResult outcome = g.Bomb(victims, 0);
-    QCOMPARE(QString::fromStdString(outcome.winMessage), message);
+    QCOMPARE(QString::fromStdString(outcome.winMessage.English()), message);
     QCOMPARE(g.state.DeadVictims, deadAfter);
     QCOMPARE(g.view.VictimCount, std::to_string(deadAfter));
     QCOMPARE(g.state.DeadDragons, 7);
@@ -446,7 +446,7 @@ void BombingTest::newGame()
     QCOMPARE(v.DragonCount, "0");
     QCOMPARE(s.PlayerMoney, 1000);
     QCOMPARE(v.Money, "1000");
-    QCOMPARE(QString::fromStdString(v.Label15), label);
+    QCOMPARE(QString::fromStdString(v.Label15.English()), label);
     QCOMPARE(v.provic, "$111");
     QCOMPARE(v.prodra, "$100");
     QVERIFY(v.SaveItemEnabled);
@@ -500,7 +500,7 @@ void BombingTest::restartKeepsTheGame()
     Game g(2);
     g.Bomb(3, 2);
     const std::int64_t money = g.state.PlayerMoney; // 7193
-    const std::string status = g.view.Status;
+    const std::string status = g.view.Status.English();
     NextRound(g.state, g.view);
 
     QCOMPARE(g.state.PlayerMoney, money);

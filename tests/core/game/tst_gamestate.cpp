@@ -103,7 +103,7 @@ private slots:
         const char* expected[] = {"4 fields left", "3 fields left", "2 fields left", "1 fields left", "Ready to bomb!!!"};
         for (int n = 1; n <= 5; ++n) {
             MarkCell(s, v, n * 3);
-            QCOMPARE(QString::fromStdString(v.Status), QString::fromLatin1(expected[n - 1]));
+            QCOMPARE(QString::fromStdString(v.Status.English()), QString::fromLatin1(expected[n - 1]));
             QCOMPARE(v.BombItEnabled, n == 5);
             QCOMPARE(v.Cells[n * 3 - 1], Picture::Mark);
         }

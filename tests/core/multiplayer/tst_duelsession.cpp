@@ -67,10 +67,10 @@ QString describe(const DuelEffect& effect)
 {
     return std::visit(
         Overloaded{
-            [](const effect::Log& e) { return "log: " + shown(e.text); },
-            [](const effect::ReplaceLastLog& e) { return "log replaced: " + shown(e.text); },
-            [](const effect::Chat& e) { return "chat: " + shown(e.text); },
-            [](const effect::SetText& e) { return nameOf(e.element) + " = " + shown(e.text); },
+            [](const effect::Log& e) { return "log: " + shown(e.text.English()); },
+            [](const effect::ReplaceLastLog& e) { return "log replaced: " + shown(e.text.English()); },
+            [](const effect::Chat& e) { return "chat: " + shown(e.text.English()); },
+            [](const effect::SetText& e) { return nameOf(e.element) + " = " + shown(e.text.English()); },
             [](const effect::Enable& e) { return (e.enabled ? "+" : "-") + nameOf(e.element); },
             [](const effect::Check& e) { return QString(e.checked ? "serverbox checked" : "serverbox cleared"); },
             [](const effect::ClearField& e) { return "clear " + nameOf(e.field); },
@@ -79,8 +79,8 @@ QString describe(const DuelEffect& effect)
                 return sideOf(e.side) + " cells plain, " + (e.enabled ? "enabled" : "disabled");
             },
             [](const effect::EnableCells& e) { return (e.enabled ? "+" : "-") + sideOf(e.side) + " cells"; },
-            [](const effect::ErrorBox& e) { return "error box: " + shown(e.text); },
-            [](const effect::InfoBox& e) { return "box: " + shown(e.text); },
+            [](const effect::ErrorBox& e) { return "error box: " + shown(e.text.English()); },
+            [](const effect::InfoBox& e) { return "box: " + shown(e.text.English()); },
             [](const effect::Send& e) { return "send: " + shown(e.bytes); },
             [](const effect::Listen& e) { return QString(e.on ? "listen" : "stop listening"); },
             [](const effect::SetHost&) { return QString("host := adresse"); },

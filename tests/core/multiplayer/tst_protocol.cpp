@@ -39,6 +39,7 @@ private slots:
     void readsPositions();
     void decidesTheResult_data();
     void decidesTheResult();
+    void namesAreNeverReadAsPlaceholders();
     void placingCountsBelowZero();
     void markingTextsAndBombButton();
     void bombingRevealsAndCounts();
@@ -292,14 +293,24 @@ void tst_protocol::decidesTheResult()
     QFETCH(std::string, receiverLabel);
     QFETCH(std::string, receiverLog);
     const DuelOutcome outcome = OutcomeOf(victims, dragons);
-    QCOMPARE(OutcomeLabel(outcome), label);
-    QCOMPARE(OutcomeLogLine(outcome, "Bob"), log);
+    QCOMPARE(OutcomeLabel(outcome).English(), label);
+    QCOMPARE(OutcomeLogLine(outcome, "Bob").English(), log);
     QCOMPARE(OutcomeMessage(outcome), message);
     // the bombed side, bomber "Ann", reads only the tag of what it is sent
     const auto received = ReceivedResultOf(TagOf(message), "Ann");
     QVERIFY(received);
-    QCOMPARE(received->label, receiverLabel);
-    QCOMPARE(received->logLine, receiverLog);
+    QCOMPARE(received->label.English(), receiverLabel);
+    QCOMPARE(received->logLine.English(), receiverLog);
+}
+
+void tst_protocol::namesAreNeverReadAsPlaceholders()
+{
+    // a line's parts go in once: a nickname or address that looks like a placeholder stays itself
+    QCOMPARE(OutcomeLogLine(DuelOutcome::Won, "%1%2").English(), bytes("[game] You won against %1%2!"));
+    QCOMPARE(ConnectedWithLine("100%").English(), bytes("[\xBB Connected with \"100%\"!"));
+    QCOMPARE(RefusalLogLine("%2", Refusal::TooManyFromAddress).English(),
+             bytes("[\xBB Connection from %2 refused: too many connections from that address"));
+    QCOMPARE(Text::Fill("%1 and %3", {"%2", "x"}), bytes("%2 and %3"));
 }
 
 void tst_protocol::placingCountsBelowZero()
@@ -374,7 +385,7 @@ void tst_protocol::clipsHugeLines()
     QVERIFY(shown.size() < 2 * MaxShownLineLength);
     QVERIFY(shown.ends_with(" [...]"));
     QCOMPARE(ClipForDisplay("short"), bytes("short"));
-    QVERIFY(RefusedPositionsLine("[pos] " + huge, "expected 20 digits").size() < 200);
+    QVERIFY(RefusedPositionsLine("[pos] " + huge, "expected 20 digits").English().size() < 200);
 }
 
 QTEST_APPLESS_MAIN(tst_protocol)

@@ -196,8 +196,8 @@ void FileFailuresTest::fileGoneOrUnreadable()
 
     std::vector<std::string> said;
     Prompts prompts;
-    prompts.Confirm = [&said](const std::string& q) { said.push_back(q); return true; };
-    prompts.Inform = [&said](const std::string& m) { said.push_back(m); };
+    prompts.Confirm = [&said](const Text& q) { said.push_back(q.English()); return true; };
+    prompts.Inform = [&said](const Text& m) { said.push_back(m.English()); };
     GameState state = game(77, 7);
     StatRecord record = stats(1);
     if (action == "load slot") {

@@ -41,7 +41,7 @@ void GoldenTest::slot()
     GameState state;
     GameView view;
     Prompts unexpected;
-    unexpected.Inform = [](const std::string& text) { QFAIL(text.c_str()); };
+    unexpected.Inform = [](const Text& text) { QFAIL(text.English().c_str()); };
     const SlotLoad load = LoadSlot(storage, Dir, 1, state, unexpected);
     ShowLoadedGame(SavedTextsOf(load.contents), view);
     QVERIFY(load.loaded);
@@ -63,7 +63,7 @@ void GoldenTest::statistic()
                                                 -2147483647 - 1};
     StatRecord record;
     Prompts unexpected;
-    unexpected.Inform = [](const std::string& text) { QFAIL(text.c_str()); };
+    unexpected.Inform = [](const Text& text) { QFAIL(text.English().c_str()); };
     QVERIFY(LoadStatistic(storage, Dir, record, unexpected));
     QCOMPARE(record.Counters(), expected);
 

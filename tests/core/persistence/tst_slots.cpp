@@ -101,7 +101,7 @@ void SlotsTest::roundTrip()
     QCOMPARE(view.Money, std::to_string(money));
     QCOMPARE(view.VictimCount, std::to_string(victims));
     QCOMPARE(view.DragonCount, std::to_string(dragons));
-    QCOMPARE(QString::fromStdString(view.Label15), label15);
+    QCOMPARE(QString::fromStdString(view.Label15.English()), label15);
     QVERIFY(view.Kill.empty() && view.KillBonus.empty());
 }
 

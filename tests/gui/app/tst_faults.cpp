@@ -442,7 +442,7 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     Session next(storage, QFile::encodeName(dir.path()).toStdString());
     QStringList told;
     Prompts prompts;
-    prompts.Inform = [&told](const std::string& text) { told << QString::fromStdString(text); };
+    prompts.Inform = [&told](const Text& text) { told << QString::fromStdString(text.English()); };
     next.Start(1, prompts);
     QCOMPARE(told, QStringList{});  // the statistic was read: no "Could not load"
     QVERIFY(next.stats().Rounds > 0);

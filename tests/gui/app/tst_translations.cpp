@@ -4,8 +4,11 @@
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/panels.h"
 #include "net/cp1252.h"
+#include "net/tsimpletcpserver.h"
+#include "opponent/opponent.h"
 #include "support/duelprobe.h"
 #include "support/layoutcheck.h"
+#include "support/sessiontestaccess.h"
 #include "support/testprogram.h"
 
 #include <QCoreApplication>
@@ -70,9 +73,16 @@ private slots:
             if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + window)
                 shown = candidate;
         QVERIFY(shown);
-        // the main window with a game under way: its board, not the start panel
-        if (auto* main = qobject_cast<THaupt*>(shown))
+        // the main window with a game under way and a bombing shown: the board, the counts of the
+        // bombing, the kill and the status line the rules compose
+        if (auto* main = qobject_cast<THaupt*>(shown)) {
             main->StartNewGame(GameType::Endless);
+            SessionTestAccess::random(t.session).Seed(7);
+            for (int n = 1; n <= 5; ++n)
+                main->ImageClick(n);
+            main->BombItClick();
+            QVERIFY(!SessionTestAccess::view(t.session).Kill.empty());
+        }
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         // once a notice that passes over the window (the statistic's flash) has gone
@@ -116,6 +126,46 @@ private slots:
         QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
         t.shell->Haupt.StartNewGame(GameType::Endless);
         QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+    }
+
+    // A German player duels an English one: the computer opponent, whose words never change with
+    // the language, joins the German host window, and each side reads the other's messages to the
+    // end of the duel.
+    void aGermanAndAnEnglishPlayerFinishADuel()
+    {
+        const Language speaking(QStringLiteral("de"));
+        TestProgram t;
+        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        t.ReadyDuelWindows(QStringLiteral("Arena"));
+        probe::box(host, "serverbox")->setChecked(true);
+        QVERIFY(host->server().Listen());
+        OpponentOptions english;
+        english.address = QStringLiteral("127.0.0.1");
+        english.port = host->server().ListeningPort();
+        english.seed = 5;
+        english.games = 1;
+        Opponent computer(english);
+        computer.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(probe::logOf(host).contains(QStringLiteral("Positionen empfangen! Bombenfeld freigegeben!")),
+                                 30000);
+        for (const int n : {26, 27, 28, 29, 30})
+            probe::click(host, n, Qt::LeftButton);
+        for (const int n : {31, 32, 33, 34, 35})
+            probe::click(host, n, Qt::RightButton);
+        probe::button(host, "sendit")->click();
+        // a message has no framing: the bombing's result waits, as a player's would, until the
+        // positions have arrived as a message of their own
+        QTest::qWait(OpponentOptions().gap);
+        for (const int n : {1, 2, 3, 4, 5})
+            probe::click(host, n);
+        probe::button(host, "BombIt")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(computer.DuelsPlayed(), 1, 30000);
+        // the host read the computer's result of its battlefield, in German
+        QTRY_VERIFY(probe::textOf(host, "Label11") != QStringLiteral("[ Ergebnis ]"));
+        const QStringList log = probe::logOf(host);
+        QVERIFY2(std::any_of(log.cbegin(), log.cend(),
+                             [](const QString& line) { return line.startsWith(QStringLiteral("[Spiel] Computer hat ")); }),
+                 qPrintable(log.join(QLatin1Char('\n'))));
     }
 
     // setup.ini keys and "ja"/"nein", the defaults and the names go into the file as an English game
