@@ -856,6 +856,17 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Art</name>
+    <message>
+        <source>Reload</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>bomb the Victims, spare the Dragons</source>
+        <translation>bombardiere die Opfer, schone die Drachen</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::CellImage</name>
     <message>
         <source>plain</source>

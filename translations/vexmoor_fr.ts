@@ -856,6 +856,17 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Art</name>
+    <message>
+        <source>Reload</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>bomb the Victims, spare the Dragons</source>
+        <translation>bombarde les victimes, épargne les dragons</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::CellImage</name>
     <message>
         <source>plain</source>
@@ -998,7 +1009,7 @@
     </message>
     <message>
         <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
-        <translation>Victimes bombardées ! %1 touchés, %2 ratés -- %3</translation>
+        <translation>Victimes bombardées ! Touchés : %1, ratés : %2 -- %3</translation>
     </message>
     <message>
         <source>Save game [ $%1 ]</source>

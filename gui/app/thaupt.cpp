@@ -168,11 +168,13 @@ void THaupt::applyBoardArt()
     bomb.addFile(QStringLiteral(":/art/bomb_off.svg"), QSize(), QIcon::Disabled);
     ui->BombIt->setIcon(bomb);
     ui->BombIt->setIconSize(QSize(24, 24));
+    // the face shows a word, drawn in the player's language
+    const QSize face(162, 34);
     QIcon reload;
-    reload.addFile(QStringLiteral(":/art/reload.svg"), QSize(), QIcon::Normal);
-    reload.addFile(QStringLiteral(":/art/reload_off.svg"), QSize(), QIcon::Disabled);
+    reload.addPixmap(ArtPixmap(QStringLiteral("reload"), face, devicePixelRatioF()), QIcon::Normal);
+    reload.addPixmap(ArtPixmap(QStringLiteral("reload_off"), face, devicePixelRatioF()), QIcon::Disabled);
     ui->RestartBut->setIcon(reload);
-    ui->RestartBut->setIconSize(QSize(162, 34));
+    ui->RestartBut->setIconSize(face);
 }
 
 void THaupt::applyMenuIcons()

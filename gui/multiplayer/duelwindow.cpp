@@ -33,7 +33,6 @@ namespace vexmoor {
 
 namespace {
 
-QString q(const std::string& text) { return FromCp1252(text); }
 QString q(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
 
 // Refuses characters that cannot travel on the wire (outside Windows-1252).

@@ -1,7 +1,10 @@
 #include "gui/widgets/pictures.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace vexmoor {
@@ -19,6 +22,35 @@ QString cellArt(Picture picture)
     }
     return QStringLiteral("smile");
 }
+
+// The words drawn in the art, in the player's language: the face of the next-round button and the
+// header's slogan. The program's name stays as it is.
+[[maybe_unused]] const char* const artWords[] = {
+    QT_TRANSLATE_NOOP("vexmoor::Art", "Reload"),
+    QT_TRANSLATE_NOOP("vexmoor::Art", "bomb the Victims, spare the Dragons"),
+};
+
+// A drawing with each word of its <text> elements translated.
+QByteArray drawing(const QString& name)
+{
+    QFile file(QStringLiteral(":/art/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = file.readAll();
+    if (!svg.contains("<text"))
+        return svg;
+    static const QRegularExpression word(QStringLiteral("(<text[^>]*>)([^<]+)(</text>)"));
+    QString text = QString::fromUtf8(svg);
+    QString translated;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
+        translated += QStringView(text).mid(at, m.capturedStart(2) - at);
+        translated += QCoreApplication::translate("vexmoor::Art", m.captured(2).toUtf8().constData()).toHtmlEscaped();
+        at = m.capturedEnd(2);
+    }
+    translated += QStringView(text).mid(at);
+    return translated.toUtf8();
+}
 } // namespace
 
 QPixmap ArtPixmap(const QString& name, QSize size, qreal dpr)
@@ -31,7 +63,7 @@ QPixmap ArtPixmap(const QString& name, QSize size, qreal dpr)
         return *found;
     QPixmap pixmap(size * dpr);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
+    QSvgRenderer renderer(drawing(name));
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
