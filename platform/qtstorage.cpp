@@ -154,8 +154,8 @@ int QtStorage::RemoveUnfinishedWrites(const std::string& path)
     const std::string file = QFile::encodeName(target.fileName()).toStdString();
     QDir folder = target.absoluteDir();
     int removed = 0;
-    const QStringList candidates =
-        folder.entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    // the folder is small, and a name filter would compile a regular expression at every start
+    const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& candidate : candidates) {
         if (IsUnfinishedWriteOf(QFile::encodeName(candidate).toStdString(), file) && folder.remove(candidate))
             ++removed;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace vexmoor {
@@ -30,26 +29,24 @@ QString cellArt(Picture picture)
     QT_TRANSLATE_NOOP("vexmoor::Art", "bomb the Victims, spare the Dragons"),
 };
 
-// A drawing with each word of its <text> elements translated.
+// A drawing with the word of each of its <text> elements translated.
 QByteArray drawing(const QString& name)
 {
     QFile file(QStringLiteral(":/art/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = file.readAll();
-    if (!svg.contains("<text"))
-        return svg;
-    static const QRegularExpression word(QStringLiteral("(<text[^>]*>)([^<]+)(</text>)"));
-    QString text = QString::fromUtf8(svg);
-    QString translated;
-    qsizetype at = 0;
-    for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
-        translated += QStringView(text).mid(at, m.capturedStart(2) - at);
-        translated += QCoreApplication::translate("vexmoor::Art", m.captured(2).toUtf8().constData()).toHtmlEscaped();
-        at = m.capturedEnd(2);
+    for (qsizetype at = svg.indexOf("<text"); at >= 0; at = svg.indexOf("<text", at)) {
+        const qsizetype start = svg.indexOf('>', at) + 1;
+        const qsizetype end = svg.indexOf("</text>", start);
+        if (start <= 0 || end < 0)
+            break;
+        const QByteArray word = svg.mid(start, end - start);
+        const QByteArray shown = QCoreApplication::translate("vexmoor::Art", word.constData()).toHtmlEscaped().toUtf8();
+        svg.replace(start, end - start, shown);
+        at = start + shown.size();
     }
-    translated += QStringView(text).mid(at);
-    return translated.toUtf8();
+    return svg;
 }
 } // namespace
 
