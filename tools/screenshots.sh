@@ -2,8 +2,9 @@
 # Makes the README's screenshots (docs/screenshots/*.png): the start panel, a round with a kill
 # bonus, the statistic window and a duel window. Runs the release build as a portable folder in a
 # temporary directory under a private Xvfb and drives it with xdotool (mouse on the menu bar,
-# arrow keys in the menus), so nothing of the player's own files is touched.
-# Usage: tools/screenshots.sh [DISPLAY_NUMBER]   (default 57)
+# arrow keys in the menus), so nothing of the player's own files is touched. Given a language
+# ("de", "fr"), the game speaks it and the files are named "round-de.png" and so on.
+# Usage: tools/screenshots.sh [DISPLAY_NUMBER [LANGUAGE]]   (default 57, English)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/lib.sh
@@ -14,6 +15,8 @@ out=$root/docs/screenshots
 cmake --preset release >/dev/null
 cmake --build --preset release
 export DISPLAY=:${1:-57}
+export LANGUAGE=${2:-en}
+suffix=${2:+-$2}
 vexmoor_start_xvfb screenshots
 folder=$(mktemp -d)
 game=
@@ -49,8 +52,9 @@ menu() {  # menu X, then the item reached with DOWNS presses of Down (and Right 
 }
 grab() {  # window id, file
     mkdir -p "$out"
-    xwd -id "$1" | convert xwd:- -strip "$out/$2"
-    echo "wrote docs/screenshots/$2"
+    local file=${2%.png}$suffix.png
+    xwd -id "$1" | convert xwd:- -strip "$out/$file"
+    echo "wrote docs/screenshots/$file"
 }
 mkdir -p "$out"
 grab "$main" start.png
