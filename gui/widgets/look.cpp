@@ -5,6 +5,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
@@ -21,9 +22,11 @@ void InstallFonts()
 
 void InstallWindowIcon()
 {
+    // read as PNG straight away: QIcon::addFile would first ask every image plug-in whether it
+    // knows the file, which costs the start a few milliseconds
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/org.example.vexmoor.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icon/%1x%1/apps/org.example.vexmoor.png").arg(size), "PNG"));
     QApplication::setWindowIcon(icon);
 }
 
