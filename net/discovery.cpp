@@ -1,5 +1,6 @@
 #include "net/discovery.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 namespace vexmoor {
@@ -14,13 +15,21 @@ Discovery::~Discovery()
     if (!thread_)
         return;
     // The service is freed in its own thread (its watches and timers belong there), which then
-    // ends. A daemon that hangs holds this up for at most the D-Bus timeout.
+    // ends.
     LanService* service = service_;
     QMetaObject::invokeMethod(service, [service] {
         delete service;
         QThread::currentThread()->quit();
     });
-    thread_->wait();
+    if (thread_->wait(QDeadlineTimer(ShutdownWait)))
+        return;
+    // A daemon that does not answer holds the thread in a call for the D-Bus timeout (25 s).
+    // Nobody waits for that: the thread ends on its own and then deletes itself, or ends with the
+    // program.
+    thread_->setParent(nullptr);
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    if (thread_->isFinished())
+        delete thread_;
 }
 
 void Discovery::ensureStarted()

@@ -19,8 +19,9 @@ class Discovery : public QObject {
 
 public:
     explicit Discovery(QObject* parent = nullptr);
-    // Withdraws the announcement and ends the thread.
+    // Withdraws the announcement and ends the thread, waiting at most ShutdownWait for it.
     ~Discovery() override;
+    static constexpr int ShutdownWait = 2000;  // milliseconds
 
     LanState state() const { return state_; }
     // The games found while browsing; emptied when browsing stops or the daemon goes away.
