@@ -1513,5 +1513,13 @@
         <source>[» Announced on the local network as &quot;%1&quot;</source>
         <translation>[» Im lokalen Netz angekündigt als „%1“</translation>
     </message>
+    <message>
+        <source>Announced on the local network: players there find this game in their list.</source>
+        <translation>Im lokalen Netz angekündigt: Spieler dort finden dieses Spiel in ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>Not announced on the local network (no Avahi daemon answers): players join by this address.</source>
+        <translation>Nicht im lokalen Netz angekündigt (kein Avahi-Dienst antwortet): Spieler verbinden sich über diese Adresse.</translation>
+    </message>
 </context>
 </TS>

@@ -1513,5 +1513,13 @@
         <source>[» Announced on the local network as &quot;%1&quot;</source>
         <translation>[» Annoncée sur le réseau local sous « %1 »</translation>
     </message>
+    <message>
+        <source>Announced on the local network: players there find this game in their list.</source>
+        <translation>Annoncée sur le réseau local : les joueurs y trouvent cette partie dans leur liste.</translation>
+    </message>
+    <message>
+        <source>Not announced on the local network (no Avahi daemon answers): players join by this address.</source>
+        <translation>Non annoncée sur le réseau local (aucun démon Avahi ne répond) : les joueurs se connectent à cette adresse.</translation>
+    </message>
 </context>
 </TS>

@@ -49,7 +49,9 @@ Discovery& Tvexmoor_host::discovery()
         discovery_ = std::make_unique<Discovery>();
         connect(discovery_.get(), &Discovery::announced, this, [this](const QString& name) {
             AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
+            showAnnouncement();
         });
+        connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_host::showAnnouncement);
     }
     return *discovery_;
 }
@@ -62,6 +64,24 @@ void Tvexmoor_host::followServer()
         discovery().announce(FromCp1252(session.Nick()), FromCp1252(session.SecondName()), server().ListeningPort());
     else if (discovery_)
         discovery_->withdraw();
+    showAnnouncement();
+}
+
+void Tvexmoor_host::showAnnouncement()
+{
+    // The address tells, on hover and to a screen reader, whether players on the local network
+    // find this game in their list or have to type the address.
+    if (!IsBuilt())
+        return;
+    QString hint;
+    if (discovery_ && discovery_->announcing()) {
+        if (!discovery_->announcedName().isEmpty())
+            hint = tr("Announced on the local network: players there find this game in their list.");
+        else if (discovery_->state() == LanState::Unavailable)
+            hint = tr("Not announced on the local network (no Avahi daemon answers): players join by this address.");
+    }
+    ui->ip->setToolTip(hint);
+    ui->ip->setAccessibleDescription(hint);
 }
 
 Tvexmoor_host::~Tvexmoor_host()

@@ -57,6 +57,7 @@ protected:
 
 private:
     void followServer();
+    void showAnnouncement();
 
     Ui::Tvexmoor_host* ui;
     std::unique_ptr<Discovery> discovery_;

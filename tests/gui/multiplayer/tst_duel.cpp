@@ -755,6 +755,9 @@ void tst_duel::gamesOnTheLocalNetwork()
     // A game found as the daemon would report it: a click (or Enter) on it fills in its address.
     startHost(false);
     QVERIFY(host->discovery().announcing());  // a server on every address is announced
+    // the host's address tells that its game is not announced, and how players join instead
+    QTRY_VERIFY_WITH_TIMEOUT(get<QLabel>(host, QStringLiteral("ip"))->toolTip().contains(QStringLiteral("join by this address")),
+                             30000);
     GameList& found = client->discovery().games();
     const auto announce = [&](const QString& service, const char* address) {
         return found.add({2, 0, service, QStringLiteral("local")},
