@@ -12,7 +12,7 @@ THelp::THelp(const QStringList& infoFolders)
     , infoFolders_(infoFolders)
     , ui(this)
 {
-    setObjectName(tr("Help"));
+    setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Help"));
     MakeToolWindow(this, 456, 335);
     FormCreate();

@@ -1,6 +1,7 @@
 #include "support/testprogram.h"
 
 #include "support/duelprobe.h"
+#include "support/sessiontestaccess.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/look.h"
 
@@ -46,6 +47,29 @@ void TestProgram::ReadyDuelWindows(const QString& sessionName)
     host->SetPort(0);
     host->show();
     client->show();
+}
+
+const QStringList TestProgram::WindowClasses{
+    "THaupt", "TSetup", "TAboutBox", "TSplashScr", "TSpeicherMenu", "TLadenMenu", "TDisclaimer",
+    "Tstat",  "TDelMenu", "Tvexmoor_host", "Tvexmoor_client", "THelp", "Tshowstat"};
+
+QWidget* TestProgram::Window(const QString& className) const
+{
+    for (QWidget* candidate : shell->All())
+        if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + className)
+            return candidate;
+    return nullptr;
+}
+
+bool TestProgram::ShowBombingWithKill(GameType type)
+{
+    THaupt& main = shell->Haupt;
+    main.StartNewGame(type);
+    SessionTestAccess::random(session).Seed(7);
+    for (int n = 1; n <= 5; ++n)
+        main.ImageClick(n);
+    main.BombItClick();
+    return !SessionTestAccess::view(session).Kill.empty();
 }
 
 QString TestProgram::Path(const QString& name) const

@@ -7,6 +7,7 @@
 #include "platform/qtstorage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -30,6 +31,13 @@ public:
     // The two duel windows ready for a duel on loopback: named "Hosty" (with sessionName) and
     // "Clienty", the host on a free port, both shown.
     void ReadyDuelWindows(const QString& sessionName);
+    // The class names of the thirteen windows ("THaupt", "TSetup", ...), for tables of them all.
+    static const QStringList WindowClasses;
+    // The shell's window of that class name; nullptr when there is none.
+    QWidget* Window(const QString& className) const;
+    // The main window in a fresh game of the given type, after a bombing that earned a kill bonus
+    // (a fixed random draw); false when the bombing showed no kill.
+    bool ShowBombingWithKill(GameType type);
     QString Path(const QString& name) const;  // a file in the program's folder
     std::string ReadFile(const QString& name) const;
     void WriteFile(const QString& name, const std::string& content) const;

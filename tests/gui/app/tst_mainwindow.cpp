@@ -112,11 +112,7 @@ private slots:
         QFETCH(QStringList, overlaid);
         TestProgram t(TestProgram::QuietIni, false);
         t.shell = std::make_unique<Shell>(t.session, t.dialogs);
-        QWidget* window = nullptr;
-        for (QWidget* candidate : t.shell->All()) {
-            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + QTest::currentDataTag())
-                window = candidate;
-        }
+        QWidget* window = t.Window(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(window);
         const QString titleAtStart = window->windowTitle();
         const QSize sizeAtStart = window->size();

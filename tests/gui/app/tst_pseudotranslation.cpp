@@ -7,7 +7,6 @@
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
 #include "support/duelprobe.h"
-#include "support/sessiontestaccess.h"
 #include "support/testprogram.h"
 
 #include <QAbstractButton>
@@ -133,32 +132,23 @@ private slots:
     void everyWindowAndMenu_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"THaupt", "TSetup", "TAboutBox", "TSplashScr", "TSpeicherMenu", "TLadenMenu",
-                                   "TDisclaimer", "Tstat", "TDelMenu", "Tvexmoor_host", "Tvexmoor_client", "THelp",
-                                   "Tshowstat"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        for (const QString& window : TestProgram::WindowClasses)
+            QTest::newRow(qPrintable(window)) << window;
     }
     void everyWindowAndMenu()
     {
         QFETCH(QString, window);
         TestProgram t;
-        QWidget* shown = nullptr;
-        for (QWidget* candidate : t.shell->All())
-            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + window)
-                shown = candidate;
+        QWidget* shown = t.Window(window);
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QStringList found = escapedIn(shown);
         // the main window again with a game under way and a bombing with a kill shown
-        if (auto* main = qobject_cast<THaupt*>(shown)) {
-            main->StartNewGame(GameType::To100DeadVictims);
+        if (shown == &t.shell->Haupt) {
+            t.shell->Haupt.StartNewGame(GameType::To100DeadVictims);
             found += escapedIn(shown);
-            SessionTestAccess::random(t.session).Seed(7);
-            for (int n = 1; n <= 5; ++n)
-                main->ImageClick(n);
-            main->BombItClick();
-            QVERIFY(!SessionTestAccess::view(t.session).Kill.empty());
+            QVERIFY(t.ShowBombingWithKill(GameType::To100DeadVictims));
             found += escapedIn(shown);
         }
         found.removeDuplicates();

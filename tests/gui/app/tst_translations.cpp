@@ -8,7 +8,6 @@
 #include "opponent/opponent.h"
 #include "support/duelprobe.h"
 #include "support/layoutcheck.h"
-#include "support/sessiontestaccess.h"
 #include "support/testprogram.h"
 
 #include <QCoreApplication>
@@ -53,11 +52,8 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        const QStringList windows{"THaupt",         "TSetup",    "TAboutBox",     "TSplashScr",     "TSpeicherMenu",
-                                  "TLadenMenu",     "TDisclaimer", "Tstat",       "TDelMenu",       "Tvexmoor_host",
-                                  "Tvexmoor_client", "THelp",     "Tshowstat"};
         for (const char* language : {"de", "fr"})
-            for (const QString& window : windows)
+            for (const QString& window : TestProgram::WindowClasses)
                 QTest::addRow("%s %s", language, qPrintable(window)) << QString::fromLatin1(language) << window;
     }
     void everyTextFitsItsPlace()
@@ -68,21 +64,12 @@ private slots:
         QVERIFY(speaking.loaded());
         TestProgram t(TestProgram::QuietIni, false);
         t.shell = std::make_unique<Shell>(t.session, t.dialogs);
-        QWidget* shown = nullptr;
-        for (QWidget* candidate : t.shell->All())
-            if (QLatin1String(candidate->metaObject()->className()) == QLatin1String("vexmoor::") + window)
-                shown = candidate;
+        QWidget* shown = t.Window(window);
         QVERIFY(shown);
         // the main window with a game under way and a bombing shown: the board, the counts of the
         // bombing, the kill and the status line the rules compose
-        if (auto* main = qobject_cast<THaupt*>(shown)) {
-            main->StartNewGame(GameType::Endless);
-            SessionTestAccess::random(t.session).Seed(7);
-            for (int n = 1; n <= 5; ++n)
-                main->ImageClick(n);
-            main->BombItClick();
-            QVERIFY(!SessionTestAccess::view(t.session).Kill.empty());
-        }
+        if (shown == &t.shell->Haupt)
+            QVERIFY(t.ShowBombingWithKill(GameType::Endless));
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         // once a notice that passes over the window (the statistic's flash) has gone
