@@ -21,6 +21,8 @@ DuelDriver::~DuelDriver()
     // The components go first: their last events must not reach a half-destroyed driver.
     server_.reset();
     client_.reset();
+    for (auto& [from, stream] : streams_)
+        stream.quiet.reset();
 }
 
 void DuelDriver::wireServer(quint16 port)
@@ -30,14 +32,10 @@ void DuelDriver::wireServer(quint16 port)
     connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client, const QString& address) {
         apply(session_.ClientConnected(client, ToCp1252(address)));
     });
-    connect(server, &TSimpleTCPServer::OnClientRead, this, [this](const std::string& bytes, quintptr client) {
-        // A client that has said "[nic]" keeps its connection; a silent one is closed after a while.
-        if (TagOf(bytes) == MessageTag::Nic)
-            server_->Greeted(client);
-        emit arrived();
-        apply(session_.ClientRead(bytes, client));
-    });
+    connect(server, &TSimpleTCPServer::OnClientRead, this,
+            [this](const std::string& bytes, quintptr client) { receive(client, bytes); });
     connect(server, &TSimpleTCPServer::OnClientDisconnected, this, [this](quintptr client, int left) {
+        endStream(client);
         apply(session_.ClientDisconnected(client, left));
         emit clientGone(left);
     });
@@ -54,17 +52,71 @@ void DuelDriver::wireClient(quint16 port)
     client_ = std::make_unique<TSimpleTCPClient>(port);
     TSimpleTCPClient* client = client_.get();
     connect(client, &TSimpleTCPClient::OnConnected, this, [this] { apply(session_.ConnectionOpened()); });
-    connect(client, &TSimpleTCPClient::OnDisconnected, this, [this] { apply(session_.Disconnected()); });
-    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) {
-        emit arrived();
-        apply(session_.Received(bytes));
+    connect(client, &TSimpleTCPClient::OnDisconnected, this, [this] {
+        endStream(0);
+        apply(session_.Disconnected());
     });
+    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) { receive(0, bytes); });
     connect(client, &TSimpleTCPClient::OnError, this,
             [this](const QString& text) { apply(session_.NetworkError(ToCp1252(text), client_->Connected())); });
     connect(client, &TSimpleTCPClient::OnConnectFailed, this, [this](const QString& text) {
         emit connectFailed(text);
         apply(session_.ConnectFailed());  // the session shows its own line, not the transport's text
     });
+}
+
+void DuelDriver::receive(quintptr from, const std::string& bytes)
+{
+    Stream& stream = streams_[from];
+    std::vector<std::string> messages = stream.reader.Feed(bytes);
+    if (stream.reader.Holding()) {
+        // what is held is taken as it stands once nothing more has come for a moment
+        if (!stream.quiet) {
+            stream.quiet = std::make_unique<QTimer>();
+            stream.quiet->setSingleShot(true);
+            connect(stream.quiet.get(), &QTimer::timeout, this, [this, from] {
+                const auto found = streams_.find(from);
+                if (found != streams_.end())
+                    deliver(from, found->second.reader.Flush());
+            });
+        }
+        stream.quiet->start(stream.reader.Patience());
+    } else if (stream.quiet) {
+        stream.quiet->stop();
+    }
+    deliver(from, std::move(messages));
+}
+
+void DuelDriver::endStream(quintptr from)
+{
+    // The last bytes before a closing are messages as they stand.
+    const auto found = streams_.find(from);
+    if (found == streams_.end())
+        return;
+    std::vector<std::string> messages = found->second.reader.Flush();
+    if (QTimer* quiet = found->second.quiet.release())
+        quiet->deleteLater();  // it may be the one whose timeout runs now
+    streams_.erase(found);
+    deliver(from, std::move(messages));
+}
+
+void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
+{
+    for (const std::string& message : messages) {
+        const MessageTag tag = TagOf(message);
+        if (server_) {
+            // A stopped server takes nothing more but the goodbye of those it let go.
+            if (!server_->Serves(from) && tag != MessageTag::Dis)
+                continue;
+            // A client that has said "[nic]" keeps its connection; a silent one is closed after a while.
+            if (tag == MessageTag::Nic)
+                server_->Greeted(from);
+            else if (tag != MessageTag::Dis)
+                server_->DuelMessage(from);
+        }
+        emit arrived();
+        apply(server_ ? session_.ClientRead(message, from) : session_.Received(message));
+    }
 }
 
 bool DuelDriver::linkOpen() const
@@ -114,6 +166,11 @@ QString DuelDriver::perform(const DuelEffect& operation)
 {
     if (const auto* send = std::get_if<effect::Send>(&operation)) {
         emit sent();
+        if (server_) {
+            const MessageTag tag = TagOf(send->bytes);
+            if (tag != MessageTag::Nic && tag != MessageTag::Dis)
+                server_->DuelMessage();
+        }
         return server_ ? server_->SendToAll(send->bytes) : client_->Send(send->bytes);
     }
     if (const auto* listen = std::get_if<effect::Listen>(&operation))

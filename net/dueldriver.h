@@ -5,9 +5,12 @@
 // decided to its owner to show: a duel window shows it on its widgets, the computer opponent
 // writes it to its log.
 #include "core/multiplayer/duelsession.h"
+#include "core/multiplayer/messagereader.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -67,12 +70,23 @@ private:
     void wireServer(quint16 port);
     void wireClient(quint16 port);
     QString perform(const DuelEffect& operation);
+    // Bytes from the other side (from: the host's client, 0 at the client) become messages.
+    void receive(quintptr from, const std::string& bytes);
+    void endStream(quintptr from);
+    void deliver(quintptr from, std::vector<std::string> messages);
+
+    // What has arrived on one connection and is not yet a whole message.
+    struct Stream {
+        MessageReader reader;
+        std::unique_ptr<QTimer> quiet;  // nothing more has come for a moment
+    };
 
     DuelSession session_;
     std::unique_ptr<TSimpleTCPServer> server_;
     std::unique_ptr<TSimpleTCPClient> client_;
     QString address_;  // client: where the next attempt goes, as typed
     int applying_ = 0; // depth of apply: a transport operation may bring events along
+    std::map<quintptr, Stream> streams_;
 };
 
 } // namespace vexmoor

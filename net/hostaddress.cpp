@@ -1,5 +1,7 @@
 #include "net/hostaddress.h"
 
+#include <algorithm>
+
 namespace vexmoor {
 
 QString ShownAddress(const QHostAddress& address)
@@ -37,6 +39,20 @@ QHostAddress PreferredAddress(const QList<QHostAddress>& addresses)
         }
     }
     return QHostAddress();
+}
+
+bool SameCaller(const QHostAddress& a, const QHostAddress& b)
+{
+    // an IPv4 caller of a dual-stack server arrives as ::ffff:a.b.c.d: compared as IPv4
+    bool aIsV4 = false;
+    bool bIsV4 = false;
+    const quint32 a4 = a.toIPv4Address(&aIsV4);
+    const quint32 b4 = b.toIPv4Address(&bIsV4);
+    if (aIsV4 || bIsV4)
+        return aIsV4 && bIsV4 && a4 == b4;
+    const Q_IPV6ADDR a6 = a.toIPv6Address();
+    const Q_IPV6ADDR b6 = b.toIPv6Address();
+    return std::equal(a6.c, a6.c + 8, b6.c);
 }
 
 } // namespace vexmoor

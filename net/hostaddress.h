@@ -19,4 +19,10 @@ std::optional<QHostAddress> AddressLiteral(const QString& text);
 // first IPv6 one for a name that has no IPv4 address; a null address when there is none.
 QHostAddress PreferredAddress(const QList<QHostAddress>& addresses);
 
+// Whether two connections come from one caller, for the cap on connections per caller: the same
+// IPv4 address, or the same /64 network for IPv6. A home or a server is given a whole /64 and may
+// pick any address in it (privacy addresses change by themselves), so counting exact IPv6
+// addresses would let one machine take every place.
+bool SameCaller(const QHostAddress& a, const QHostAddress& b);
+
 } // namespace vexmoor

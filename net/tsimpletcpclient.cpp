@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QTcpSocket>
+#include <utility>
 
 namespace vexmoor {
 
@@ -56,6 +57,8 @@ QString TSimpleTCPClient::SetConnected(bool connected)
     }
     if (Open())
         return QString();
+    if (descriptor_ != -1)
+        return adopt(std::exchange(descriptor_, -1));
     if (const std::optional<QHostAddress> address = AddressLiteral(host_))
         return startAttempt(*address);
     lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::resolved);
@@ -90,6 +93,37 @@ QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
         emit OnDisconnected();
         return text;
     }
+    watch(socket);
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        connectTimer_.start(connectTimeout_);
+    return QString();
+}
+
+QString TSimpleTCPClient::adopt(qintptr descriptor)
+{
+    socket_ = new QTcpSocket(this);
+    QTcpSocket* socket = socket_;
+    if (!socket->setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState)) {
+        const QString text = TransportErrorText(socket->error(), socket->errorString());
+        closeSocket();
+        emit OnDisconnected();
+        return text;
+    }
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    watch(socket);
+    // told from the event loop, as a connection that took a moment would be
+    QMetaObject::invokeMethod(this, [this, socket] {
+        if (socket_ != socket)
+            return;
+        connected_ = true;
+        emit OnConnected();
+        read();  // what the host sent before this program took the connection over
+    }, Qt::QueuedConnection);
+    return QString();
+}
+
+void TSimpleTCPClient::watch(QTcpSocket* socket)
+{
     connect(socket, &QTcpSocket::readyRead, this, &TSimpleTCPClient::read);
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         read();  // the last bytes come before the closing
@@ -104,9 +138,6 @@ QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
             return;
         failed(error, socket->errorString());
     });
-    if (socket->state() != QAbstractSocket::ConnectedState)
-        connectTimer_.start(connectTimeout_);
-    return QString();
 }
 
 void TSimpleTCPClient::resolved(const QHostInfo& info)
@@ -126,7 +157,8 @@ void TSimpleTCPClient::resolved(const QHostInfo& info)
 
 void TSimpleTCPClient::read()
 {
-    if (!socket_)
+    // bytes of a connection taken over wait in the socket until it is told as connected
+    if (!socket_ || !connected_)
         return;
     // Everything that has arrived, as one string: Qt has read all the system held.
     const QByteArray data = socket_->readAll();

@@ -44,6 +44,10 @@ public:
     // fired), empty otherwise.
     QString SetConnected(bool connected);
 
+    // The next attempt takes over this connection, opened by whoever started this program, instead
+    // of calling the host: connected at once, and nobody else could have taken its place.
+    void UseDescriptor(qintptr descriptor) { descriptor_ = descriptor; }
+
     // One send of the bytes to the host. On an error the connection is closed (OnDisconnected)
     // and the error text comes back; with no connection nothing is sent.
     QString Send(const std::string& bytes);
@@ -61,6 +65,8 @@ signals:
 
 private:
     QString startAttempt(const QHostAddress& address);
+    QString adopt(qintptr descriptor);
+    void watch(QTcpSocket* socket);
     void resolved(const QHostInfo& info);
     void closeSocket();
     void failed(QAbstractSocket::SocketError error, const QString& description);
@@ -70,6 +76,7 @@ private:
     QString host_;
     QTcpSocket* socket_ = nullptr;  // the attempt or connection (a child of this)
     int lookupId_ = -1;             // a name lookup under way
+    qintptr descriptor_ = -1;       // a connection handed over, for the next attempt
     bool connected_ = false;
     int connectTimeout_ = DefaultConnectTimeout;
     QTimer connectTimer_;

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace vexmoor {
 
@@ -46,7 +47,7 @@ TSimpleTCPServer::~TSimpleTCPServer()
     connections_.clear();
     sendList_.clear();
     strangers_.clear();
-    idle_.clear();
+    guests_.clear();
     opponent_ = nullptr;
 }
 
@@ -55,10 +56,26 @@ QString TSimpleTCPServer::SetListen(bool listen)
     if (listen == server_.isListening())
         return QString();
     if (!listen) {
-        server_.close();  // the connections already taken stay open
+        server_.close();
         sendList_.clear();
+        // A stopped server keeps no one: what was sent last (the goodbye) still goes out first.
+        const std::vector<QTcpSocket*> open = connections_;
+        for (QTcpSocket* socket : open) {
+            if (socket != opponent_)
+                letGo(socket);
+        }
+        if (QTcpSocket* leaving = std::exchange(opponent_, nullptr)) {
+            duelOn_ = false;
+            QTimer::singleShot(greetingTimeout_, leaving, [this, leaving] {
+                if (std::find(connections_.begin(), connections_.end(), leaving) != connections_.end())
+                    letGo(leaving);
+            });
+        }
         return QString();
     }
+    if (private_)
+        return server_.listen(QHostAddress::LocalHost, 0) ? QString()
+                                                         : TransportErrorText(server_.serverError(), server_.errorString());
     if (server_.listen(address_, port_))
         return QString();
     // A system without IPv6 cannot make the dual-stack socket: every IPv4 address will do there.
@@ -100,8 +117,18 @@ void TSimpleTCPServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         const QHostAddress caller = socket->peerAddress();
+        if (private_) {
+            const bool admitted = admitted_ != 0 && socket->peerPort() == admitted_ &&
+                                  caller.isEqual(QHostAddress(QHostAddress::LocalHost), QHostAddress::ConvertV4MappedToIPv4);
+            if (!admitted) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            admitted_ = 0;
+        }
         const auto fromCaller = std::count_if(connections_.begin(), connections_.end(), [&caller](QTcpSocket* open) {
-            return open->peerAddress().isEqual(caller);
+            return SameCaller(open->peerAddress(), caller);
         });
         if (ConnectionCount() >= MaxConnections) {
             refuse(socket, Refusal::TooManyConnections);
@@ -151,26 +178,56 @@ void TSimpleTCPServer::Greeted(quintptr client)
 {
     const auto found = std::find_if(connections_.begin(), connections_.end(),
                                     [client](QTcpSocket* socket) { return idOf(socket) == client; });
-    if (found == connections_.end())
+    if (found == connections_.end() || *found == opponent_)
         return;
     QTcpSocket* socket = *found;
+    if (std::find(sendList_.begin(), sendList_.end(), socket) == sendList_.end())
+        return;  // taken before the server stopped: it is on its way out
+    if (guests_.count(socket))
+        return;  // a guest stays one: greeting again buys no time
     std::erase(strangers_, socket);
-    opponent_ = socket;
-    QTimer*& timer = idle_[socket];
-    if (!timer) {
-        // the socket owns its timer: both go together
-        timer = new QTimer(socket);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, [this, socket] { idleDue(socket); });
+    if (opponent_ && duelOn_) {
+        makeGuest(socket);
+        return;
     }
-    timer->start(idleTimeout_);
+    // Nothing of a duel has passed with the one before: it was no player, or has not begun.
+    if (opponent_)
+        makeGuest(opponent_);
+    opponent_ = socket;
+    duelOn_ = false;
 }
 
-void TSimpleTCPServer::SetIdleTimeout(int milliseconds)
+bool TSimpleTCPServer::Serves(quintptr client) const
 {
-    idleTimeout_ = milliseconds;
-    for (const auto& [socket, timer] : idle_)
-        timer->start(idleTimeout_);
+    return std::any_of(sendList_.begin(), sendList_.end(), [client](QTcpSocket* socket) { return idOf(socket) == client; });
+}
+
+quintptr TSimpleTCPServer::Opponent() const
+{
+    return opponent_ ? idOf(opponent_) : 0;
+}
+
+void TSimpleTCPServer::DuelMessage(quintptr client)
+{
+    if (opponent_ && (client == 0 || client == idOf(opponent_)))
+        duelOn_ = true;
+}
+
+void TSimpleTCPServer::makeGuest(QTcpSocket* socket)
+{
+    // the socket owns its timer: both go together
+    auto* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, socket] { guestDue(socket); });
+    guests_[socket] = timer;
+    timer->start(guestTimeout_);
+}
+
+void TSimpleTCPServer::SetGuestTimeout(int milliseconds)
+{
+    guestTimeout_ = milliseconds;
+    for (const auto& [socket, timer] : guests_)
+        timer->start(guestTimeout_);
 }
 
 void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
@@ -180,16 +237,10 @@ void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
     drop(socket);
 }
 
-void TSimpleTCPServer::idleDue(QTcpSocket* socket)
+void TSimpleTCPServer::guestDue(QTcpSocket* socket)
 {
-    const auto timer = idle_.find(socket);
-    if (timer == idle_.end())
-        return;  // closed meanwhile
-    if (socket == opponent_) {
-        timer->second->start(idleTimeout_);  // the opponent may think as long as it likes
-        return;
-    }
-    drop(socket);
+    if (guests_.count(socket))
+        drop(socket);
 }
 
 void TSimpleTCPServer::drop(QTcpSocket* socket)
@@ -199,14 +250,46 @@ void TSimpleTCPServer::drop(QTcpSocket* socket)
     closed(socket);
 }
 
+void TSimpleTCPServer::letGo(QTcpSocket* socket)
+{
+    // Told as a closing now; what was written to it still goes out before its end closes, and
+    // whatever it sends meanwhile is read and dropped.
+    const quintptr id = idOf(socket);
+    forget(socket);
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
+    socket->readAll();
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+    // told from the event loop: the handler that let it go finishes first
+    QMetaObject::invokeMethod(this, [this, id] { emit OnClientDisconnected(id, ConnectionCount()); },
+                              Qt::QueuedConnection);
+}
+
+void TSimpleTCPServer::forget(QTcpSocket* socket)
+{
+    std::erase(connections_, socket);
+    std::erase(sendList_, socket);
+    std::erase(strangers_, socket);
+    if (const auto timer = guests_.find(socket); timer != guests_.end()) {
+        timer->second->stop();
+        guests_.erase(timer);
+    }
+    if (opponent_ == socket) {
+        opponent_ = nullptr;
+        duelOn_ = false;
+    }
+    socket->disconnect(this);
+}
+
 void TSimpleTCPServer::read(QTcpSocket* socket)
 {
     // Everything that has arrived, as one string: Qt has read all the system held.
     const QByteArray data = socket->readAll();
     if (data.isEmpty())
         return;
-    if (const auto timer = idle_.find(socket); timer != idle_.end())
-        timer->second->start(idleTimeout_);  // not silent
     emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
 }
 
@@ -214,18 +297,12 @@ void TSimpleTCPServer::closed(QTcpSocket* socket)
 {
     if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
         return;
-    if (socket->bytesAvailable() > 0)
+    if (socket->bytesAvailable() > 0) {
         read(socket);  // the last bytes come before the closing
-    std::erase(connections_, socket);
-    std::erase(sendList_, socket);
-    std::erase(strangers_, socket);
-    if (const auto timer = idle_.find(socket); timer != idle_.end()) {
-        timer->second->stop();
-        idle_.erase(timer);
+        if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
+            return;  // a handler of those bytes has let it go already
     }
-    if (opponent_ == socket)
-        opponent_ = nullptr;
-    socket->disconnect(this);
+    forget(socket);
     socket->deleteLater();
     emit OnClientDisconnected(idOf(socket), ConnectionCount());
 }

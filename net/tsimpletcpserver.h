@@ -28,23 +28,35 @@ public:
     // Open connections beyond this are closed as soon as they are accepted (OnConnectionRefused):
     // a duel needs one, and a flood of connections must not bury the window.
     static constexpr int MaxConnections = 32;
-    // No one address may hold more than this many of them, so that one caller cannot take every place.
+    // No one caller may hold more than this many of them, so that one caller cannot take every
+    // place. An IPv4 caller is one address; an IPv6 caller is its /64 (see SameCaller).
     static constexpr int MaxConnectionsPerAddress = 4;
     // A connection that has not introduced itself (Greeted) this long after it was accepted is
-    // closed, so that silent connections cannot hold the places of the cap.
+    // closed, so that silent connections cannot hold the places of the cap. It is also how long a
+    // leaving opponent has to say goodbye once the server has stopped.
     static constexpr int DefaultGreetingTimeout = 5000;  // milliseconds
-    // A client that has introduced itself but is no longer the newest to do so (the opponent) is
-    // closed once it has sent nothing for this long.
-    static constexpr int DefaultIdleTimeout = 30000;  // milliseconds
+    // A client that has introduced itself but is not the opponent (a guest) is closed this long
+    // after its greeting, whatever it sends: nobody holds a place by chattering.
+    static constexpr int DefaultGuestTimeout = 30000;  // milliseconds
 
     int GreetingTimeout() const { return greetingTimeout_; }
     void SetGreetingTimeout(int milliseconds) { greetingTimeout_ = milliseconds; }  // from the next connection
-    int IdleTimeout() const { return idleTimeout_; }
-    // At once for every greeted connection: its silence is counted anew with the new bound.
-    void SetIdleTimeout(int milliseconds);
-    // The client has introduced itself: it is the opponent now, and its connection stays open for
-    // as long as it likes while it is; an earlier one stays while it is not silent.
+    int GuestTimeout() const { return guestTimeout_; }
+    // At once for every guest: its time is counted anew with the new bound.
+    void SetGuestTimeout(int milliseconds);
+    // The client has introduced itself. The first to do so is the opponent and keeps its place
+    // for as long as its connection is open, thinking as long as it likes. A later one takes the
+    // place only while no duel is on (nothing of the duel has passed between the two yet: a
+    // caller that greets and falls silent is no player); otherwise it is a guest.
     void Greeted(quintptr client);
+    // A message of the duel (positions, a result, a restart, a chat line) came from this client,
+    // or went out from the host (client 0): once it has passed with the opponent, a duel is on.
+    void DuelMessage(quintptr client = 0);
+    // The client is on the send list: it was taken while the server listened, and it still does.
+    bool Serves(quintptr client) const;
+    // The connection that holds the duel, 0 when none does.
+    quintptr Opponent() const;
+    bool DuelOn() const { return duelOn_; }
     // The host's nickname, which signs the line that tells a caller turned away why.
     void SetSignature(const std::string& nick) { signature_ = nick; }
 
@@ -54,14 +66,22 @@ public:
     void SetAddress(const QHostAddress& address) { address_ = address; }
     QHostAddress ListeningAddress() const { return server_.serverAddress(); }
 
+    // A private server listens on a free port of the loopback address and takes one caller only,
+    // the one Admit names; any other connection is closed at once, unread and untold. It serves a
+    // duel against a program of this machine that no other user of it may join, watch or block.
+    void SetPrivate(bool on) { private_ = on; }
+    bool Private() const { return private_; }
+    // The port of the one caller on 127.0.0.1 to take, once.
+    void Admit(quint16 callerPort) { admitted_ = callerPort; }
+
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
     quint16 ListeningPort() const { return server_.serverPort(); }
 
     bool Listen() const { return server_.isListening(); }
-    // true: listen on the address (every one by default) with a queue of 5. false: stop accepting
-    // and drop the clients from the send list without closing them; their bytes and closing still
-    // arrive.
+    // true: listen on the address (every one by default) with a queue of 5. false: stop accepting,
+    // take the clients off the send list and close every connection but the opponent's, which has
+    // GreetingTimeout to answer with its goodbye before it is closed too.
     // Returns the error text, empty on success.
     QString SetListen(bool listen);
 
@@ -102,7 +122,10 @@ private:
     void localHostFound(const QHostInfo& info);
     void reportLater(const QString& text);
     void greetingDue(QTcpSocket* socket);
-    void idleDue(QTcpSocket* socket);
+    void guestDue(QTcpSocket* socket);
+    void makeGuest(QTcpSocket* socket);
+    void letGo(QTcpSocket* socket);
+    void forget(QTcpSocket* socket);
     void refuse(QTcpSocket* socket, Refusal why);
     void drop(QTcpSocket* socket);
 
@@ -111,12 +134,15 @@ private:
     std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
     std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
     std::vector<QTcpSocket*> strangers_;    // the open ones that have not introduced themselves
-    std::map<QTcpSocket*, QTimer*> idle_;   // the greeted ones, each with its silence
-    QTcpSocket* opponent_ = nullptr;        // the newest to introduce itself
+    std::map<QTcpSocket*, QTimer*> guests_; // greeted, not the opponent, each with its time left
+    QTcpSocket* opponent_ = nullptr;        // the one that holds the duel
+    bool duelOn_ = false;                   // something of the duel has passed with the opponent
     QHostAddress address_{QHostAddress::Any};
+    bool private_ = false;
+    quint16 admitted_ = 0;
     std::string signature_;
     int greetingTimeout_ = DefaultGreetingTimeout;
-    int idleTimeout_ = DefaultIdleTimeout;
+    int guestTimeout_ = DefaultGuestTimeout;
     int localLookupId_ = -1;
 };
 

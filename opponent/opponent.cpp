@@ -101,6 +101,8 @@ void Opponent::Start()
                            printable(options_.nick))
                       .arg(seed_));
     driver_.act(&DuelSession::Start);
+    if (options_.descriptor)
+        client()->UseDescriptor(*options_.descriptor);
     if (isHost())
         driver_.act(&DuelSession::AllowboxClicked, options_.allowRestart);
     driver_.act(&DuelSession::ServerBoxClicked, true);

@@ -49,6 +49,10 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     const QCommandLineOption join(QStringLiteral("join"), QStringLiteral("Join the host at <address> (IPv4, IPv6 or name)."),
                                   QStringLiteral("address"));
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Host a duel and wait for a client."));
+    const QCommandLineOption connection(
+        QStringLiteral("connection"),
+        QStringLiteral("Join over the connection already open on descriptor <fd> (the game starts it so)."),
+        QStringLiteral("fd"));
     const QCommandLineOption denyRestart(QStringLiteral("deny-restart"),
                                          QStringLiteral("Host: do not allow the client to restart games."));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Nickname (default \"Computer\")."),
@@ -67,7 +71,7 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     const QCommandLineOption restartDelay(
         QStringLiteral("restart-delay"),
         QStringLiteral("Host: milliseconds from the end of a duel to the next (default 3000)."), QStringLiteral("ms"));
-    parser.addOptions({help, join, host, denyRestart, name, session, games, seed, port, gap, restartDelay});
+    parser.addOptions({help, join, host, connection, denyRestart, name, session, games, seed, port, gap, restartDelay});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -75,12 +79,19 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         return {std::nullopt, parser.helpText(), 0};
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(join) == parser.isSet(host))
-        return refuse(QStringLiteral("Give either --join ADDRESS or --host."));
+    if (int(parser.isSet(join)) + int(parser.isSet(host)) + int(parser.isSet(connection)) != 1)
+        return refuse(QStringLiteral("Give either --join ADDRESS, --connection FD or --host."));
 
     OpponentOptions options;
     options.role = parser.isSet(host) ? DuelRole::Host : DuelRole::Client;
-    if (options.role == DuelRole::Client) {
+    if (parser.isSet(connection)) {
+        const std::optional<qulonglong> fd = number(parser.value(connection), std::numeric_limits<int>::max());
+        if (!fd || *fd < 3)
+            return refuse(QStringLiteral("--connection takes an open descriptor from 3 on, not \"%1\".")
+                              .arg(parser.value(connection)));
+        options.descriptor = static_cast<int>(*fd);
+        options.address = QStringLiteral("127.0.0.1");  // what its log names; no call is made
+    } else if (options.role == DuelRole::Client) {
         options.address = parser.value(join).trimmed();
         if (options.address.isEmpty())
             return refuse(QStringLiteral("--join needs an address."));
@@ -133,7 +144,7 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         else
             options.restartDelay = static_cast<int>(*value);
     }
-    if (options.role == DuelRole::Client && options.port == 0)
+    if (options.role == DuelRole::Client && options.port == 0 && !options.descriptor)
         return refuse(QStringLiteral("A client needs the host's port, not 0."));
     return {options, QString(), 0};
 }

@@ -13,6 +13,7 @@ namespace vexmoor {
 struct OpponentOptions {
     DuelRole role = DuelRole::Client;
     QString address;                         // client: the host to join
+    std::optional<int> descriptor;           // client: the connection handed over by the game
     quint16 port = DuelPort;                    // the duel's port; a host given 0 takes a free one
     std::string nick = "Computer";           // Windows-1252, as it travels
     std::string sessionName = "Duel against the computer";  // host

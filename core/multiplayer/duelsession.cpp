@@ -460,7 +460,7 @@ void DuelSession::handle(PeerMessage message)
                        log(line);
                        chat(line);
                        if (handshake.sessionName)
-                           log(NoticeLine(ClipForDisplay(*handshake.sessionName)));
+                           log(NoticeLine(ShownName(*handshake.sessionName)));  // a name, shown as names are
                        else
                            log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not receive server-informations!")));
                    },
@@ -477,6 +477,10 @@ void DuelSession::handle(PeerMessage message)
                    [this](const peer::Restart&) { newGame(false); },
                    [this](const peer::Leave&) { leaveReceived(); },
                    [this](const peer::Result& result) {
+                       // The other side's bombing is due once this side's positions have gone to
+                       // it, and it ends once a game: any other result is not taken.
+                       if (ownOpen_ || peerOutcome_)
+                           return;
                        setText(DuelText::OwnFieldResult, OutcomeLabel(result.outcome));
                        peerOutcome_ = result.outcome;
                        outcomeKnown();

@@ -1,6 +1,7 @@
 #include "gui/app/shell.h"
 
 #include "net/tsimpletcpserver.h"
+#include "platform/loopbacklink.h"
 #include "core/session/session.h"
 #include "net/cp1252.h"
 #include "gui/widgets/coretext.h"
@@ -96,7 +97,7 @@ void Shell::connectMainMenu()
         ShowModal(&DelMenu);
     });
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
-        vexmoor_host.SetLoopbackOnly(false);  // a duel over the network
+        vexmoor_host.SetPrivate(false);  // a duel over the network
         vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
         ShowModal(&vexmoor_host);
     });
@@ -196,12 +197,14 @@ void Shell::storeServerName(const QString& name)
 
 void Shell::duelTheComputer()
 {
-    // Only this machine's programs may join: nobody else sees the positions or sends "[dis]".
-    vexmoor_host.SetLoopbackOnly(true);
+    // Nobody but the opponent the game starts may join, watch or block this duel: the server
+    // listens on a free port of the loopback address and admits one connection, which the game
+    // opens itself and hands to the opponent.
+    vexmoor_host.SetPrivate(true);
     vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
     ShowModal(&vexmoor_host);
-    // The host window starts its server as if the player had checked "Server active": a port
-    // that is taken shows the window's own error box, and then no opponent is started.
+    // The host window starts its server as if the player had checked "Server active": a failure
+    // shows the window's own error box, and then no opponent is started.
     if (const quint16 port = vexmoor_host.StartServer())
         startOpponent(port);
 }
@@ -220,23 +223,50 @@ void Shell::startOpponent(quint16 port)
             old->kill();
         }
     }
-    opponent_ = new QProcess(this);
     opponentLeaving_ = false;
+    // the program is known at once; it starts once its connection is open
+    opponent_ = new QProcess(this);
     opponent_->setProgram(opponentProgram_);
-    opponent_->setArguments({QStringLiteral("--join"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                             QString::number(port)});
+    link_ = std::make_unique<LoopbackLink>();
+    QString error;
+    const quint16 callerPort = link_->Bind(&error);
+    if (callerPort == 0) {
+        opponentNotStarted(error);
+        return;
+    }
+    vexmoor_host.server().Admit(callerPort);
+    connect(link_.get(), &LoopbackLink::Connected, this, &Shell::launchOpponent);
+    connect(link_.get(), &LoopbackLink::Failed, this, &Shell::opponentNotStarted);
+    link_->ConnectTo(port);
+}
+
+void Shell::launchOpponent()
+{
+    // the connection is its descriptor 3 (after standard input, output and error)
+    constexpr int OpponentDescriptor = 3;
+    link_->HandTo(*opponent_, OpponentDescriptor);
+    opponent_->setArguments({QStringLiteral("--connection"), QString::number(OpponentDescriptor)});
     // its log of events is for a terminal of its own; its complaints go where the game's go
     opponent_->setStandardOutputFile(QProcess::nullDevice());
     opponent_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(opponent_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        dialogs_.Open({tr("The computer opponent could not be started (%1).").arg(opponentProgram_),
-                       QString(), MessageKind::Error},
-                      &vexmoor_host);
+        if (error == QProcess::FailedToStart)
+            opponentNotStarted(opponentProgram_);
     });
     connect(opponent_, &QProcess::finished, this, &Shell::opponentFinished);
     opponent_->start();
+    // the opponent holds its end now (or never will): the game's copy goes
+    link_.reset();
+}
+
+void Shell::opponentNotStarted(const QString& why)
+{
+    link_.reset();
+    // the duel has no opponent: the server closes, and the menu item tries again
+    opponentLeaving_ = true;
+    vexmoor_host.StopServer();
+    dialogs_.Open({tr("The computer opponent could not be started (%1).").arg(why), QString(), MessageKind::Error},
+                  &vexmoor_host);
 }
 
 void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)

@@ -19,11 +19,13 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vexmoor {
 
 class Dialogs;
+class LoopbackLink;
 class Session;
 
 class Shell : public QObject {
@@ -78,7 +80,12 @@ private:
     void deleteSlot(int n);
     void storeServerName(const QString& name);
     void duelTheComputer();
+    // Opens the connection the opponent will hold, admitted by the server on the port given.
     void startOpponent(quint16 port);
+    // The connection is open: the opponent starts with it.
+    void launchOpponent();
+    // No opponent could be started: the server stops and the player is told why.
+    void opponentNotStarted(const QString& why);
     // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
     void opponentFinished(int exitCode, QProcess::ExitStatus status);
     // Asks the opponent to leave (SIGTERM: it says "[dis]"), and kills it if it has not gone in time.
@@ -88,6 +95,7 @@ private:
     Dialogs& dialogs_;
     QString opponentProgram_;
     QProcess* opponent_ = nullptr;  // a child of the shell
+    std::unique_ptr<LoopbackLink> link_;  // the opponent's connection, until it holds it
     bool opponentLeaving_ = false;  // it has been asked to go
 };
 

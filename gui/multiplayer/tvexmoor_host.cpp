@@ -104,9 +104,9 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
     ui->servername->setText(server);
 }
 
-void Tvexmoor_host::SetLoopbackOnly(bool loopbackOnly)
+void Tvexmoor_host::SetPrivate(bool on)
 {
-    server().SetAddress(QHostAddress(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any));
+    server().SetPrivate(on);
 }
 
 void Tvexmoor_host::StopServer()

@@ -30,9 +30,10 @@ public:
     // The names the window starts with: the nickname and the session name.
     void SetNames(const QString& nick, const QString& server);
 
-    // The next start listens on the loopback address only (a duel against a program of this
-    // machine), or on every address (a duel over the network).
-    void SetLoopbackOnly(bool loopbackOnly);
+    // The next start serves privately (a duel against a program of this machine that the game
+    // starts and admits by its port, see TSimpleTCPServer::SetPrivate), or on every address (a
+    // duel over the network).
+    void SetPrivate(bool on);
 
     // Checks "Server active" as the player would, when the box can be checked. The port the
     // server listens on afterwards; 0 when it does not (a failure has shown its error box).

@@ -1,4 +1,5 @@
 // The two socket components over real loopback connections on free ports.
+#include "net/hostaddress.h"
 #include "net/transporterror.h"
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
@@ -86,7 +87,8 @@ class tst_sockets : public QObject {
 private slots:
     void messagesTravelBothWays_data();
     void messagesTravelBothWays();
-    void stoppedServerStillHearsItsClients();
+    void stoppedServerHearsOnlyTheOpponentsGoodbye_data();
+    void stoppedServerHearsOnlyTheOpponentsGoodbye();
     void refusedAttemptClosesBeforeTheError();
     void addressAlreadyInUse();
     void hostCannotChangeWhileConnected();
@@ -94,7 +96,10 @@ private slots:
     void unresolvableAddressFailsTheAttempt_data();
     void unresolvableAddressFailsTheAttempt();
     void tooManyConnectionsAreClosed();
-    void silentGreetedConnectionsGoUnlessTheyAreTheOpponent();
+    void aLaterGreetingTakesNoPlayersPlace_data();
+    void aLaterGreetingTakesNoPlayersPlace();
+    void countsAnIPv6CallerByItsNetwork_data();
+    void countsAnIPv6CallerByItsNetwork();
     void sendsLargerThanTheSystemTakesArriveWhole();
     void attemptFailingAtOnceClosesBeforeTheError();
     void attemptWithoutAnswer_data();
@@ -154,31 +159,59 @@ void tst_sockets::messagesTravelBothWays()
     QCOMPARE(gone.at(0).at(1).toInt(), 0);
 }
 
-void tst_sockets::stoppedServerStillHearsItsClients()
+void tst_sockets::stoppedServerHearsOnlyTheOpponentsGoodbye_data()
 {
+    QTest::addColumn<bool>("answers");  // the opponent answers the goodbye, or stays silent
+    QTest::newRow("the opponent answers") << true;
+    QTest::newRow("the opponent stays silent") << false;
+}
+
+void tst_sockets::stoppedServerHearsOnlyTheOpponentsGoodbye()
+{
+    QFETCH(bool, answers);
     TSimpleTCPServer server(0);
+    server.SetGreetingTimeout(answers ? 600000 : 100);
     QVERIFY(server.SetListen(true).isEmpty());
     const quint16 port = server.ListeningPort();
-    QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, port);
-    QTRY_COMPARE(server.ConnectionCount(), 1);
+    std::vector<quintptr> ids;
+    connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&ids](quintptr client) { ids.push_back(client); });
+    std::vector<std::unique_ptr<QTcpSocket>> peers;  // the opponent, a guest, a stranger
+    for (int i = 0; i < 3; ++i) {
+        connectFrom(peers, 1, port);
+        QTRY_COMPARE(int(ids.size()), i + 1);
+    }
+    server.Greeted(ids[0]);
+    server.DuelMessage();
+    server.Greeted(ids[1]);
+    QCOMPARE(server.Opponent(), ids[0]);
 
     std::string heard;
     connect(&server, &TSimpleTCPServer::OnClientRead, this, [&heard](const std::string& bytes, quintptr) { heard += bytes; });
     QSignalSpy gone(&server, &TSimpleTCPServer::OnClientDisconnected);
     QVERIFY(server.SendToAll("[dis] Disconnect").isEmpty());
     QVERIFY(server.SetListen(false).isEmpty());
-    QCOMPARE(server.ListedClientCount(), 0);   // dropped from the send list...
-    QCOMPARE(server.ConnectionCount(), 1);     // ...but not closed
+    QCOMPARE(server.ListedClientCount(), 0);  // off the send list
+    QCOMPARE(server.ConnectionCount(), 1);    // and all but the opponent let go, told as gone
+    QTRY_COMPARE(gone.count(), 2);
+    QVERIFY(!server.Serves(ids[0]));
     QVERIFY(server.SendToAll("nobody hears this").isEmpty());
+    // each was told goodbye before its connection closed
+    for (const auto& peer : peers) {
+        QTRY_COMPARE(peer->bytesAvailable(), qint64(16));
+        QCOMPARE(peer->readAll(), QByteArray("[dis] Disconnect"));
+    }
+    QTRY_COMPARE(peers[1]->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(peers[2]->state(), QAbstractSocket::UnconnectedState);
 
-    QTRY_COMPARE(peer.bytesAvailable(), qint64(16));
-    QCOMPARE(peer.readAll(), QByteArray("[dis] Disconnect"));
-    peer.write("[dis] Disconnect");
-    QTRY_COMPARE(heard, std::string("[dis] Disconnect"));
-    peer.disconnectFromHost();
-    QTRY_COMPARE(gone.count(), 1);
+    if (answers) {
+        peers[0]->write("[dis] Disconnect");
+        QTRY_COMPARE(heard, std::string("[dis] Disconnect"));
+        peers[0]->disconnectFromHost();
+    }
+    // an opponent that does not answer is let go once its time to say goodbye is over
+    QTRY_COMPARE(gone.count(), 3);
     QCOMPARE(server.ConnectionCount(), 0);
+    QTRY_COMPARE(peers[0]->state(), QAbstractSocket::UnconnectedState);
 
     // no longer accepting: a new attempt is refused
     TSimpleTCPClient late(port);
@@ -298,31 +331,72 @@ void tst_sockets::tooManyConnectionsAreClosed()
     QCOMPARE(refused.size(), 1);
 }
 
-void tst_sockets::silentGreetedConnectionsGoUnlessTheyAreTheOpponent()
+void tst_sockets::aLaterGreetingTakesNoPlayersPlace_data()
 {
+    QTest::addColumn<bool>("duelOn");  // something of the duel has passed with the first
+    QTest::newRow("a duel is on: the first keeps the place") << true;
+    QTest::newRow("the first greeted and fell silent: the next takes the place") << false;
+}
+
+void tst_sockets::aLaterGreetingTakesNoPlayersPlace()
+{
+    QFETCH(bool, duelOn);
     TSimpleTCPServer server(0);
-    server.SetIdleTimeout(600000);
+    server.SetGuestTimeout(600000);
     server.SetListen(true);
     std::vector<quintptr> clients;
     connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&clients](quintptr client) { clients.push_back(client); });
-    std::string heard;
-    connect(&server, &TSimpleTCPServer::OnClientRead, this,
-            [&heard](const std::string& bytes, quintptr) { heard += bytes; });
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     for (int i = 0; i < 3; ++i) {
         connectFrom(peers, 1, server.ListeningPort());
         QTRY_COMPARE(int(clients.size()), i + 1);
-        server.Greeted(clients.back());  // the last one to introduce itself is the opponent
     }
+    server.Greeted(clients[0]);
+    if (duelOn)
+        server.DuelMessage(clients[0]);  // say, its positions
+    server.Greeted(clients[1]);
+    server.Greeted(clients[2]);
+    const std::size_t player = duelOn ? 0 : 2;  // the newest greeting, while no duel was on
+    QCOMPARE(server.Opponent(), clients[player]);
 
-    // silence is counted anew from now on: the two earlier ones go, the opponent stays
-    server.SetIdleTimeout(50);
-    QTRY_COMPARE(peers[0]->state(), QAbstractSocket::UnconnectedState);
-    QTRY_COMPARE(peers[1]->state(), QAbstractSocket::UnconnectedState);
+    // The others are guests: they go after their time, whatever they send, and a greeting again
+    // buys none. The player stays, silent, as long as the duel lasts.
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        if (i != player)
+            peers[i]->write("[nic] again, and chatting");
+        server.Greeted(clients[i]);
+    }
+    server.SetGuestTimeout(50);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        if (i != player)
+            QTRY_COMPARE(peers[i]->state(), QAbstractSocket::UnconnectedState);
+    }
     QCOMPARE(server.ConnectionCount(), 1);
-    peers[2]->write("still here");
-    QTRY_COMPARE(heard, std::string("still here"));
-    QCOMPARE(peers[2]->state(), QAbstractSocket::ConnectedState);
+    QTest::qWait(200);  // several guest times
+    QCOMPARE(peers[player]->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(server.Opponent(), clients[player]);
+}
+
+void tst_sockets::countsAnIPv6CallerByItsNetwork_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("one IPv4 address") << "192.0.2.7" << "192.0.2.7" << true;
+    QTest::newRow("two IPv4 addresses of one network") << "192.0.2.7" << "192.0.2.8" << false;
+    QTest::newRow("IPv4 seen through a dual-stack socket") << "::ffff:192.0.2.7" << "192.0.2.7" << true;
+    QTest::newRow("two IPv6 addresses of one /64") << "2001:db8:1:2::7" << "2001:db8:1:2:a:b:c:d" << true;
+    QTest::newRow("IPv6 of two /64 networks") << "2001:db8:1:2::7" << "2001:db8:1:3::7" << false;
+    QTest::newRow("IPv4 and IPv6") << "192.0.2.7" << "2001:db8::7" << false;
+}
+
+void tst_sockets::countsAnIPv6CallerByItsNetwork()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(SameCaller(QHostAddress(a), QHostAddress(b)), same);
+    QCOMPARE(SameCaller(QHostAddress(b), QHostAddress(a)), same);
 }
 
 void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()

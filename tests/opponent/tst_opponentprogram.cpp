@@ -104,8 +104,10 @@ void tst_opponentprogram::refusesBadArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("complaint");
-    QTest::newRow("no role") << QStringList{} << "Give either --join ADDRESS or --host.";
-    QTest::newRow("both roles") << QStringList{"--host", "--join", "x"} << "Give either --join ADDRESS or --host.";
+    QTest::newRow("no role") << QStringList{} << "Give either --join ADDRESS, --connection FD or --host.";
+    QTest::newRow("both roles") << QStringList{"--host", "--join", "x"} << "Give either --join ADDRESS, --connection FD or --host.";
+    QTest::newRow("a connection and an address") << QStringList{"--connection", "3", "--join", "x"} << "Give either";
+    QTest::newRow("a connection on standard input") << QStringList{"--connection", "0"} << "--connection takes an open descriptor";
     QTest::newRow("control character in the name") << QStringList{"--host", "--name", "a\nb"} << "breaks the rule for names";
     QTest::newRow("name too long") << QStringList{"--host", "--name", QString(32, 'n')} << "breaks the rule for names";
     QTest::newRow("name outside Windows-1252") << QStringList{"--host", "--name", "\u4E2D"} << "breaks the rule for names";

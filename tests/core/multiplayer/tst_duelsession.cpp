@@ -184,12 +184,16 @@ QStringList run(DuelSession& session, const QString& inputs, QStringList outcome
     return done;
 }
 
+// Five Victims and five Dragons placed on the own battlefield.
+const QString OwnBattlefield = "own 26 L | own 27 L | own 28 L | own 29 L | own 30 L | "
+                               "own 31 R | own 32 R | own 33 R | own 34 R | own 35 R";
+
 // The states the tables start from, each reached through the session's own inputs.
 enum class From {
     HostIdle,        // the window is built, both names filled
     HostListening,   // "Server active" checked
     HostWithClient,  // a client "Bob" has connected and greeted
-    HostCanBomb,     // and its positions have arrived, five cells marked: two Victims, one Dragon
+    HostCanBomb,     // and the two battlefields have been sent both ways, five cells marked: two Victims, one Dragon
     ClientIdle,
     ClientConnected,  // connected to "Hosty" with the restart privilege
     ClientDenied,     // connected to "Hosty" without it
@@ -215,8 +219,8 @@ void reach(DuelSession& session, From from)
         quietly("allow on | box on | client connected | read 7:[nic] Bob");
         break;
     case From::HostCanBomb:
-        quietly("box on | client connected | read 7:[nic] Bob | recv:[pos] 26272829303132333435 | "
-                "enemy 1 | enemy 2 | enemy 6 | enemy 20 | enemy 25");
+        quietly("box on | client connected | read 7:[nic] Bob | " + OwnBattlefield + " | sendit | "
+                "recv:[pos] 26272829303132333435 | enemy 1 | enemy 2 | enemy 6 | enemy 20 | enemy 25");
         break;
     case From::ClientConnected:
         quietly("box on | connected | recv:[nic] Hosty [aer] Game");
@@ -285,6 +289,11 @@ void tst_duelsession::stateAndInputGiveEffects_data()
         << From::ClientIdle << "recv:[nic] Hosty [aer]  My game " << ok
         << QStringList{"log: [» Restart-privilege granted", "RestartBut = Play again",
                        "log: [» Connected with \"Hosty\"!", "chat: [» Connected with \"Hosty\"!", "log: [»  My game "};
+    QTest::newRow("client: the session name is shown as names are")
+        << From::ClientIdle << "recv:[nic] Hosty [aer] \x1b[2K" + QString(QChar(0)) + QString(40, 'S') << ok
+        << QStringList{"log: [» Restart-privilege granted", "RestartBut = Play again",
+                       "log: [» Connected with \"Hosty\"!", "chat: [» Connected with \"Hosty\"!",
+                       "log: [» ?[2K?" + QString(26, 'S')};
     QTest::newRow("client: every tag acted on, the last decides")
         << From::ClientConnected << "recv:[nic] A [aer] B [ser] C" << ok
         << QStringList{"log: [» Restart-privilege granted", "log: [» Restart-privilege denied",
@@ -304,10 +313,13 @@ void tst_duelsession::stateAndInputGiveEffects_data()
         << From::ClientConnected << "recv:[pos] 26272829303132333499" << ok
         << QStringList{"log: [» Refused positions (field 10 is outside 26 to 50): \"[pos] 26272829303132333499\""};
     QTest::newRow("[res]Bob> hi is a restart") << From::HostCanBomb << "recv:[res]Bob> hi" << ok << newGame;
-    QTest::newRow("results") << From::HostWithClient << "recv:[700] You lost | recv:[701] | recv:[702]x" << ok
-                             << QStringList{"Label11 = [ You lost ]", "log: [game] Bob won!", "Label11 = [ You won ]",
-                                            "log: [game] Bob lost!", "Label11 = [ Draw ]",
-                                            "log: [game] Bob bombed a draw!"};
+    // a result is taken once a game, and only once the other side could bomb: its positions have gone out
+    QTest::newRow("results out of turn are not taken")
+        << From::HostWithClient << "recv:[700] You lost | recv:[701] | recv:[702]x" << ok << QStringList{};
+    QTest::newRow("result") << From::HostCanBomb << "recv:[700] You lost" << ok
+                            << QStringList{"Label11 = [ You lost ]", "log: [game] Bob won!"};
+    QTest::newRow("results, once a game") << From::HostCanBomb << "recv:[701] | recv:[702]x | recv:[700]" << ok
+                                          << QStringList{"Label11 = [ You won ]", "log: [game] Bob lost!"};
     QTest::newRow("chat, rich text kept plain") << From::HostWithClient << "recv:<b>Bob</b>> hi" << ok
                                                 << QStringList{"chat: <b>Bob</b>> hi"};
     QTest::newRow("[dis] reaching the host") << From::HostWithClient << "read 7:[dis] Disconnect | gone 7 0" << ok
@@ -515,9 +527,9 @@ void tst_duelsession::theDuelsOutcomesAndTheDepartureAreKept()
     run(host, "bomb");  // two Victims, one Dragon: won
     QCOMPARE(host.OwnOutcome(), std::optional(DuelOutcome::Won));
     QCOMPARE(host.DuelsOver(), 0);
-    run(host, "read 7:[701] | read 7:[700]");  // told twice: the duel still counts once, the last word holds
+    run(host, "read 7:[701] | read 7:[700]");  // told twice: the duel counts once, the first word holds
     QCOMPARE(host.DuelsOver(), 1);
-    QCOMPARE(host.PeerOutcome(), std::optional(DuelOutcome::Lost));
+    QCOMPARE(host.PeerOutcome(), std::optional(DuelOutcome::Won));
     QCOMPARE(host.LastDuel().own, DuelOutcome::Won);
 
     run(host, "again");
@@ -597,7 +609,8 @@ void tst_duelsession::restartIsObeyedOnlyWhereItWasGranted_data()
         << "box on | client connected 9 | read 9:[res]Bob> hi"
         << QStringList{"log: [» Refused \"[res]\" from an unnamed client: no restart-privilege"};
     QTest::newRow("denied, the result is still the client's word")
-        << "box on | client connected | read 7:[nic] Bob | read 7:[700] You lost" << QStringList{"log: [game] Bob won!"};
+        << "box on | client connected | read 7:[nic] Bob | " + OwnBattlefield + " | sendit | read 7:[700] You lost"
+        << QStringList{"log: [game] Bob won!"};
     // a connection accepted before the server stopped keeps what its handshake told it
     QTest::newRow("a client from before the stop keeps its grant")
         << "allow on | box on | client connected | read 7:[nic] Bob | box off | allow off | box on | "

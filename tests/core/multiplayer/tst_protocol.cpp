@@ -1,5 +1,6 @@
 // The duel protocol and board rules without any window or socket.
 #include "core/multiplayer/duelboard.h"
+#include "core/multiplayer/messagereader.h"
 #include "core/multiplayer/protocol.h"
 
 #include <QTest>
@@ -27,6 +28,10 @@ class tst_protocol : public QObject {
 private slots:
     void dispatchesOnTheFirstFiveCharacters_data();
     void dispatchesOnTheFirstFiveCharacters();
+    void readsMessagesOutOfTheStream_data();
+    void readsMessagesOutOfTheStream();
+    void readsMessagesInLinearTime();
+    void waitsLongerForTheRestOfABegunMessage();
     void parsesOneMessagePerArrival_data();
     void parsesOneMessagePerArrival();
     void buildsEveryMessageByteForByte_data();
@@ -72,6 +77,102 @@ void tst_protocol::dispatchesOnTheFirstFiveCharacters()
     QFETCH(std::string, message);
     QFETCH(MessageTag, tag);
     QCOMPARE(TagOf(message), tag);
+}
+
+void tst_protocol::readsMessagesOutOfTheStream_data()
+{
+    // arrivals: what each read brings, "|" between two reads and "~" where nothing more comes for
+    // a moment; messages: what the receiver takes, "|" between two.
+    QTest::addColumn<QString>("arrivals");
+    QTest::addColumn<QString>("messages");
+    QTest::newRow("one message per arrival, as every version sends")
+        << "[nic] Bob|~|[pos] 26272829303132333435|[701] You won|Bob> hi~|[res]|[dis] Disconnect"
+        << "[nic] Bob|[pos] 26272829303132333435|[701] You won|Bob> hi|[res]|[dis] Disconnect";
+    QTest::newRow("positions and a result in one arrival")
+        << "[pos] 26272829303132333435[701] You won"
+        << "[pos] 26272829303132333435|[701] You won";
+    QTest::newRow("a chat line and positions in one arrival")
+        << "Bob> see you[pos] 26272829303132333435"
+        << "Bob> see you|[pos] 26272829303132333435";
+    QTest::newRow("a result in two arrivals") << "[700] You| lost" << "[700] You lost";
+    QTest::newRow("positions in three arrivals, then a chat line")
+        << "[pos] 2627|2829303132|333435Bob> gg~"
+        << "[pos] 26272829303132333435|Bob> gg";
+    QTest::newRow("a chat line in two arrivals") << "Bob> hel|lo~" << "Bob> hello";
+    QTest::newRow("a greeting and positions in one arrival")
+        << "[nic] Bob[pos] 26272829303132333435"
+        << "[nic] Bob|[pos] 26272829303132333435";
+    QTest::newRow("a restart glued to a chat line") << "Bob> go[res]~" << "Bob> go|[res]";
+    QTest::newRow("a restart glued between a chat line and a result")
+        << "Bob> go[res][702] Draw" << "Bob> go|[res]|[702] Draw";
+    QTest::newRow("a chat line that mentions a restart stays whole")
+        << "Bob> type [res] to play again~" << "Bob> type [res] to play again";
+    QTest::newRow("two chat lines glued stay one") << "Bob> a|Bob> b~" << "Bob> aBob> b";
+    QTest::newRow("a begun result that never ends is what it is") << "[70~" << "[70";
+    QTest::newRow("short positions are read whole and refused later") << "[pos] 2627~" << "[pos] 2627";
+    QTest::newRow("positions with a digit too many are read whole")
+        << "[pos] 262728293031323334355~" << "[pos] 262728293031323334355";
+    QTest::newRow("a tag with other words is read to the end") << "[dis]bye~" << "[dis]bye";
+    QTest::newRow("the goodbye after the last result") << "[702] Draw[dis] Disconnect" << "[702] Draw|[dis] Disconnect";
+}
+
+void tst_protocol::readsMessagesOutOfTheStream()
+{
+    QFETCH(QString, arrivals);
+    QFETCH(QString, messages);
+    MessageReader reader;
+    QStringList taken;
+    const auto add = [&taken](const std::vector<std::string>& out) {
+        for (const std::string& message : out)
+            taken << QString::fromStdString(message);
+    };
+    for (const QString& arrival : arrivals.split('|')) {
+        const QStringList parts = arrival.split('~');
+        for (int i = 0; i < parts.size(); ++i) {
+            add(reader.Feed(parts[i].toStdString()));
+            if (i + 1 < parts.size())
+                add(reader.Flush());
+        }
+    }
+    QCOMPARE(taken.join('|'), messages);
+    QVERIFY(!reader.Holding());
+}
+
+void tst_protocol::readsMessagesInLinearTime()
+{
+    // 100 000 small messages in one arrival, and a megabyte of chat in many: each is read once
+    std::string many;
+    for (int i = 0; i < 100000; ++i)
+        many += "[res]";
+    MessageReader reader;
+    QCOMPARE(reader.Feed(many).size(), std::size_t(100000));
+    std::size_t held = 0;
+    std::size_t messagesOut = 0;
+    for (int i = 0; i < 1024; ++i) {
+        const std::vector<std::string> out = reader.Feed("Bob> " + std::string(1019, '['));
+        messagesOut += out.size();
+        for (const std::string& message : out)
+            held = std::max(held, message.size());
+    }
+    for (const std::string& message : reader.Flush())
+        held = std::max(held, message.size()), ++messagesOut;
+    // never more than the bound is held as one message
+    QVERIFY(held <= MessageReader::MaxHeld + 1024);
+    QVERIFY(messagesOut >= 16);
+}
+
+void tst_protocol::waitsLongerForTheRestOfABegunMessage()
+{
+    // a chat line is taken after a short quiet; the start of a result waits for a lost piece to come again
+    MessageReader reader;
+    reader.Feed("Bob> hi");
+    QCOMPARE(reader.Patience(), MessageReader::QuietTime);
+    reader.Feed("[70");
+    QCOMPARE(reader.Patience(), MessageReader::CompletionTime);
+    QVERIFY(reader.Feed("0] You lost").size() == 2);
+    QVERIFY(!reader.Holding());
+    reader.Feed("[pos] 26");
+    QCOMPARE(reader.Patience(), MessageReader::CompletionTime);
 }
 
 void tst_protocol::parsesOneMessagePerArrival_data()

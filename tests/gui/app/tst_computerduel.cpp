@@ -1,6 +1,6 @@
 // "Duel the computer" from the main menu: the host window with its server started and the
-// computer opponent as a child program that joins it, ended with the window or the program; a
-// port that is taken gives the host window's error and no child.
+// computer opponent as a child program that holds the one connection the server admits, ended with
+// the window or the program; nobody else on the machine joins, watches or blocks the duel.
 #include "net/tsimpletcpserver.h"
 #include "support/duelprobe.h"
 #include "support/testprogram.h"
@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <csignal>
 
@@ -114,16 +115,33 @@ private slots:
         QCOMPARE(exitCode, 0);
     }
 
-    void aTakenPortShowsTheErrorAndStartsNoOpponent()
+    void nobodyElseJoinsTheDuel()
     {
-        QTcpServer squatter;
-        QVERIFY(squatter.listen(QHostAddress::AnyIPv4, 0));
-        host->SetPort(squatter.serverPort());
         duelTheComputer();
-        QCOMPARE(program->dialogs.texts(), QStringList{"Address already in use"});
-        QVERIFY(!host->server().Listen());
-        QVERIFY(!program->shell->ComputerOpponent());
-        QVERIFY(host->close());
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 30000);
+        // the opponent was handed its connection: nothing on its command line lets anyone in
+        QCOMPARE(program->shell->ComputerOpponent()->arguments(), QStringList({"--connection", "3"}));
+        // another program of the machine finds the port, greets and would watch: it is closed at
+        // once, unheard, and the duel goes on
+        const qsizetype logged = logOf(host).size();
+        std::vector<std::unique_ptr<QTcpSocket>> intruders;
+        for (int i = 0; i < TSimpleTCPServer::MaxConnections + 1; ++i) {
+            intruders.push_back(std::make_unique<QTcpSocket>());
+            QTcpSocket* intruder = intruders.back().get();
+            connect(intruder, &QTcpSocket::connected, this, [intruder] { intruder->write("[nic] Mallory"); });
+            intruder->connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+        }
+        for (const auto& intruder : intruders) {
+            QTRY_COMPARE(intruder->state(), QAbstractSocket::UnconnectedState);
+            QCOMPARE(intruder->readAll(), QByteArray());
+        }
+        QCOMPARE(host->server().ConnectionCount(), 1);
+        QVERIFY(logOf(host).mid(logged).filter(QStringLiteral("Mallory")).isEmpty());
+        QVERIFY(logOf(host).mid(logged).filter(QStringLiteral("Connection from")).isEmpty());
+        QCOMPARE(program->shell->ComputerOpponent()->state(), QProcess::Running);
+        box(host, "serverbox")->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(program->shell->ComputerOpponent()->state(), QProcess::NotRunning, 30000);
+        QVERIFY(program->dialogs.messages.isEmpty());
     }
 
     void aMissingOpponentProgramIsTold()
@@ -133,8 +151,8 @@ private slots:
         QTRY_COMPARE(program->dialogs.texts().size(), 1);
         QVERIFY(program->dialogs.texts().first().startsWith(QStringLiteral("The computer opponent could not be started")));
         QCOMPARE(program->shell->ComputerOpponent()->state(), QProcess::NotRunning);
-        QVERIFY(host->server().Listen());  // another player may still join
-        box(host, "serverbox")->setChecked(false);
+        QVERIFY(!host->server().Listen());  // nobody else may join: the duel is over
+        QVERIFY(host->close());
     }
 
 private:

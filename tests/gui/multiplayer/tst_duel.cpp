@@ -3,6 +3,7 @@
 #include "net/discovery.h"
 #include "net/hostaddress.h"
 #include "net/tsimpletcpclient.h"
+#include "core/multiplayer/messagereader.h"
 #include "net/tsimpletcpserver.h"
 #include "gui/multiplayer/gamelistview.h"
 #include "gui/multiplayer/tvexmoor_client.h"
@@ -89,6 +90,8 @@ private slots:
     void hostShowsItsAddressOnceLookedUp();
     void hostBytesOnTheWire();
     void clientBytesOnTheWire();
+    void messagesGluedOrSplitOnTheWire();
+    void aStoppedServerTakesOnlyTheGoodbye();
     void secondClientAndLostClient();
     void floodKeepsWithinBounds();
     void placingMarkingAndReset();
@@ -472,6 +475,61 @@ void tst_duel::clientBytesOnTheWire()
     QVERIFY(!client->client().Connected());
 }
 
+void tst_duel::messagesGluedOrSplitOnTheWire()
+{
+    // On a real network two messages may arrive in one piece and one in two: each is still the
+    // message its sender meant.
+    startHost(false);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
+    peer.write("[nic] Bob");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Bob\"!"));
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    button(host, "sendit")->click();
+    QCOMPARE(readFrom(peer, 26), QByteArray("[pos] 26272829303132333435"));
+
+    peer.write("Bob> hi[pos] 26272829303132333435");  // glued
+    QTRY_VERIFY(cell(host, 1)->isEnabled());
+    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("\nBob> hi")));
+    peer.write("[70");  // split, and the rest delayed longer than a pause between two messages
+    peer.flush();
+    QTest::qWait(2 * MessageReader::QuietTime);
+    peer.write("0] You lost");
+    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You lost ]"));
+    QVERIFY(!chatOf(host).contains(QStringLiteral("[70")));
+}
+
+void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
+{
+    startHost(true);
+    QTcpSocket peer;
+    QTcpSocket stranger;
+    peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [aer] Test session"));
+    peer.write("[nic] Bob");
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Bob\"!"));
+    stranger.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
+    QTRY_COMPARE(host->server().ConnectionCount(), 2);
+
+    box(host, "serverbox")->setChecked(false);
+    QTRY_COMPARE(stranger.state(), QAbstractSocket::UnconnectedState);  // let go at once
+    QCOMPARE(readFrom(peer, 46), QByteArray("[nic] Hosty [aer] Test session[dis] Disconnect"));
+    const qsizetype logged = logOf(host).size();
+    // the opponent's last words are not taken, nor a restart or a result; its goodbye is
+    peer.write("Bob> one more thing");
+    QTest::qWait(2 * MessageReader::QuietTime);
+    peer.write("[res]");
+    QTest::qWait(2 * MessageReader::QuietTime);
+    peer.write("[700] You lost");
+    QTest::qWait(2 * MessageReader::QuietTime);
+    peer.write("[dis] Disconnect");
+    QTRY_VERIFY(logOf(host).mid(logged).contains(QStringLiteral("[» Client disconnected!")));
+    QVERIFY(!chatOf(host).contains(QStringLiteral("one more thing")));
+    QVERIFY(!logOf(host).mid(logged).contains(QStringLiteral("[game] New game started!")));
+    QCOMPARE(textOf(host, "Label11"), QStringLiteral("[ result ]"));
+}
+
 void tst_duel::secondClientAndLostClient()
 {
     connectBoth(true);
@@ -514,8 +572,8 @@ void tst_duel::floodKeepsWithinBounds()
     QVERIFY(memo->blockCount() > 1);
     for (const QString& line : chatOf(host).split('\n'))
         QVERIFY(line.size() <= int(MaxShownLineLength) + 6);
-    peer.write("[702] Draw");  // and the window still plays
-    QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ Draw ]"));
+    peer.write("[pos] 26272829303132333435");  // and the window still plays
+    QTRY_COMPARE(logOf(host).last(), QStringLiteral("Positions received! Bombfield enabled!"));
 
     for (int i = 0; i < DuelWindow::MaxLogLines + 10; ++i)
         host->HandleMessage("[pos] bad");
@@ -784,10 +842,10 @@ void tst_duel::gamesOnTheLocalNetwork()
     box(client, "serverbox")->setChecked(false);
     QVERIFY(games->isEnabled());
 
-    // Stopped, the host withdraws its game; a duel on the loopback address alone is never announced.
+    // Stopped, the host withdraws its game; a private duel (against the computer) is never announced.
     box(host, "serverbox")->setChecked(false);
     QVERIFY(!host->discovery().announcing());
-    host->SetLoopbackOnly(true);
+    host->SetPrivate(true);
     QVERIFY(host->StartServer());
     QVERIFY(!host->discovery().announcing());
     host->StopServer();

@@ -296,9 +296,9 @@ void tst_duelload::hostIsNotLockedOutBySquatters()
 {
     QFETCH(int, addresses);
     QFETCH(QString, told);
-    // Squatters say "[nic]" once and then nothing. Until the test says otherwise, none of them is
-    // ever silent for too long.
-    host->server().SetIdleTimeout(600000);
+    // Squatters say "[nic]" once and then nothing. Until the test says otherwise, none of them
+    // stays too long.
+    host->server().SetGuestTimeout(600000);
     startHost();
     const int squatting = std::min(TSimpleTCPServer::MaxConnections, addresses * TSimpleTCPServer::MaxConnectionsPerAddress);
     const int turnedAway = TSimpleTCPServer::MaxConnections - squatting;
@@ -336,14 +336,15 @@ void tst_duelload::hostIsNotLockedOutBySquatters()
     QTRY_COMPARE(chatOf(client)->toPlainText().split('\n').last(), told);
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
     QVERIFY(!box(client, "serverbox")->isChecked());
-    // The squatters have been silent for too long now: all go but the newest, the host's opponent.
-    host->server().SetIdleTimeout(200);
+    // The squatters have stayed too long now: all go but the newest, whom nothing of a duel has
+    // passed with yet.
+    host->server().SetGuestTimeout(200);
     QTRY_COMPARE(host->server().ConnectionCount(), 1);
     const qsizetype before = logOf(host).size();
     box(client, "serverbox")->setChecked(true);
     // the last squatter's departure may be logged before or after the player's greeting
     QTRY_VERIFY(logOf(host).mid(before).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
-    // the player is the opponent now: the last squatter goes, the player stays as long as he likes
+    // the player takes the place of the silent squatter, who goes; the player stays as long as he likes
     QTRY_COMPARE(int(std::count_if(squatters.begin(), squatters.end(), [](const auto& squatter) {
                      return squatter->state() == QAbstractSocket::ConnectedState;
                  })),

@@ -1,0 +1,141 @@
+#include "core/multiplayer/messagereader.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vexmoor {
+
+namespace {
+
+// The messages whose whole text is fixed. The receiver reads only their tags, but every version
+// of the game sends them exactly so.
+constexpr std::string_view FixedTexts[] = {"[res]", "[dis] Disconnect", "[700] You lost", "[701] You won", "[702] Draw"};
+constexpr std::string_view RestartText = "[res]";
+constexpr std::string_view PositionsHead = "[pos] ";
+constexpr std::size_t PositionsLength = 26;  // "[pos] " and twenty digits
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class Match { None, Partial, Whole };
+struct Found {
+    Match match = Match::None;
+    std::size_t length = 0;
+};
+
+// Whether a message of fixed form starts at the front of text: whole, only begun (text ends
+// before the form does, and all of it fits), or not at all.
+Found formAt(std::string_view text)
+{
+    for (const std::string_view fixed : FixedTexts) {
+        const std::size_t n = std::min(text.size(), fixed.size());
+        if (text.substr(0, n) != fixed.substr(0, n))
+            continue;
+        return n == fixed.size() ? Found{Match::Whole, n} : Found{Match::Partial, 0};
+    }
+    const std::size_t head = std::min(text.size(), PositionsHead.size());
+    if (text.substr(0, head) != PositionsHead.substr(0, head))
+        return {};
+    const std::size_t end = std::min(text.size(), PositionsLength);
+    for (std::size_t i = PositionsHead.size(); i < end; ++i) {
+        if (!isDigit(text[i]))
+            return {};
+    }
+    if (end < PositionsLength)
+        return {Match::Partial, 0};
+    // a twenty-first digit makes it a malformed message of its own, read whole and refused
+    if (text.size() > PositionsLength && isDigit(text[PositionsLength]))
+        return {};
+    return {Match::Whole, PositionsLength};
+}
+
+} // namespace
+
+std::vector<std::string> MessageReader::Feed(std::string_view bytes)
+{
+    std::vector<std::string> out;
+    if (bytes.empty())
+        return out;
+    held_.append(bytes);
+    take(out, false);
+    return out;
+}
+
+std::vector<std::string> MessageReader::Flush()
+{
+    std::vector<std::string> out;
+    take(out, true);
+    return out;
+}
+
+void MessageReader::take(std::vector<std::string>& out, bool final)
+{
+    // Messages are taken from the front by an offset; the rest moves down once at the end, so
+    // that many small messages in one arrival cost time linear in its length.
+    std::size_t start = 0;
+    begun_ = false;
+    const auto emit = [&](std::size_t end) {
+        out.emplace_back(held_, start, end - start);
+        start = end;
+        searched_ = 0;
+    };
+    while (start < held_.size()) {
+        const std::string_view rest = std::string_view(held_).substr(start);
+        const Found front = formAt(rest);
+        if (front.match == Match::Whole) {
+            emit(start + front.length);
+            continue;
+        }
+        if (front.match == Match::Partial && !final) {
+            begun_ = true;
+            break;  // the rest of it is on its way
+        }
+        // A free message: it ends where a message of fixed form begins.
+        std::size_t end = std::string::npos;
+        bool undecided = false;
+        std::size_t from = std::max<std::size_t>(searched_, 1);
+        for (std::size_t at = rest.find('[', from); at != std::string_view::npos; at = rest.find('[', at + 1)) {
+            const Found inner = formAt(rest.substr(at));
+            if (inner.match == Match::Partial) {
+                if (final)
+                    continue;  // nothing more comes: it is part of this message
+                undecided = true;
+                begun_ = true;
+                from = at;
+                break;
+            }
+            if (inner.match != Match::Whole)
+                continue;
+            if (rest.substr(at, inner.length) == RestartText) {
+                // "[res]" ends the message only when another message, or nothing, follows at once
+                const std::string_view after = rest.substr(at + inner.length);
+                if (after.empty() && !final) {
+                    undecided = true;
+                    from = at;
+                    break;
+                }
+                if (!after.empty() && formAt(after).match == Match::None && after.substr(0, 5) != "[nic]")
+                    continue;
+            }
+            end = start + at;
+            break;
+        }
+        if (end != std::string::npos) {
+            emit(end);
+            continue;
+        }
+        if (final || rest.size() >= MaxHeld) {
+            emit(held_.size());
+            continue;
+        }
+        // wait for more or for a quiet moment; the search goes on from where it stopped
+        searched_ = undecided ? from : rest.size();
+        break;
+    }
+    held_.erase(0, start);
+    if (held_.empty()) {
+        searched_ = 0;
+        begun_ = false;
+    }
+}
+
+} // namespace vexmoor
