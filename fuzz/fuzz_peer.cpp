@@ -107,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     carryOut(session, session.Start(), script);
     int clients = 0;  // the transport's numbers of the connections, host
     if (role == DuelRole::Host && (setup & 2))
-        carryOut(session, session.AllowboxClicked(true), script);
+        carryOut(session, session.AllowRestarts(true), script);
     if (setup & 4) {
         // most duels begin connected
-        carryOut(session, session.ServerBoxClicked(true), script);
+        carryOut(session, (role == DuelRole::Host ? session.Serve(true) : session.Join(true)), script);
         if (role == DuelRole::Host)
             carryOut(session, session.ClientConnected(clients++ % 4), script);
         else
@@ -135,12 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 carryOut(session, session.Received(bytes), script);
             break;
         }
-        case 1: carryOut(session, session.OwnCellClicked(26 + arg % 25, arg & 0x80), script); break;
-        case 2: carryOut(session, session.SendBattlefield(), script); break;
-        case 3: carryOut(session, session.EnemyCellClicked(1 + arg % 25), script); break;
-        case 4: carryOut(session, session.BombIt(), script); break;
+        case 1: carryOut(session, session.Place(26 + arg % 25, arg & 0x80), script); break;
+        case 2: carryOut(session, session.SendPositions(), script); break;
+        case 3: carryOut(session, session.Mark(1 + arg % 25), script); break;
+        case 4: carryOut(session, session.Bomb(), script); break;
         case 5: carryOut(session, session.PlayAgain(), script); break;
-        case 6: carryOut(session, session.ChatEntered(script.message().substr(0, 100)), script); break;
+        case 6: carryOut(session, session.Say(script.message().substr(0, 100)), script); break;
         case 7:
             if (role == DuelRole::Host)
                 carryOut(session, session.ClientDisconnected(arg % 4, arg >> 4), script);
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 carryOut(session, session.ConnectionOpened(), script);
             break;
         case 9: carryOut(session, session.NetworkError("Broken pipe", arg & 1), script); break;
-        case 10: carryOut(session, session.ServerBoxClicked(arg & 1), script); break;
+        case 10: carryOut(session, (role == DuelRole::Host ? session.Serve(arg & 1) : session.Join(arg & 1)), script); break;
         case 11:
             if (role == DuelRole::Host)
                 carryOut(session,

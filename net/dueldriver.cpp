@@ -102,21 +102,32 @@ void DuelDriver::endStream(quintptr from)
 
 void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
 {
-    for (const std::string& message : messages) {
-        const MessageTag tag = TagOf(message);
+    for (const std::string& bytes : messages) {
+        std::optional<PeerMessage> message = ParsePeerMessage(bytes, session_.Role());
+        if (!message)
+            continue;
         if (server_) {
+            const bool goodbye = std::holds_alternative<peer::Leave>(*message);
             // A stopped server takes nothing more but the goodbye of those it let go.
-            if (!server_->Serves(from) && tag != MessageTag::Dis)
+            if (!server_->Serves(from) && !goodbye)
                 continue;
             // A client that has said "[nic]" keeps its connection; a silent one is closed after a while.
-            if (tag == MessageTag::Nic)
+            if (std::holds_alternative<peer::Nick>(*message))
                 server_->Greeted(from);
-            else if (tag != MessageTag::Dis)
+            else if (!goodbye)
                 server_->DuelMessage(from);
         }
         emit arrived();
-        apply(server_ ? session_.ClientRead(message, from) : session_.Received(message));
+        apply(server_ ? session_.ClientRead(std::move(*message), from) : session_.Received(std::move(*message)));
     }
+}
+
+void DuelDriver::openLink(bool on)
+{
+    if (server_)
+        act(&DuelSession::Serve, on);
+    else
+        act(&DuelSession::Join, on);
 }
 
 bool DuelDriver::linkOpen() const

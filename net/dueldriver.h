@@ -40,12 +40,14 @@ public:
     void nameChanged(DuelField field, const QString& text);
 
     // Runs one of the session's verbs and carries out what it decided:
-    // act(&DuelSession::BombIt), act(&DuelSession::OwnCellClicked, cell, dragon).
+    // act(&DuelSession::Bomb), act(&DuelSession::Place, cell, dragon).
     template <typename... Params, typename... Args>
     void act(DuelEffects (DuelSession::*verb)(Params...), Args&&... args)
     {
         apply((session_.*verb)(std::forward<Args>(args)...));
     }
+    // The host serves or stops serving, the client joins or leaves: the Active box, checked or cleared.
+    void openLink(bool on);
     // Carries out a list the session made: every operation on the transport here, and the session
     // goes on with its outcome; the rest goes to show in order.
     void apply(DuelEffects effects);

@@ -104,8 +104,8 @@ void Opponent::Start()
     if (options_.descriptor)
         client()->UseDescriptor(*options_.descriptor);
     if (isHost())
-        driver_.act(&DuelSession::AllowboxClicked, options_.allowRestart);
-    driver_.act(&DuelSession::ServerBoxClicked, true);
+        driver_.act(&DuelSession::AllowRestarts, options_.allowRestart);
+    driver_.openLink(true);
     if (isHost() && server()->Listen())
         note("start", QStringLiteral("listening on port %1").arg(server()->ListeningPort()));
     queueThink();
@@ -240,7 +240,7 @@ int Opponent::untilNextSend() const
 
 void Opponent::say(const std::string& line)
 {
-    driver_.act(&DuelSession::ChatEntered, line);
+    driver_.act(&DuelSession::Say, line);
 }
 
 void Opponent::hide()
@@ -251,10 +251,10 @@ void Opponent::hide()
                      .arg(duels_ + 1)
                      .arg(cellList(hiding.victims), cellList(hiding.dragons)));
     for (const int cell : hiding.victims)
-        driver_.act(&DuelSession::OwnCellClicked, cell, false);
+        driver_.act(&DuelSession::Place, cell, false);
     for (const int cell : hiding.dragons)
-        driver_.act(&DuelSession::OwnCellClicked, cell, true);
-    driver_.act(&DuelSession::SendBattlefield);
+        driver_.act(&DuelSession::Place, cell, true);
+    driver_.act(&DuelSession::SendPositions);
 }
 
 void Opponent::bomb()
@@ -264,8 +264,8 @@ void Opponent::bomb()
     const std::array<int, 5> cells = ChooseBombCells(random_);
     note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
     for (const int cell : cells)
-        driver_.act(&DuelSession::EnemyCellClicked, cell);
-    driver_.act(&DuelSession::BombIt);
+        driver_.act(&DuelSession::Mark, cell);
+    driver_.act(&DuelSession::Bomb);
 }
 
 void Opponent::endDuel()
@@ -322,7 +322,7 @@ void Opponent::sayGoodbye()
     if (finished_)
         return;
     if (driver_.session().ServerBoxChecked())
-        driver_.act(&DuelSession::ServerBoxClicked, false);
+        driver_.openLink(false);
     if (isHost() && server()->ConnectionCount() > 0) {
         leaveTimer_.start(LeaveWait);  // the client's answer and its closing end the wait
         return;
@@ -350,7 +350,7 @@ void Opponent::stopServer()
     if (finished_)
         return;
     if (driver_.session().ServerBoxChecked())
-        driver_.act(&DuelSession::ServerBoxClicked, false);
+        driver_.openLink(false);
     finishSoon();
 }
 

@@ -68,28 +68,101 @@ void DuelSession::errorBox(Text text)
     push(effect::ErrorBox{std::move(text)});
 }
 
-void DuelSession::operate(DuelEffect operation, Then then, Failed failed)
+void DuelSession::operate(DuelEffect operation, Pending next)
 {
     push(std::move(operation));
-    pending_.push_back({std::move(then), std::move(failed)});
-}
-
-void DuelSession::operate(DuelEffect operation, Then then)
-{
-    operate(std::move(operation), std::move(then), [this](const std::string& error) { errorBox(error); });
+    pending_.push_back(next);
 }
 
 DuelEffects DuelSession::OperationDone(std::string_view error)
 {
     if (pending_.empty())
         return {};
-    const Pending next = std::move(pending_.back());
+    const Pending next = pending_.back();
     pending_.pop_back();
     if (error.empty())
-        next.then();
+        succeeded(next);
     else
-        next.failed(std::string(error));
+        failed(next, std::string(error));
     return take();
+}
+
+void DuelSession::succeeded(Pending done)
+{
+    switch (done.step) {
+    case Step::Told:
+        break;
+    case Step::PositionsSent:
+        push(effect::ReplaceLastLog{VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions... ...OK!")});
+        enable(DuelElement::SendPositions, false);
+        push(effect::EnableCells{DuelSide::Own, false});
+        ownOpen_ = false;
+        break;
+    case Step::ResultSent:
+        enable(DuelElement::Bomb, false);
+        // The host may always start the next game; the client only with the privilege.
+        enable(DuelElement::PlayAgain, role_ == DuelRole::Host || restartPrivilege_);
+        break;
+    case Step::RestartSent:
+        startNewGame();
+        break;
+    case Step::ChatSent:
+        push(effect::ClearField{DuelField::ChatLine});
+        break;
+    case Step::ServerGoodbyeSent:
+        operate(effect::Listen{false}, {Step::Listened, false});
+        break;
+    case Step::Listened:
+        listened(done.on);
+        break;
+    case Step::AddressSet:
+        if (!done.on && link_ == Link::Open)
+            operate(effect::Send{std::string(DisconnectMessage)}, {Step::ClientGoodbyeSent, done.on, done.then});
+        else
+            operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
+        break;
+    case Step::ClientGoodbyeSent:
+        operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
+        break;
+    case Step::Connected:
+        if (done.on && link_ == Link::Closed)
+            link_ = Link::Opening;  // the attempt is under way
+        boxDone(done.then);
+        break;
+    }
+}
+
+void DuelSession::failed(Pending done, const std::string& error)
+{
+    switch (done.step) {
+    case Step::AddressSet:
+        // a refused address is shown and ends the handler
+        errorBox(error);
+        boxDone(done.then);
+        break;
+    case Step::ClientGoodbyeSent:
+    case Step::Connected:
+        // the rest of the client's box runs in a trap that shows no error
+        clientTrap(done.then);
+        break;
+    case Step::Told:
+    case Step::PositionsSent:
+    case Step::ResultSent:
+    case Step::RestartSent:
+    case Step::ChatSent:
+    case Step::ServerGoodbyeSent:
+    case Step::Listened:
+        errorBox(error);  // the transport's own words
+        break;
+    }
+}
+
+void DuelSession::boxDone(AfterBox then)
+{
+    switch (then) {
+    case AfterBox::Nothing: break;
+    case AfterBox::ClosePages: enable(DuelElement::Battlefields, false); break;
+    }
 }
 
 void DuelSession::resetDuel()
@@ -131,7 +204,7 @@ DuelEffects DuelSession::NameChanged(DuelField field, std::string text)
     std::string& changed = field == DuelField::Nick ? nick_ : secondName_;
     const std::string& other = field == DuelField::Nick ? secondName_ : nick_;
     // The gate: starting or connecting, or the chat line once the server listens or the client is connected.
-    const DuelElement gate = linkUp_ ? DuelElement::ChatLine : DuelElement::Active;
+    const DuelElement gate = link_ == Link::Open ? DuelElement::ChatLine : DuelElement::Active;
     if (IsBlankName(text)) {
         changed.clear();
         enable(gate, false);
@@ -144,81 +217,74 @@ DuelEffects DuelSession::NameChanged(DuelField field, std::string text)
     return take();
 }
 
-DuelEffects DuelSession::ServerBoxClicked(bool checked)
+DuelEffects DuelSession::Serve(bool on)
 {
-    box_ = checked;
-    if (role_ == DuelRole::Host)
-        hostBox(checked);
+    if (role_ != DuelRole::Host)
+        return {};
+    box_ = on;
+    // Stopping says goodbye to the clients first.
+    if (!on && link_ == Link::Open)
+        operate(effect::Send{std::string(DisconnectMessage)}, {Step::ServerGoodbyeSent, false});
     else
-        clientBox(checked, [] {});
+        operate(effect::Listen{on}, {Step::Listened, on});
     return take();
 }
 
-void DuelSession::hostBox(bool checked)
+void DuelSession::listened(bool on)
 {
-    const auto listen = [this, checked] {
-        operate(effect::Listen{checked}, [this, checked] {
-            linkUp_ = checked;
-            if (!checked)
-                listed_.clear();  // the clients accepted so far are off the send list
-            log(NoticeLine(checked ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server active") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed")));
-            enable(DuelElement::StartItem, !checked);
-            enable(DuelElement::StopItem, checked);
-            enable(DuelElement::SessionName, !checked);
-            enable(DuelElement::AllowRestart, !checked);
-        });
-    };
-    if (!checked && linkUp_)
-        operate(effect::Send{std::string(DisconnectMessage)}, listen);
-    else
-        listen();
+    link_ = on ? Link::Open : Link::Closed;
+    if (!on)
+        listed_.clear();  // the clients accepted so far are off the send list
+    log(NoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server active") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed")));
+    enable(DuelElement::StartItem, !on);
+    enable(DuelElement::StopItem, on);
+    enable(DuelElement::SessionName, !on);
+    enable(DuelElement::AllowRestart, !on);
 }
 
-void DuelSession::clientBox(bool checked, Then done)
+DuelEffects DuelSession::Join(bool on)
 {
-    // A refused address is shown and ends the handler; the rest runs in a trap that shows no error.
-    const auto trap = [this, done](const std::string&) { clientTrap(done); };
-    const auto connect = [this, checked, done, trap] { operate(effect::Connect{checked}, done, trap); };
-    operate(
-        effect::SetHost{},
-        [this, checked, connect, trap] {
-            if (!checked && linkUp_)
-                operate(effect::Send{std::string(DisconnectMessage)}, connect, trap);
-            else
-                connect();
-        },
-        [this, done](const std::string& error) {
-            errorBox(error);
-            done();
-        });
+    if (role_ != DuelRole::Client)
+        return {};
+    box_ = on;
+    clientBox(on, AfterBox::Nothing);
+    return take();
 }
 
-void DuelSession::clientTrap(Then done)
+void DuelSession::clientBox(bool on, AfterBox then)
+{
+    // The address typed becomes that of the next attempt; then the goodbye, when leaving a
+    // connection, and the attempt or the closing.
+    operate(effect::SetHost{}, {Step::AddressSet, on, then});
+}
+
+void DuelSession::clientTrap(AfterBox then)
 {
     const bool on = box_;
-    if (on == linkUp_) {
+    const bool open = link_ == Link::Open;
+    if (on == open) {
         log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
         enable(DuelElement::StartItem, !on);
         enable(DuelElement::StopItem, on);
-        done();
+        boxDone(then);
         return;
     }
     log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
                             : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not disconnect from server!")));
     // The box follows the connection, and its handler runs once more for that state.
-    box_ = linkUp_;
+    box_ = open;
     push(effect::Check{box_});
-    clientBox(box_, std::move(done));
+    clientBox(box_, then);
 }
 
-DuelEffects DuelSession::AllowboxClicked(bool checked)
+DuelEffects DuelSession::AllowRestarts(bool checked)
 {
     allowBox_ = checked;
     allowClientRestart_ = checked;
     return take();
 }
 
-DuelEffects DuelSession::OwnCellClicked(int cell, bool dragon)
+DuelEffects DuelSession::Place(int cell, bool dragon)
 {
     if (cell < FirstOwnCell || cell >= FirstOwnCell + CellCount || !ownOpen_)
         return {};
@@ -229,21 +295,16 @@ DuelEffects DuelSession::OwnCellClicked(int cell, bool dragon)
     return take();
 }
 
-DuelEffects DuelSession::SendBattlefield()
+DuelEffects DuelSession::SendPositions()
 {
     if (!ReadyToSend(board_) || !ownOpen_)
         return {};
     log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions..."));
-    operate(effect::Send{PositionsOf(board_)}, [this] {
-        push(effect::ReplaceLastLog{VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions... ...OK!")});
-        enable(DuelElement::SendPositions, false);
-        push(effect::EnableCells{DuelSide::Own, false});
-        ownOpen_ = false;
-    });
+    operate(effect::Send{PositionsOf(board_)}, {Step::PositionsSent});
     return take();
 }
 
-DuelEffects DuelSession::EnemyCellClicked(int cell)
+DuelEffects DuelSession::Mark(int cell)
 {
     if (cell < 1 || cell > CellCount || !enemyOpen_)
         return {};
@@ -254,11 +315,11 @@ DuelEffects DuelSession::EnemyCellClicked(int cell)
     return take();
 }
 
-DuelEffects DuelSession::BombIt()
+DuelEffects DuelSession::Bomb()
 {
     push(effect::EnableCells{DuelSide::Enemy, false});
     enemyOpen_ = false;
-    const BombReport report = Bomb(board_);
+    const BombReport report = vexmoor::Bomb(board_);
     for (const auto& [cell, picture] : report.reveal)
         push(effect::Cell{cell, picture});
     setText(DuelText::BombedVictims, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(report.victims)}});
@@ -267,33 +328,23 @@ DuelEffects DuelSession::BombIt()
     ownOutcome_ = report.outcome;
     outcomeKnown();
     log(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick)));
-    operate(effect::Send{OutcomeMessage(report.outcome)}, [this] {
-        enable(DuelElement::Bomb, false);
-        // The host may always start the next game; the client only with the privilege.
-        enable(DuelElement::PlayAgain, role_ == DuelRole::Host || restartPrivilege_);
-    });
+    operate(effect::Send{OutcomeMessage(report.outcome)}, {Step::ResultSent});
     return take();
 }
 
 DuelEffects DuelSession::PlayAgain()
 {
-    newGame(true);
+    operate(effect::Send{std::string(RestartMessage)}, {Step::RestartSent});
     return take();
 }
 
-void DuelSession::newGame(bool send)
+void DuelSession::startNewGame()
 {
-    const auto start = [this] {
-        resetDuel();
-        enable(DuelElement::PlayAgain, false);
-        setText(DuelText::OwnFieldResult, ResultPlaceholder);
-        setText(DuelText::EnemyFieldResult, ResultPlaceholder);
-        log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] New game started!"));
-    };
-    if (send)
-        operate(effect::Send{std::string(RestartMessage)}, start);
-    else
-        start();
+    resetDuel();
+    enable(DuelElement::PlayAgain, false);
+    setText(DuelText::OwnFieldResult, ResultPlaceholder);
+    setText(DuelText::EnemyFieldResult, ResultPlaceholder);
+    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] New game started!"));
 }
 
 void DuelSession::outcomeKnown()
@@ -305,13 +356,13 @@ void DuelSession::outcomeKnown()
     lastDuel_ = {*ownOutcome_, *peerOutcome_};
 }
 
-DuelEffects DuelSession::ChatEntered(std::string_view text)
+DuelEffects DuelSession::Say(std::string_view text)
 {
     if (!chatOpen_)
         return {};
     std::string line = ChatMessage(nick_, text);
     chat(line);
-    operate(effect::Send{std::move(line)}, [this] { push(effect::ClearField{DuelField::ChatLine}); });
+    operate(effect::Send{std::move(line)}, {Step::ChatSent});
     return take();
 }
 
@@ -326,29 +377,33 @@ DuelEffects DuelSession::ClientConnected(std::uint64_t client, std::string_view 
     if (!address.empty())
         log(NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1"), {std::string(address)}}));
     log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client connected! Sending & getting informations..."));
-    operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, [] {});
+    operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, {Step::Told});
     return take();
 }
 
 DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client)
 {
-    switch (TagOf(bytes)) {
-    case MessageTag::Dis: saidGoodbye_.insert(client); break;
-    case MessageTag::Nic: nicks_[client] = ShownName(bytes.size() > 6 ? bytes.substr(6) : std::string_view()); break;
-    case MessageTag::Res:
+    if (std::optional<PeerMessage> message = ParsePeerMessage(bytes, role_))
+        return ClientRead(std::move(*message), client);
+    return {};
+}
+
+DuelEffects DuelSession::ClientRead(PeerMessage message, std::uint64_t client)
+{
+    if (std::holds_alternative<peer::Leave>(message))
+        saidGoodbye_.insert(client);
+    else if (const auto* nick = std::get_if<peer::Nick>(&message))
+        nicks_[client] = ShownName(nick->nick);
+    else if (std::holds_alternative<peer::Restart>(message) && !MayRestart(client)) {
         // A host that denied the privilege does not obey it; an honest client without it never asks.
-        if (!MayRestart(client)) {
-            const auto nick = nicks_.find(client);
-            log(NoticeLine(nick != nicks_.end()
-                               ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from \"%1\": no restart-privilege"),
-                                      {nick->second})
-                               : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from an unnamed client: no restart-privilege"))));
-            return take();
-        }
-        break;
-    default: break;
+        const auto nick = nicks_.find(client);
+        log(NoticeLine(nick != nicks_.end()
+                           ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from \"%1\": no restart-privilege"),
+                                  {nick->second})
+                           : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from an unnamed client: no restart-privilege"))));
+        return take();
     }
-    return Received(bytes);
+    return Received(std::move(message));
 }
 
 bool DuelSession::MayRestart(std::uint64_t client) const
@@ -386,18 +441,18 @@ DuelEffects DuelSession::ConnectionRefused(std::string_view address, Refusal why
 
 DuelEffects DuelSession::ConnectionOpened()
 {
-    linkUp_ = true;
+    link_ = Link::Open;
     enable(DuelElement::ChatLine, true);
     enable(DuelElement::Battlefields, true);
     log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server! Sending & getting informations..."));
-    operate(effect::Send{ClientNickMessage(nick_)}, [] {});
+    operate(effect::Send{ClientNickMessage(nick_)}, {Step::Told});
     return take();
 }
 
 DuelEffects DuelSession::Disconnected()
 {
-    const bool wasConnected = linkUp_;
-    linkUp_ = false;
+    const bool wasConnected = link_ == Link::Open;
+    link_ = Link::Closed;
     if (peerGreeted_)
         peerLeft_ = true;
     log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
@@ -412,13 +467,15 @@ DuelEffects DuelSession::Disconnected()
 
 DuelEffects DuelSession::ConnectFailed()
 {
-    clientTrap([] {});
+    link_ = Link::Closed;
+    clientTrap(AfterBox::Nothing);
     return take();
 }
 
 DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
 {
-    linkUp_ = linkUp;
+    if (!linkUp)
+        link_ = Link::Closed;
     if (role_ == DuelRole::Host && !linkUp)
         listed_.clear();  // a server that stopped on an error has dropped its send list too
     errorBox(std::string(text));  // the transport's own words
@@ -428,7 +485,13 @@ DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
 DuelEffects DuelSession::Received(std::string_view bytes)
 {
     if (std::optional<PeerMessage> message = ParsePeerMessage(bytes, role_))
-        handle(std::move(*message));
+        return Received(std::move(*message));
+    return {};
+}
+
+DuelEffects DuelSession::Received(PeerMessage message)
+{
+    handle(std::move(message));
     return take();
 }
 
@@ -474,7 +537,7 @@ void DuelSession::handle(PeerMessage message)
                    [this](const peer::RefusedPositions& refused) {
                        log(RefusedPositionsLine(refused.head, refused.reason));
                    },
-                   [this](const peer::Restart&) { newGame(false); },
+                   [this](const peer::Restart&) { startNewGame(); },
                    [this](const peer::Leave&) { leaveReceived(); },
                    [this](const peer::Result& result) {
                        // The other side's bombing is due once this side's positions have gone to
@@ -512,20 +575,19 @@ void DuelSession::leaveReceived()
     log(line);
     chat(line);
     enable(DuelElement::ChatLine, false);
-    const auto closePages = [this] { enable(DuelElement::Battlefields, false); };
     if (!box_) {
-        closePages();
+        boxDone(AfterBox::ClosePages);
         return;
     }
     // Clearing the box answers "[dis] Disconnect" and disconnects before the pages close.
     box_ = false;
     push(effect::Check{false});
-    clientBox(false, closePages);
+    clientBox(false, AfterBox::ClosePages);
 }
 
 DuelSession::CloseAnswer DuelSession::CloseRequested() const
 {
-    if (!linkUp_)
+    if (link_ != Link::Open)
         return {true, {}};
     return {false, {effect::InfoBox{role_ == DuelRole::Host ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Can not close while server is active!")
                                                              : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Can not close while client is active!")}}};

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -107,8 +106,12 @@ public:
 
     DuelRole Role() const { return role_; }
     const DuelBoard& Board() const { return board_; }
-    bool Listening() const { return role_ == DuelRole::Host && linkUp_; }
-    bool Connected() const { return role_ == DuelRole::Client && linkUp_; }
+    // The link as this end knows it: the host serves (Open) or not; the client's attempt is under
+    // way (Opening) or its connection is open.
+    enum class Link : std::uint8_t { Closed, Opening, Open };
+    Link LinkState() const { return link_; }
+    bool Listening() const { return role_ == DuelRole::Host && link_ == Link::Open; }
+    bool Connected() const { return role_ == DuelRole::Client && link_ == Link::Open; }
     bool ServerBoxChecked() const { return box_; }
     bool AllowClientRestart() const { return allowClientRestart_; }  // host
     bool RestartPrivilege() const { return restartPrivilege_; }      // client
@@ -145,21 +148,27 @@ public:
     // The player changed the nickname or the second name: the names rule. A blank name (see
     // IsBlankName) shuts the gate and its field is cleared.
     DuelEffects NameChanged(DuelField field, std::string text);
-    // The Active box changed to checked or clear.
-    DuelEffects ServerBoxClicked(bool checked);
-    DuelEffects AllowboxClicked(bool checked);  // host
+    // Host: serve (start listening) or stop serving, which says goodbye to the clients first.
+    DuelEffects Serve(bool on);
+    // Client: join the host at the address typed, or leave, saying goodbye first.
+    DuelEffects Join(bool on);
+    // Host: whether the client may start the next game.
+    DuelEffects AllowRestarts(bool allowed);
 
-    DuelEffects OwnCellClicked(int cell, bool dragon);  // 26..50; right click places a Dragon
-    DuelEffects SendBattlefield();
-    DuelEffects EnemyCellClicked(int cell);  // 1..25
-    DuelEffects BombIt();
+    // Places a Victim, or a Dragon, on an own cell (26..50), or takes it away again.
+    DuelEffects Place(int cell, bool dragon);
+    DuelEffects SendPositions();
+    DuelEffects Mark(int cell);  // an enemy cell, 1..25, marked for bombing or no longer
+    DuelEffects Bomb();
     DuelEffects PlayAgain();
-    DuelEffects ChatEntered(std::string_view text);  // signed with the nickname
+    DuelEffects Say(std::string_view text);  // a chat line, signed with the nickname
 
     // Host transport events. A client is told apart by any number the transport gives it.
     // Greeted with the nickname and session name; the log says where it came from when the
     // address is given.
     DuelEffects ClientConnected(std::uint64_t client, std::string_view address = {});
+    // A message from a client, read once by whoever received it; the bytes are read here.
+    DuelEffects ClientRead(PeerMessage message, std::uint64_t client);
     DuelEffects ClientRead(std::string_view bytes, std::uint64_t client);
     DuelEffects ClientDisconnected(std::uint64_t client, int connectionsLeft);
     // A connection closed at once because too many were open; the address is the caller's.
@@ -174,7 +183,9 @@ public:
     // A transport error reported by an event; linkUp tells whether the server still listens or
     // the client is still connected.
     DuelEffects NetworkError(std::string_view text, bool linkUp);
-    // One arrival of bytes as one message.
+    // A message from the other side (at the host: from no client in particular), read once by
+    // whoever received it; the bytes are one message, read here.
+    DuelEffects Received(PeerMessage message);
     DuelEffects Received(std::string_view bytes);
 
     // The outcome of the operation that ended the last list: empty, or the transport's error text.
@@ -188,8 +199,26 @@ public:
     CloseAnswer CloseRequested() const;
 
 private:
-    using Then = std::function<void()>;
-    using Failed = std::function<void(const std::string&)>;
+    // What comes once the transport operation that ended a list has been carried out.
+    enum class Step : std::uint8_t {
+        Told,               // a greeting or handshake went out
+        PositionsSent,
+        ResultSent,
+        RestartSent,
+        ChatSent,
+        ServerGoodbyeSent,  // host: then it stops listening
+        Listened,           // host: the server started or stopped (on)
+        AddressSet,         // client: the address typed is that of the next attempt
+        ClientGoodbyeSent,  // client: then it closes
+        Connected,          // client: the attempt started, or the connection closed (on)
+    };
+    // What the client's box leaves to do once its handler is through.
+    enum class AfterBox : std::uint8_t { Nothing, ClosePages };
+    struct Pending {
+        Step step;
+        bool on = false;
+        AfterBox then = AfterBox::Nothing;
+    };
 
     DuelEffects take();
     void push(DuelEffect effect);
@@ -198,31 +227,28 @@ private:
     void setText(DuelText element, Text text);
     void enable(DuelElement element, bool enabled);
     void errorBox(Text text);
-    // Asks for a transport operation; then or failed runs with its outcome.
-    void operate(DuelEffect operation, Then then, Failed failed);
-    void operate(DuelEffect operation, Then then);  // a failure shows its error box
+    // Asks for a transport operation; succeeded or failed goes on with its outcome.
+    void operate(DuelEffect operation, Pending next);
+    void succeeded(Pending done);
+    void failed(Pending done, const std::string& error);
 
     void resetDuel();
-    void newGame(bool send);
+    void startNewGame();
     void handle(PeerMessage message);
-    void hostBox(bool checked);
-    void clientBox(bool checked, Then done);
-    void clientTrap(Then done);
+    void listened(bool on);
+    void clientBox(bool on, AfterBox then);
+    void clientTrap(AfterBox then);
+    void boxDone(AfterBox then);
     void leaveReceived();
     void outcomeKnown();
     void greeted();
-
-    struct Pending {
-        Then then;
-        Failed failed;
-    };
 
     const DuelRole role_;
     DuelBoard board_;
     std::string nick_;
     std::string secondName_;
     bool mayStart_ = false;      // the Active box is enabled
-    bool linkUp_ = false;        // host: listening; client: connected
+    Link link_ = Link::Closed;
     bool box_ = false;           // the Active box is checked
     bool allowBox_ = false;      // host: the AllowRestart box is checked
     bool allowClientRestart_ = false;

@@ -119,7 +119,7 @@ void DuelWindow::bindBoard(const Form& form)
     connect(form_.server, &QLineEdit::textChanged, this,
             [this](const QString& text) { driver_.nameChanged(DuelField::SecondName, text); });
     connect(form_.serverbox, &QCheckBox::toggled, this,
-            [this](bool checked) { driver_.act(&DuelSession::ServerBoxClicked, checked); });
+            [this](bool checked) { driver_.openLink(checked); });
     connect(form_.start, &QAction::triggered, this, [this] {
         if (driver_.session().MayStart())
             form_.serverbox->setChecked(true);
@@ -207,19 +207,16 @@ bool DuelWindow::mayClose()
 
 void DuelWindow::carryOut(const DuelEffect& effect)
 {
-    Ui::DuelPages& pages = form_.PageControl1->Form();
     std::visit(Overloaded{
                    [this](const effect::Log& e) { AddLogLine(q(e.text)); },
                    [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(q(e.text)); },
                    [this](const effect::Chat& e) { AddChatLine(q(e.text)); },
-                   [this, &pages](const effect::SetText& e) {
-                       QLabel* labels[] = {pages.vLeft,   pages.dLeft,   pages.Label3, pages.Label4,
-                                           pages.Label10, pages.Label11, pages.Label12};
+                   [this](const effect::SetText& e) {
                        const QString shown = q(e.text);
                        if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(shown);
                        else
-                           labels[static_cast<int>(e.element)]->setText(shown);
+                           labelOf(e.element)->setText(shown);
                        // the outcome of a bombing, this player's or the enemy's, is read out
                        const bool outcome = e.element == DuelText::OwnFieldResult || e.element == DuelText::EnemyFieldResult;
                        if (outcome && e.text != ResultPlaceholder)
@@ -263,9 +260,29 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    [this](const effect::InfoBox& e) {
                        dialogs_.Inform(q(e.text));
                    },
-                   [](const auto&) {},  // the driver carries out the operations on the transport
+                   // the driver carries out the operations on the transport
+                   [](const effect::Send&) {},
+                   [](const effect::Listen&) {},
+                   [](const effect::SetHost&) {},
+                   [](const effect::Connect&) {},
                },
                effect);
+}
+
+QLabel* DuelWindow::labelOf(DuelText text) const
+{
+    Ui::DuelPages& pages = form_.PageControl1->Form();
+    switch (text) {
+    case DuelText::VictimsLeft: return pages.vLeft;
+    case DuelText::DragonsLeft: return pages.dLeft;
+    case DuelText::BombedVictims: return pages.Label3;
+    case DuelText::BombedDragons: return pages.Label4;
+    case DuelText::FieldsLeft: return pages.Label10;
+    case DuelText::OwnFieldResult: return pages.Label11;
+    case DuelText::EnemyFieldResult: return pages.Label12;
+    case DuelText::PlayAgainCaption: break;  // a button's caption, not a label
+    }
+    return nullptr;
 }
 
 QWidget* DuelWindow::widgetOf(DuelElement element) const
@@ -347,7 +364,7 @@ void DuelWindow::AddChatLine(const QString& text)
 
 void DuelWindow::HandleMessage(const std::string& message)
 {
-    driver_.act(&DuelSession::Received, message);
+    driver_.act(static_cast<DuelEffects (DuelSession::*)(std::string_view)>(&DuelSession::Received), message);
 }
 
 void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
@@ -356,7 +373,7 @@ void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
         return;
     CellImage* image = ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)];
     const Picture before = image->picture();
-    driver_.act(&DuelSession::OwnCellClicked, cell, button == Qt::RightButton);
+    driver_.act(&DuelSession::Place, cell, button == Qt::RightButton);
     // what was placed or taken away is said aloud: a changed name alone goes unsaid
     if (image->picture() != before)
         announcer_->Announce(image->accessibleText());
@@ -366,7 +383,7 @@ void DuelWindow::senditClick()
 {
     const QWidget* focus = QApplication::focusWidget();
     const bool fromKeyboard = focus && form_.PageControl1->isAncestorOf(focus);
-    driver_.act(&DuelSession::SendBattlefield);
+    driver_.act(&DuelSession::SendPositions);
     // The own field is closed now; the keyboard player goes on from the tabs (Right arrow or
     // Ctrl+Tab shows the enemy battlefield).
     if (fromKeyboard)
@@ -375,12 +392,12 @@ void DuelWindow::senditClick()
 
 void DuelWindow::EnemyCellClick(int cell)
 {
-    driver_.act(&DuelSession::EnemyCellClicked, cell);
+    driver_.act(&DuelSession::Mark, cell);
 }
 
 void DuelWindow::BombItClick()
 {
-    driver_.act(&DuelSession::BombIt);
+    driver_.act(&DuelSession::Bomb);
 }
 
 void DuelWindow::RestartButClick()
@@ -390,7 +407,7 @@ void DuelWindow::RestartButClick()
 
 void DuelWindow::sendtextEnter()
 {
-    driver_.act(&DuelSession::ChatEntered, ToCp1252(form_.sendtext->text()));
+    driver_.act(&DuelSession::Say, ToCp1252(form_.sendtext->text()));
 }
 
 void DuelWindow::SaveLogToFile()

@@ -121,6 +121,7 @@ private:
     void carryOut(const DuelEffect& effect);
     // Appends lines to the log in one step: the list is trimmed and scrolled once, not per line.
     void addLogLines(QStringList lines);
+    QLabel* labelOf(DuelText text) const;
     QWidget* widgetOf(DuelElement element) const;
     QAction* actionOf(DuelElement element) const;
     QLineEdit* fieldOf(DuelField field) const;

@@ -33,7 +33,7 @@ void Tvexmoor_host::Build()
     bindBoard(form);
     RestrictToStorableName(ui->servername);
     connect(ui->allowbox, &QCheckBox::toggled, this,
-            [this](bool checked) { driver_.act(&DuelSession::AllowboxClicked, checked); });
+            [this](bool checked) { driver_.act(&DuelSession::AllowRestarts, checked); });
 
     driver_.act(&DuelSession::Start);
     connect(&driver_, &DuelDriver::localAddress, ui->ip, &QLabel::setText);

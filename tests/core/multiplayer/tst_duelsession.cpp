@@ -130,9 +130,9 @@ DuelEffects input(DuelSession& session, const QString& command)
     if (verb == "gone")
         return session.ClientDisconnected(words[1].toULongLong(), words[2].toInt());
     if (verb == "box")
-        return session.ServerBoxClicked(words[1] == "on");
+        return session.Role() == DuelRole::Host ? session.Serve(words[1] == "on") : session.Join(words[1] == "on");
     if (verb == "allow")
-        return session.AllowboxClicked(words[1] == "on");
+        return session.AllowRestarts(words[1] == "on");
     if (verb == "names") {
         // the other name as the row says, then the change
         const bool nick = words[1] == "nick";
@@ -142,18 +142,18 @@ DuelEffects input(DuelSession& session, const QString& command)
                                    words[2] == "blank," ? " \t " : "Typed");
     }
     if (verb == "own")
-        return session.OwnCellClicked(words[1].toInt(), words[2] == "R");
+        return session.Place(words[1].toInt(), words[2] == "R");
     if (verb == "enemy")
-        return session.EnemyCellClicked(words[1].toInt());
+        return session.Mark(words[1].toInt());
     if (verb == "sendit")
-        return session.SendBattlefield();
+        return session.SendPositions();
     if (verb == "bomb")
-        return session.BombIt();
+        return session.Bomb();
     if (verb == "again")
         return session.PlayAgain();
     if (verb == "chat") {
         session.SetNames("Me", session.SecondName());
-        return session.ChatEntered(rest());
+        return session.Say(rest());
     }
     if (command.startsWith("client connected")) {
         session.SetNames("Hosty", "  Game  ");
