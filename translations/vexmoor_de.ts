@@ -1267,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::InfoText</name>
+    <message>
+        <source>… The rest of this file is not shown.</source>
+        <translation>… Der Rest dieser Datei wird nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>

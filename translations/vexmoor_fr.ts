@@ -1267,6 +1267,13 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::InfoText</name>
+    <message>
+        <source>… The rest of this file is not shown.</source>
+        <translation>… La suite de ce fichier n&apos;est pas affichée.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
