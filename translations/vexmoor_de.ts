@@ -1417,6 +1417,10 @@
         <source>restore defaults?</source>
         <translation>Standardwerte wiederherstellen?</translation>
     </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Ein Name in „%1“ kann nicht verwendet werden und bleibt leer: %2. Bitte gib in den Einstellungen einen anderen ein.</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TSpeicherMenu</name>

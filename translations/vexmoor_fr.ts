@@ -1417,6 +1417,10 @@
         <source>restore defaults?</source>
         <translation>rétablir les valeurs par défaut ?</translation>
     </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TSpeicherMenu</name>
