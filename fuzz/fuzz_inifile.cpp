@@ -12,6 +12,10 @@ using namespace vexmoor;
 
 namespace {
 const std::string IniPath = "/game/setup.ini";
+// A real setup.ini has some 150 bytes, and all the store's ways show in a few lines: a longer
+// input (say 64 KB of line feeds) only slows a run twentyfold. tools/fuzz.sh gives the same
+// -max_len; the size limit itself is the store's unit tests'.
+constexpr std::size_t MaxInput = 4096;
 
 // A name that passes the rule for names and that the store keeps exactly (no blanks around it).
 std::string nameFrom(const std::string& bytes)
@@ -25,6 +29,8 @@ std::string nameFrom(const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size > MaxInput)
+        return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     MemoryStorage storage;
     storage.files[IniPath] = bytes;
@@ -38,17 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TIniFile again(storage, IniPath);
         FUZZ_CHECK(again.Lines() == lines);
     }
-
-    // a store never writes what the next one could not read: a file whose lines, each ended by
-    // CR LF, would pass the limit stays as it was, and the promises below are for the others
-    std::size_t normalised = 0;
-    {
-        const TIniFile ini(storage, IniPath);
-        for (const std::string& line : ini.Lines())
-            normalised += line.size() + 2;
-    }
-    if (normalised + 1024 > IniFileLimit)
-        return 0;
 
     Settings settings(storage, IniPath);
     settings.Read();

@@ -32,12 +32,7 @@ write("inifile", "edited.ini",
       b"[Multiplayer]\r\nName=Zo\xeb\r\nServer=127.0.0.1\r\n")
 write("inifile", "odd.ini",
       b"; comment\n[einstellungen]\nname=A\n[Einstellungen\nName\n=x\n[Multiplayer]]\r[Einstellungen]\nFade=ja\x00junk")
-# settings and line feeds: each line feed would gain a CR when the store writes, past the size a
-# store reads, after the settings and inside them
-write("inifile", "linefeeds-after.ini",
-      b"[Einstellungen]\nName=Bob\nSplash=nein\n[Multiplayer]\nName=Al\nServer=S\n" + b"\n" * (600 * 1024))
-write("inifile", "linefeeds-inside.ini",
-      b"[Einstellungen]\nName=Bob\n" + b"\n" * (600 * 1024) + b"[Multiplayer]\nName=Al\nServer=S\n")
+# (the target takes inputs of at most 4 KB: a file past the store's size limit is the unit tests')
 
 # slot and statistics files
 write("datafiles", "Slot1.save", golden("Slot1.save"))

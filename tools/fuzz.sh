@@ -19,13 +19,22 @@ vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
+# The longest input each target is given. setup.ini's structure shows in a few lines: longer inputs
+# (64 KB of line feeds) only slow the inifile run twentyfold, and its target ignores them.
+max_len_of() {
+    case $1 in
+        inifile) echo 4096 ;;
+        *) echo 65536 ;;
+    esac
+}
+
 run_one() {
     local target=$1
     local work=build/fuzz/work/$target findings=build/fuzz/findings/$target
     mkdir -p "$work" "$findings"
     local log=build/fuzz/$target.log
     ASAN_OPTIONS=detect_leaks=0 build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$findings/" -max_len=65536 "$work" "fuzz/corpus/$target" >"$log" 2>&1 || true
+        -artifact_prefix="$findings/" -max_len="$(max_len_of "$target")" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || true
     local runs cov found
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     cov=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -o 'cov: [0-9]*' || echo 'cov: ?')

@@ -1239,6 +1239,22 @@
         <source>Your settings will not be saved.</source>
         <translation>Deine Einstellungen werden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. It is not a file; nothing was loaded.</source>
+        <translation>Konnte nicht aus der Datei „%1“ laden. Das ist keine Datei; nichts wurde geladen.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! It is not a file and could not be kept under another name. %2</source>
+        <translation>Konnte „%1“ nicht laden! Das ist keine Datei, und sie konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! It is not a file; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Konnte „%1“ nicht laden! Das ist keine Datei; sie wurde als „%2“ aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1264,6 +1280,13 @@
     <message>
         <source>%1, session %2, at %3</source>
         <translation>%1, Sitzung %2, unter %3</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::InfoText</name>
+    <message>
+        <source>… The rest of this file is not shown.</source>
+        <translation>… Der Rest dieser Datei wird nicht angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1432,10 @@
     <message>
         <source>restore defaults?</source>
         <translation>Standardwerte wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Ein Name in „%1“ kann nicht verwendet werden und bleibt leer: %2. Bitte gib in den Einstellungen einen anderen ein.</translation>
     </message>
 </context>
 <context>

@@ -1239,6 +1239,22 @@
         <source>Your settings will not be saved.</source>
         <translation>Tes réglages ne seront pas enregistrés.</translation>
     </message>
+    <message>
+        <source>Could not load from file &quot;%1&quot;. It is not a file; nothing was loaded.</source>
+        <translation>Impossible de charger le fichier «&#xa0;%1&#xa0;». Ce n&apos;est pas un fichier&#x202f;; rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! It is not a file and could not be kept under another name. %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#x202f;! Ce n&apos;est pas un fichier et il n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;! It is not a file; it was kept as &quot;%2&quot;. %3</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#x202f;! Ce n&apos;est pas un fichier&#x202f;; il a été gardé sous «&#xa0;%2&#xa0;». %3</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1264,6 +1280,13 @@
     <message>
         <source>%1, session %2, at %3</source>
         <translation>%1, session %2, à %3</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::InfoText</name>
+    <message>
+        <source>… The rest of this file is not shown.</source>
+        <translation>… La suite de ce fichier n&apos;est pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1432,10 @@
     <message>
         <source>restore defaults?</source>
         <translation>rétablir les valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@ DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count
         result.status = DataFileStatus::Unreadable;
         return result;
     }
+    if (file.status == ReadStatus::NotAFile) {
+        result.status = DataFileStatus::NotAFile;
+        return result;
+    }
     result.status = DataFileStatus::Damaged;
     if (file.status != ReadStatus::Ok)
         return result;

@@ -16,7 +16,8 @@ inline constexpr std::size_t DataFileLimit = 256 * 1024;
 enum class DataFileStatus {
     Read,
     Missing,
-    Damaged,    // not one of ours: too large, cut short, not a file at all
+    Damaged,    // not one of ours: too large, cut short
+    NotAFile,   // a folder, a pipe or a device in the file's place: never opened
     Unreadable, // a file that the player may not read (or the disk failed to give)
 };
 
@@ -25,8 +26,9 @@ struct DataFileValues {
     std::vector<std::string> values; // the N stored texts when read
 };
 
-// Reads the N values of the scrambled line file at path. A file that is not a file, is larger
-// than DataFileLimit or does not hold the values is Damaged; one that cannot be read is Unreadable.
+// Reads the N values of the scrambled line file at path. A file that is larger than DataFileLimit
+// or does not hold the values is Damaged; a folder, a pipe or a device under its name is NotAFile;
+// a file that cannot be read is Unreadable.
 DataFileValues ReadDataFile(Storage& storage, const std::string& path, int count, int decoys);
 // Writes values as a scrambled line file, replacing any file at path only when the whole new file is down.
 WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::vector<std::string>& values,

@@ -92,6 +92,11 @@ SlotLoad LoadSlot(Storage& storage, const std::string& exeDir, int n, GameState&
                       {SlotFileName(n)}});
         return load;
     }
+    if (slot.status == DataFileStatus::NotAFile) {
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load from file \"%1\". It is not a file; nothing was loaded."),
+                      {SlotFileName(n)}});
+        return load;
+    }
     if (slot.status == DataFileStatus::Unreadable) {
         prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load from file \"%1\". The file cannot be read; nothing was loaded."),
                       {SlotFileName(n)}});

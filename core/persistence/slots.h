@@ -37,7 +37,7 @@ struct SlotFile {
 };
 
 // Reads slot n; Damaged when the file exists but does not hold five values of their widths,
-// Unreadable when the player may not read it.
+// NotAFile when a folder, a pipe or a device has its name, Unreadable when the player may not read it.
 SlotFile ReadSlotFile(Storage& storage, const std::string& exeDir, int n);
 
 // Writes the game into slot n, asking before it replaces a filled slot. playerName is the

@@ -34,11 +34,15 @@ bool LoadStatistic(Storage& storage, const std::string& exeDir, StatRecord& reco
         prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! Starting new statistic."), {std::string(StatisticFileName)}});
         return false;
     case DataFileStatus::Damaged:
+    case DataFileStatus::NotAFile:
     case DataFileStatus::Unreadable:
         break;
     }
     // kept beside under another name, so that the statistic saved at the close cannot replace it
-    KeepAsideAndTell(storage, path, file.status == DataFileStatus::Unreadable, prompts,
+    const Unusable why = file.status == DataFileStatus::Unreadable ? Unusable::Unreadable
+                         : file.status == DataFileStatus::NotAFile ? Unusable::NotAFile
+                                                                   : Unusable::Damaged;
+    KeepAsideAndTell(storage, path, why, prompts,
                      VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting new statistic."), VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting new statistic."));
     return false;
 }

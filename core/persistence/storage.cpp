@@ -40,20 +40,30 @@ std::string KeepFileAside(Storage& storage, const std::string& path, const std::
     return {};
 }
 
-void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
+void KeepAsideAndTell(Storage& storage, const std::string& path, Unusable why, const Prompts& prompts,
                       const char* goingOn, const char* notKept)
 {
-    const std::string kept = KeepFileAside(storage, path, unreadable ? ".unreadable" : ".damaged");
-    if (kept.empty())
-        prompts.Tell({unreadable ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read and could not be "
+    const std::string kept = KeepFileAside(storage, path, why == Unusable::Unreadable ? ".unreadable" : ".damaged");
+    if (kept.empty()) {
+        const char* text =
+            why == Unusable::Unreadable
+                ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read and could not be "
                                                           "kept under another name. %2")
-                                 : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged and could not be kept "
-                                                          "under another name. %2"),
-                      {FileNameOf(path), Text(notKept)}});
-    else
-        prompts.Tell({unreadable ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read; it was kept as \"%2\". %3")
-                                 : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged; it was kept as \"%2\". %3"),
-                      {FileNameOf(path), FileNameOf(kept), Text(goingOn)}});
+            : why == Unusable::NotAFile
+                ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! It is not a file and could not be kept "
+                                                          "under another name. %2")
+                : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged and could not be kept "
+                                                          "under another name. %2");
+        prompts.Tell({text, {FileNameOf(path), Text(notKept)}});
+        return;
+    }
+    const char* text =
+        why == Unusable::Unreadable
+            ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file cannot be read; it was kept as \"%2\". %3")
+        : why == Unusable::NotAFile
+            ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! It is not a file; it was kept as \"%2\". %3")
+            : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not load \"%1\"! The file is damaged; it was kept as \"%2\". %3");
+    prompts.Tell({text, {FileNameOf(path), FileNameOf(kept), Text(goingOn)}});
 }
 
 std::string FileNameOf(const std::string& path)

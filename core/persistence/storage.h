@@ -62,11 +62,18 @@ bool IsUnfinishedWriteOf(const std::string& name, const std::string& file);
 // it could not be renamed.
 std::string KeepFileAside(Storage& storage, const std::string& path, const std::string& suffix);
 
-// Keeps a file that could not be read aside (".unreadable" when the player may not read it,
-// ".damaged" otherwise) and tells the player: "Could not load "<name>"! <why>; it was kept as
+// Why a file that is there cannot be used.
+enum class Unusable {
+    Damaged,    // not one of ours
+    NotAFile,   // a folder, a pipe or a device
+    Unreadable, // the player may not read it
+};
+
+// Keeps a file that could not be used aside (".unreadable" when the player may not read it,
+// ".damaged" otherwise, a folder, pipe or device too, as they always were) and tells the player: "Could not load "<name>"! <why>; it was kept as
 // "<kept name>". <goingOn>", or, when it could not be renamed, "... <why> and could not be kept
 // under another name. <notKept>". goingOn and notKept are marked texts.
-void KeepAsideAndTell(Storage& storage, const std::string& path, bool unreadable, const Prompts& prompts,
+void KeepAsideAndTell(Storage& storage, const std::string& path, Unusable why, const Prompts& prompts,
                       const char* goingOn, const char* notKept);
 
 // The last part of a path: the name a message shows.

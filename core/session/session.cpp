@@ -157,6 +157,9 @@ SlotOverview Session::ReadSlotOverview(int n) const
         // saving may replace it, loading says why it cannot, deleting removes it
         overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Damaged savegame");
         break;
+    case DataFileStatus::NotAFile:
+        overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Not a file");
+        break;
     case DataFileStatus::Unreadable:
         overview.Mode = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Unreadable savegame");
         break;

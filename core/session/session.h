@@ -23,7 +23,7 @@ struct SlotOverview {
     DataFileStatus status = DataFileStatus::Missing;
     std::string PlayerName;  // Windows-1252 bytes, when read
     std::string Money, DeadVictims, DeadDragons;
-    Text Mode;               // "No data present", the game type, "Damaged savegame" or "Unreadable savegame"
+    Text Mode;               // "No data present", the game type, "Damaged savegame", "Not a file" or "Unreadable savegame"
 };
 
 // How this start brings the main window into view, as read from setup.ini.

@@ -84,7 +84,10 @@ void Settings::KeepUnreadableAside(const Prompts& prompts)
     const ReadStatus status = storage_.Read(iniPath_, IniFileLimit).status;
     if (status == ReadStatus::Ok || status == ReadStatus::Missing)
         return;
-    KeepAsideAndTell(storage_, iniPath_, status == ReadStatus::Unreadable, prompts,
+    const Unusable why = status == ReadStatus::Unreadable ? Unusable::Unreadable
+                         : status == ReadStatus::NotAFile ? Unusable::NotAFile
+                                                          : Unusable::Damaged;
+    KeepAsideAndTell(storage_, iniPath_, why, prompts,
                      VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting with the default settings."),
                      VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Your settings will not be saved."));
 }

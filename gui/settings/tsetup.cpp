@@ -81,6 +81,15 @@ void TSetup::FormCreate()
     const SettingsValues values = session_.settings().Read();
     session_.setNames({ToCp1252(NameFromSettings(values.PlayerName)), ToCp1252(NameFromSettings(values.MultiplayerName)),
                        ToCp1252(NameFromSettings(values.ServerName))});
+    // a name the rule refuses goes blank; the player learns it now, not from a savegame made as ""
+    for (const std::string* name : {&values.PlayerName, &values.MultiplayerName, &values.ServerName}) {
+        if (!FitsName(QString::fromStdString(*name))) {
+            dialogs_.Inform(tr("A name in \"%1\" cannot be used and is left blank: %2. Please enter another one in the "
+                               "settings.")
+                                .arg(QStringLiteral("setup.ini"), QCoreApplication::translate("vexmoor::Core", NameRuleText)));
+            break;
+        }
+    }
     read_.splash = IsOn(values.Splash);
     read_.fade = IsOn(values.Fade);
 }

@@ -148,7 +148,7 @@ void FileFailuresTest::fileGoneOrUnreadable_data()
         << QStringList{"Could not load from file \"Slot1.save\". The file cannot be read; nothing was loaded."} << "";
     QTest::newRow("load slot, not a file")
         << "load slot" << "not a file"
-        << QStringList{"Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded."} << "";
+        << QStringList{"Could not load from file \"Slot1.save\". It is not a file; nothing was loaded."} << "";
     QTest::newRow("delete slot, vanished")
         << "delete slot" << "vanished"
         << QStringList{"Delete savegame in Slot1?",
@@ -168,7 +168,7 @@ void FileFailuresTest::fileGoneOrUnreadable_data()
         << ".unreadable";
     QTest::newRow("load statistic, not a file")
         << "load statistic" << "not a file"
-        << QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
+        << QStringList{"Could not load \"Vexmoor.stat\"! It is not a file; it was kept as "
                        "\"Vexmoor.stat.damaged\". Starting new statistic."}
         << ".damaged";
     // the store alone tells nothing (the start does, and keeps the file aside) and writes nothing back

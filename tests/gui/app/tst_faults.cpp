@@ -134,13 +134,14 @@ void TestFaults::slotThatIsNotASlot_data()
     QTest::addColumn<bool>("replaced");      // a file took its place
 
     const QString damaged = "Could not load from file \"Slot1.save\". The file is damaged; nothing was loaded.";
+    const QString notAFile = "Could not load from file \"Slot1.save\". It is not a file; nothing was loaded.";
     const QStringList refused{"Savegame already exists. Overwrite?", "Could not save game to \"Slot1.save\"!"};
-    QTest::newRow("folder") << "folder" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("folder") << "folder" << "Not a file" << notAFile << refused << false;
     QTest::newRow("line feeds") << "line feeds" << "Damaged savegame" << damaged
                                 << QStringList{"Savegame already exists. Overwrite?"} << true;
-    QTest::newRow("pipe") << "pipe" << "Damaged savegame" << damaged << refused << false;
-    QTest::newRow("link to a device") << "link to a device" << "Damaged savegame" << damaged << refused << false;
-    QTest::newRow("device") << "device" << "Damaged savegame" << damaged << refused << false;
+    QTest::newRow("pipe") << "pipe" << "Not a file" << notAFile << refused << false;
+    QTest::newRow("link to a device") << "link to a device" << "Not a file" << notAFile << refused << false;
+    QTest::newRow("device") << "device" << "Not a file" << notAFile << refused << false;
     QTest::newRow("not readable for the player")
         << "unreadable" << "Unreadable savegame"
         << "Could not load from file \"Slot1.save\". The file cannot be read; nothing was loaded." << refused << false;
@@ -184,11 +185,14 @@ void TestFaults::statisticThatIsNotAStatistic_data()
     QTest::addColumn<QString>("message");
     const QString damaged = "Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
                             "\"Vexmoor.stat.damaged\". Starting new statistic.";
-    QTest::newRow("folder") << "folder" << damaged;
+    const QString notAFile = "Could not load \"Vexmoor.stat\"! It is not a file; it was kept as "
+                             "\"Vexmoor.stat.damaged\". Starting new statistic.";
+    QTest::newRow("folder") << "folder" << notAFile;
     QTest::newRow("line feeds") << "line feeds" << damaged;
     QTest::newRow("oversized") << "oversized" << damaged;
-    QTest::newRow("pipe") << "pipe" << damaged;
-    QTest::newRow("link to a device") << "link to a device" << damaged;
+    QTest::newRow("pipe") << "pipe" << notAFile;
+    QTest::newRow("link to a device") << "link to a device" << notAFile;
+    QTest::newRow("device") << "device" << notAFile;
     QTest::newRow("not readable for the player")
         << "unreadable"
         << "Could not load \"Vexmoor.stat\"! The file cannot be read; it was kept as \"Vexmoor.stat.unreadable\". "
@@ -258,10 +262,13 @@ void TestFaults::settingsThatCannotBeRead_data()
     QTest::addColumn<QString>("player");  // the name the start shows
     const QString damaged = "Could not load \"setup.ini\"! The file is damaged; it was kept as "
                             "\"setup.ini.damaged\". Starting with the default settings.";
+    const QString notAFile = "Could not load \"setup.ini\"! It is not a file; it was kept as "
+                             "\"setup.ini.damaged\". Starting with the default settings.";
     // kept aside: a first start's defaults take its place
-    QTest::newRow("folder") << "folder" << damaged << "Mr. Victim";
-    QTest::newRow("pipe") << "pipe" << damaged << "Mr. Victim";
-    QTest::newRow("link to a device") << "link to a device" << damaged << "Mr. Victim";
+    QTest::newRow("folder") << "folder" << notAFile << "Mr. Victim";
+    QTest::newRow("pipe") << "pipe" << notAFile << "Mr. Victim";
+    QTest::newRow("link to a device") << "link to a device" << notAFile << "Mr. Victim";
+    QTest::newRow("device") << "device" << notAFile << "Mr. Victim";
     QTest::newRow("oversized") << "oversized" << damaged << "Mr. Victim";
     QTest::newRow("not readable for the player")
         << "unreadable"

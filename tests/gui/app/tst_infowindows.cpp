@@ -93,7 +93,8 @@ void TestInfoWindows::textFileOrFallback_data()
 {
     // "current folder", "both folders" (the current folder comes first), "program's folder" (found
     // there when the current folder has none), "oversized" or "pipe" (in the current folder, none
-    // beside the program)
+    // beside the program); "one long line" (a megabyte of it), "empty lines" (a million) or "at the
+    // bounds" (a line of 4000 characters and 10000 lines in all) in the current folder
     QTest::addColumn<QString>("files");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
@@ -115,6 +116,15 @@ void TestInfoWindows::textFileOrFallback_data()
     // a named pipe is never opened: the window does not wait for a writer
     QTest::newRow("license a named pipe") << "pipe" << "Disclaimer" << licenseMissing;
     QTest::newRow("help a named pipe") << "pipe" << "Help" << helpMissing;
+    // what is laid out is bounded: a longer line is cut with a mark, the lines after the
+    // 10000th are left out with a last line that says so
+    QTest::newRow("license one long line") << "one long line" << "Disclaimer" << QString(4000, u'x') + " …";
+    QTest::newRow("help one long line") << "one long line" << "Help" << QString(4000, u'x') + " …";
+    QTest::newRow("license empty lines") << "empty lines" << "Disclaimer"
+                                         << QString(10000, u'\n') + "… The rest of this file is not shown.";
+    QTest::newRow("help empty lines") << "empty lines" << "Help"
+                                      << QString(10000, u'\n') + "… The rest of this file is not shown.";
+    QTest::newRow("help at the bounds") << "at the bounds" << "Help" << QString(4000, u'y') + QString(9999, u'\n');
 }
 
 void TestInfoWindows::textFileOrFallback()
@@ -144,6 +154,14 @@ void TestInfoWindows::textFileOrFallback()
             QFile::remove(QLatin1String(name));
             QCOMPARE(::mkfifo(name, 0600), 0);
         }
+    } else if (files == QLatin1String("one long line")) {
+        writeText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, 'x'));
+        writeText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, 'x'));
+    } else if (files == QLatin1String("empty lines")) {
+        writeText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, '\n'));
+        writeText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, '\n'));
+    } else if (files == QLatin1String("at the bounds")) {
+        writeText(QStringLiteral("help.txt"), QByteArray(4000, 'y') + QByteArray(10000, '\n'));
     }
     t.Create();
     const bool present = files != QLatin1String("oversized") && files != QLatin1String("pipe");

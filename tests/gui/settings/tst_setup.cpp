@@ -64,21 +64,30 @@ void TestSetup::creationReadsTheFile_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("splash");
     QTest::addColumn<bool>("fade");
+    QTest::addColumn<QStringList>("told"); // at the start
 
     QTest::newRow("quiet") << QByteArray(TestProgram::QuietIni)
-                           << QStringList{"Tester", "Remote Tester", "Test server"} << false << false;
+                           << QStringList{"Tester", "Remote Tester", "Test server"} << false << false << QStringList{};
     QTest::newRow("only exact ja checks")
         << QByteArray("[Einstellungen]\r\nName=Ann\r\nSplash=Ja\r\nFade=ja\r\nDisclaimer=nein\r\n")
-        << QStringList{"Ann", "0", "0"} << false << true;
-    QTest::newRow("empty file") << QByteArray("") << QStringList{"0", "0", "0"} << false << false;
-    // a name the rule for names refuses is taken as a blank one: it never reaches the wire
+        << QStringList{"Ann", "0", "0"} << false << true << QStringList{};
+    QTest::newRow("empty file") << QByteArray("") << QStringList{"0", "0", "0"} << false << false << QStringList{};
+    // a name the rule for names refuses is taken as a blank one, said once: it never reaches the
+    // wire or a savegame unnoticed
+    const QStringList blanked{"A name in \"setup.ini\" cannot be used and is left blank: a name has at most 31 "
+                              "characters, all of Windows-1252, none a control character and none \"ÿ\". Please "
+                              "enter another one in the settings."};
     QTest::newRow("names that break the rule")
         << QByteArray("[Einstellungen]\r\nName=Ann\x1b]0;x\x07\r\nSplash=ja\r\n[Multiplayer]\r\nName=") +
                QByteArray(40, 'N') + QByteArray("\r\nServer=J\xc3\xbfrgen's\r\n")
-        << QStringList{"", "", ""} << true << false;
+        << QStringList{"", "", ""} << true << false << blanked;
+    QTest::newRow("a server name that breaks the rule")
+        << QByteArray("[Einstellungen]\r\nName=Ann\r\n[Multiplayer]\r\nName=Bob\r\nServer=\xce\xa9mega\r\n")
+        << QStringList{"Ann", "Bob", ""} << false << false << blanked;
     QTest::newRow("names the rule allows") << QByteArray("[Multiplayer]\r\nName=Jos\xc3\xa9 \xe2\x82\xac\r\nServer=") +
                                                   QByteArray(31, 'S')
-                                           << QStringList{"0", "José €", QString(31, 'S')} << false << false;
+                                           << QStringList{"0", "José €", QString(31, 'S')} << false << false
+                                           << QStringList{};
 }
 
 void TestSetup::creationReadsTheFile()
@@ -87,8 +96,11 @@ void TestSetup::creationReadsTheFile()
     QFETCH(QStringList, names);
     QFETCH(bool, splash);
     QFETCH(bool, fade);
+    QFETCH(QStringList, told);
 
     TestProgram t(ini.constData());
+    // after the statistic's (this program has none yet)
+    QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."} + told);
     QCOMPARE(field(t, "Spielername")->text(), names[0]);
     QCOMPARE(field(t, "Multiname")->text(), names[1]);
     QCOMPARE(field(t, "Servername")->text(), names[2]);
