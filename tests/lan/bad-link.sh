@@ -24,9 +24,8 @@ if [ "${VEXMOOR_BADLINK_INSIDE:-}" != 1 ]; then
     VEXMOOR_BADLINK_INSIDE=1 exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
 fi
 
-declare -A machine address4 address6
+declare -A machine address4
 address4=([a]=192.0.2.1 [b]=192.0.2.2)  # documentation addresses: they never leave the pair
-address6=([a]=2001:db8::1 [b]=2001:db8::2)
 for m in a b; do
     unshare --net sh -c 'ip link set lo up && exec sleep infinity' >/dev/null 2>&1 &
     machine[$m]=$!
@@ -40,7 +39,6 @@ nsenter --target "${machine[a]}" --net ip link add veth-a type veth peer name ve
 for m in a b; do
     on=(nsenter --target "${machine[$m]}" --net)
     "${on[@]}" ip addr add "${address4[$m]}/24" dev "veth-$m"
-    "${on[@]}" ip -6 addr add "${address6[$m]}/64" dev "veth-$m" nodad
     "${on[@]}" ip link set "veth-$m" up
     # what leaves each end: 15 of 100 packets lost, 5 of 100 sent twice (this kernel has no netem)
     "${on[@]}" nft -f - <<RULES
