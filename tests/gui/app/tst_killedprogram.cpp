@@ -107,8 +107,7 @@ public:
 
 class Player {
 public:
-    Player(Shell& shell, Session& session, QString folder)
-        : shell_(shell), session_(session), folder_(std::move(folder)) {}
+    Player(Shell& shell, QString folder) : shell_(shell), folder_(std::move(folder)) {}
 
     // One step of what: "save" (over slot 1, then into slot 2), "statistic", "settings".
     void Step(const QString& what, int round)
@@ -141,6 +140,7 @@ public:
             QTimer::singleShot(0, [this, what] { Loop(what); });
             return;
         }
+        logSeen_ = probe::logOf(&shell_.vexmoor_host).size();
         shell_.Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
         waitForOpponent(0);
     }
@@ -154,26 +154,32 @@ private:
         shell_.Haupt.BombItClick();
     }
 
+    // Once the duel is on (both have hidden their Victims), the player stops the server and
+    // closes the window.
     void waitForOpponent(int tries)
     {
         Tvexmoor_host& host = shell_.vexmoor_host;
-        if (!probe::logOf(&host).filter(QStringLiteral("Positions received")).isEmpty()) {
+        if (!probe::logOf(&host).mid(logSeen_).filter(QStringLiteral("Positions received")).isEmpty()) {
             probe::edit(&host, "servername")->setText(QStringLiteral("Den %1").arg(round_));
             say(QStringLiteral("writing"));
+            probe::box(&host, "serverbox")->setChecked(false);
             host.close();
             say(QStringLiteral("done ") + fingerprints(folder_));
-            QTimer::singleShot(0, [this] { Loop(QStringLiteral("duel")); });
+            if (host.isVisible())
+                say(QStringLiteral("box: the host window stayed open"));
+            else
+                QTimer::singleShot(0, [this] { Loop(QStringLiteral("duel")); });
         } else if (tries > 1000) {
-            say(QStringLiteral("box: the computer opponent did not join"));
+            say(QStringLiteral("box: the computer opponent did not join: ") + probe::logOf(&host).mid(logSeen_).join(QStringLiteral(" / ")));
         } else {
             QTimer::singleShot(10, [this, tries] { waitForOpponent(tries + 1); });
         }
     }
 
     Shell& shell_;
-    Session& session_;
     QString folder_;
     int round_ = 0;
+    qsizetype logSeen_ = 0;  // the host window's log lines before this duel
 };
 
 int play(int argc, char** argv)
@@ -192,9 +198,10 @@ int play(int argc, char** argv)
             lazy->EnsureBuilt();
     }
     SessionTestAccess::random(session).Seed(7);  // the same bombing, and so the same files, each time
-    Player player(shell, session, folder);
+    Player player(shell, folder);
     say(QStringLiteral("ready ") + fingerprints(folder));
     if (qEnvironmentVariableIsSet("VEXMOOR_PLAYER_LOOP")) {
+        shell.Haupt.show();  // as the program shows it: closing the host window does not end the program
         QTimer::singleShot(0, [&player, what] { player.Loop(what); });
         return app.exec();
     }
@@ -215,6 +222,7 @@ struct PlayerLog {
     bool ready = false;
     std::map<QString, QString> known;  // the files as last reported whole
     bool writing = false;              // a step began after that report
+    int steps = 0;                     // the steps done
     QString lastDone;
 
     void Take(const QByteArray& bytes)
@@ -230,6 +238,7 @@ struct PlayerLog {
                 writing = true;
             } else if (line.startsWith(QLatin1String("done"))) {
                 writing = false;
+                ++steps;
                 known = parseFingerprints(line.mid(4));
                 lastDone = line.mid(5);
             }
@@ -324,7 +333,7 @@ void checkKilled(const QString& folder, const std::map<QString, QString>& old, b
         bool unfinished = false;
         for (const QString& data : DataFiles)
             unfinished = unfinished || IsUnfinishedWriteOf(name.toStdString(), data.toStdString());
-        QVERIFY2(unfinished, qPrintable(QStringLiteral("%1: %2 was left").arg(where, name)));
+        QVERIFY2(unfinished, qPrintable(QStringLiteral("%1: %2 was left, and a start does not take it for an unfinished write").arg(where, name)));
     }
 
     QtStorage storage;
@@ -490,7 +499,7 @@ void TestKilledProgram::killedAtRandomMoments()
     // the same folder throughout, as a player who starts the game again after each kill
     const QStringList steps{"save", "statistic", "settings", "duel"};
     std::map<QString, QString> known = parseFingerprints(fingerprints(folder.path()));
-    int duringWrite = 0;
+    int duringWrite = 0, duelsClosed = 0;
     for (int round = 0; round < 24; ++round) {
         const QString what = steps[round % steps.size()];
         const QString where = QStringLiteral("round %1 (%2)").arg(round).arg(what);
@@ -499,20 +508,23 @@ void TestKilledProgram::killedAtRandomMoments()
         QVERIFY2(run.log.boxesAtStart.isEmpty(), qPrintable(where + QStringLiteral(": ") + run.log.boxesAtStart.join(" | ")));
         QVERIFY2(run.log.known == known, qPrintable(where + QStringLiteral(": the start changed a file")));
         // a duel takes seconds to come to its close; a write, milliseconds
-        const int millis = static_cast<int>(random.bounded(what == QLatin1String("duel") ? 4000u : 300u));
+        const int millis = static_cast<int>(random.bounded(what == QLatin1String("duel") ? 2500u : 300u));
         QTest::qWait(millis);
         run.readLines();
         run.Kill();
         QCOMPARE(run.process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(run.log.boxes.filter(QStringLiteral("Could not")), QStringList());
         QCOMPARE(run.log.boxes.filter(QStringLiteral("computer opponent")), QStringList());
+        QCOMPARE(run.log.boxes.filter(QStringLiteral("host window")), QStringList());
         checkKilled(folder.path(), run.log.known, run.log.writing, {}, where);
         if (QTest::currentTestFailed())
             return;
         duringWrite += run.log.writing;
+        if (what == QLatin1String("duel"))
+            duelsClosed += run.log.steps;
         known = parseFingerprints(fingerprints(folder.path()));
     }
-    qInfo("%d of 24 kills came while a step was writing", duringWrite);
+    qInfo("%d of 24 kills came while a step was writing; %d duels came to their close", duringWrite, duelsClosed);
 }
 
 int main(int argc, char** argv)
