@@ -4,7 +4,8 @@
 # machine delays, splits and bunches the byte stream it forwards. Every duel must finish.
 # Usage: bad-link.sh OPPONENT_PROGRAM [--no-relay] [--duels N] [--seed S]
 #   --no-relay: the client joins the host directly, over the lossy link alone
-# Exits 77 (a skip for CTest) where namespaces cannot be made: that needs root, as .ci/run has.
+# Exits 77 (a skip for CTest) where namespaces cannot be made (that needs root, as .ci/run has) or
+# the kernel has no nftables.
 set -euo pipefail
 
 skip() {
@@ -20,12 +21,15 @@ if [ "${VEXMOOR_BADLINK_INSIDE:-}" != 1 ]; then
     done
     unshare --pid --fork --mount --net true 2>/dev/null ||
         skip "this machine allows no new namespaces (as in a container without CAP_SYS_ADMIN)"
+    unshare --net nft add table ip probe 2>/dev/null ||
+        skip "this kernel has no nftables to lose and double packets with"
     # everything started below ends with this PID namespace
     VEXMOOR_BADLINK_INSIDE=1 exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
 fi
 
-declare -A machine address4
+declare -A machine address4 peer
 address4=([a]=192.0.2.1 [b]=192.0.2.2)  # documentation addresses: they never leave the pair
+peer=([a]=b [b]=a)
 for m in a b; do
     unshare --net sh -c 'ip link set lo up && exec sleep infinity' >/dev/null 2>&1 &
     machine[$m]=$!
@@ -45,7 +49,7 @@ for m in a b; do
 table ip badlink {
     chain out {
         type filter hook output priority 0; policy accept;
-        oifname "veth-$m" numgen random mod 100 < 5 counter dup to ${address4[$( [ "$m" = a ] && echo b || echo a )]} device "veth-$m"
+        oifname "veth-$m" numgen random mod 100 < 5 counter dup to ${address4[${peer[$m]}]} device "veth-$m"
         oifname "veth-$m" numgen random mod 100 < 15 counter drop
     }
 }
