@@ -24,9 +24,11 @@ vexmoor_install_missing() {
 VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev libavahi-client-dev
                         fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # the validators of the desktop entry and the metainfo; the local-network duel's two machines
-# (network namespaces with a D-Bus and an avahi-daemon of their own each, avahi-browse to look)
+# (network namespaces with a D-Bus and an avahi-daemon of their own each, avahi-browse to look);
+# strace to kill the program at each step of a write; nftables and python3 for the duel over a bad
+# link (packets lost and sent twice, and a relay that splits and bunches the stream)
 VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream iproute2 util-linux dbus-daemon avahi-daemon avahi-utils
-                       libavahi-client3)
+                       libavahi-client3 strace nftables python3)
 # packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
 VEXMOOR_PACKAGE_PACKAGES=(dpkg-dev file)
 
