@@ -106,6 +106,11 @@ void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
         std::optional<PeerMessage> message = ParsePeerMessage(bytes, session_.Role());
         if (!message)
             continue;
+        // the other side's chat lines begin with the nickname it greeted with
+        if (const auto* nick = std::get_if<peer::Nick>(&*message))
+            signStream(from, nick->nick);
+        else if (const auto* handshake = std::get_if<Handshake>(&*message))
+            signStream(from, handshake->peerNick);
         if (server_) {
             const bool goodbye = std::holds_alternative<peer::Leave>(*message);
             // A stopped server takes nothing more but the goodbye of those it let go.
@@ -120,6 +125,12 @@ void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
         emit arrived();
         apply(server_ ? session_.ClientRead(std::move(*message), from) : session_.Received(std::move(*message)));
     }
+}
+
+void DuelDriver::signStream(quintptr from, const std::string& nick)
+{
+    if (const auto found = streams_.find(from); found != streams_.end())
+        found->second.reader.SetPeerNick(nick);
 }
 
 void DuelDriver::openLink(bool on)

@@ -76,6 +76,7 @@ private:
     void receive(quintptr from, const std::string& bytes);
     void endStream(quintptr from);
     void deliver(quintptr from, std::vector<std::string> messages);
+    void signStream(quintptr from, const std::string& nick);
 
     // What has arrived on one connection and is not yet a whole message.
     struct Stream {

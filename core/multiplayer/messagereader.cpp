@@ -60,6 +60,11 @@ std::vector<std::string> MessageReader::Feed(std::string_view bytes)
     return out;
 }
 
+void MessageReader::SetPeerNick(std::string_view nick)
+{
+    sign_ = nick.empty() ? std::string() : std::string(nick) + "> ";
+}
+
 std::vector<std::string> MessageReader::Flush()
 {
     std::vector<std::string> out;
@@ -77,6 +82,7 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
         out.emplace_back(held_, start, end - start);
         start = end;
         searched_ = 0;
+        signSearched_ = 0;
     };
     while (start < held_.size()) {
         const std::string_view rest = std::string_view(held_).substr(start);
@@ -89,10 +95,14 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
             begun_ = true;
             break;  // the rest of it is on its way
         }
-        // A free message: it ends where a message of fixed form begins.
+        // A free message: it ends where a message of fixed form, or the other side's next chat
+        // line, begins.
         std::size_t end = std::string::npos;
         bool undecided = false;
         std::size_t from = std::max<std::size_t>(searched_, 1);
+        const auto chatLineAt = [this, rest](std::size_t at) {
+            return !sign_.empty() && rest.substr(at, sign_.size()) == sign_;
+        };
         for (std::size_t at = rest.find('[', from); at != std::string_view::npos; at = rest.find('[', at + 1)) {
             const Found inner = formAt(rest.substr(at));
             if (inner.match == Match::Partial) {
@@ -107,18 +117,31 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
                 continue;
             if (rest.substr(at, inner.length) == RestartText) {
                 // "[res]" ends the message only when another message, or nothing, follows at once
-                const std::string_view after = rest.substr(at + inner.length);
+                const std::size_t next = at + inner.length;
+                const std::string_view after = rest.substr(next);
                 if (after.empty() && !final) {
                     undecided = true;
                     from = at;
                     break;
                 }
-                if (!after.empty() && formAt(after).match == Match::None && after.substr(0, 5) != "[nic]")
+                if (!after.empty() && formAt(after).match == Match::None && after.substr(0, 5) != "[nic]" &&
+                    !chatLineAt(next))
                     continue;
             }
-            end = start + at;
+            end = at;
             break;
         }
+        if (!sign_.empty()) {
+            // the other side's next chat line, when it comes before
+            const std::size_t limit = end == std::string::npos ? (undecided ? from : rest.size()) : end;
+            const std::size_t chat = rest.find(sign_, std::max<std::size_t>(signSearched_, 1));
+            if (chat != std::string_view::npos && chat < limit) {
+                end = chat;
+                undecided = false;
+            }
+        }
+        if (end != std::string::npos)
+            end += start;
         if (end != std::string::npos) {
             emit(end);
             continue;
@@ -129,11 +152,13 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
         }
         // wait for more or for a quiet moment; the search goes on from where it stopped
         searched_ = undecided ? from : rest.size();
+        signSearched_ = rest.size() - std::min(rest.size() - 1, sign_.size());
         break;
     }
     held_.erase(0, start);
     if (held_.empty()) {
         searched_ = 0;
+        signSearched_ = 0;
         begun_ = false;
     }
 }

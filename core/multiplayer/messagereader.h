@@ -7,15 +7,17 @@
 //   "[702] Draw") or of fixed length ("[pos] " and twenty digits) ends where its form ends. The
 //   start of one is held until the rest has come (for a few seconds at most).
 // - Anything else (a greeting, a handshake, a chat line, a malformed message) runs up to the next
-//   message of fixed form that follows it, or, when none does, to the end of what has arrived once
-//   nothing more has come for a moment (Flush). "[res]" inside such a message only ends it when
-//   another message or the end of the stream follows at once, so a chat line that merely mentions
-//   "[res]" stays whole.
+//   message of fixed form that follows it, or the next chat line of the other side (which begins
+//   with its nickname and "> "), or, when none does, to the end of what has arrived once nothing
+//   more has come for a moment (Flush). "[res]" inside such a message only ends it when another
+//   message or the end of the stream follows at once, so a chat line that merely mentions "[res]"
+//   stays whole.
 //
-// What cannot be told apart: two free messages glued together (two chat lines, a handshake and a
-// chat line) stay one, and a chat line that contains the whole text of a message of fixed form
-// ("... [700] You lost") is cut there. A peer that sends one message per pause, as every version
-// of the game does, is read exactly as before.
+// What cannot be told apart: a handshake and a chat line glued together stay one, as do two chat
+// lines of a player who changed his nickname since his greeting; a chat line that contains the
+// whole text of a message of fixed form ("... [700] You lost"), or its sender's "<nick>> ", is cut
+// there. A peer that sends one message per pause, as every version of the game does, is read
+// exactly as before.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +43,9 @@ public:
     bool Holding() const { return !held_.empty(); }
     // How long to wait, from the last arrival, before what is held is taken as it stands (Flush).
     int Patience() const { return begun_ ? CompletionTime : QuietTime; }
+    // The other side's nickname, once it has said it: its chat lines begin with "<nick>> ", so
+    // that two chat lines glued together are told apart.
+    void SetPeerNick(std::string_view nick);
     // Nothing more has come: what is held are the messages it holds, as they stand.
     std::vector<std::string> Flush();
 
@@ -52,6 +57,8 @@ private:
     std::size_t searched_ = 0;
     // What is held ends in the beginning of a message of fixed form.
     bool begun_ = false;
+    std::string sign_;  // "<nick>> ", how the other side's chat lines begin
+    std::size_t signSearched_ = 0;
 };
 
 } // namespace vexmoor

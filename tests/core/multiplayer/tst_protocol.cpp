@@ -81,8 +81,8 @@ void tst_protocol::dispatchesOnTheFirstFiveCharacters()
 
 void tst_protocol::readsMessagesOutOfTheStream_data()
 {
-    // arrivals: what each read brings, "|" between two reads and "~" where nothing more comes for
-    // a moment; messages: what the receiver takes, "|" between two.
+    // arrivals: what each read brings from "Bob", "|" between two reads and "~" where nothing more
+    // comes for a moment; messages: what the receiver takes, "|" between two.
     QTest::addColumn<QString>("arrivals");
     QTest::addColumn<QString>("messages");
     QTest::newRow("one message per arrival, as every version sends")
@@ -107,7 +107,10 @@ void tst_protocol::readsMessagesOutOfTheStream_data()
         << "Bob> go[res][702] Draw" << "Bob> go|[res]|[702] Draw";
     QTest::newRow("a chat line that mentions a restart stays whole")
         << "Bob> type [res] to play again~" << "Bob> type [res] to play again";
-    QTest::newRow("two chat lines glued stay one") << "Bob> a|Bob> b~" << "Bob> aBob> b";
+    QTest::newRow("two chat lines glued") << "Bob> a|Bob> b~" << "Bob> a|Bob> b";
+    QTest::newRow("a chat line, a restart and a chat line glued")
+        << "Bob> a draw.[res]Bob> again~" << "Bob> a draw.|[res]|Bob> again";
+    QTest::newRow("chat lines under a new nickname glued stay one") << "Robert> a|Robert> b~" << "Robert> aRobert> b";
     QTest::newRow("a begun result that never ends is what it is") << "[70~" << "[70";
     QTest::newRow("short positions are read whole and refused later") << "[pos] 2627~" << "[pos] 2627";
     QTest::newRow("positions with a digit too many are read whole")
@@ -121,6 +124,7 @@ void tst_protocol::readsMessagesOutOfTheStream()
     QFETCH(QString, arrivals);
     QFETCH(QString, messages);
     MessageReader reader;
+    reader.SetPeerNick("Bob");  // as it greeted
     QStringList taken;
     const auto add = [&taken](const std::vector<std::string>& out) {
         for (const std::string& message : out)
