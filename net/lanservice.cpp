@@ -231,9 +231,19 @@ void LanService::publish()
                                                      static_cast<size_t>(record.size() - equals - 1));
     }
     // every interface and both address families: the host listens on all of them
-    int error = avahi_->entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
-                                                       serviceName_.constData(), ServiceType, nullptr, nullptr,
-                                                       offer_->port, txt);
+    const auto add = [&] {
+        return avahi_->entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                                      serviceName_.constData(), ServiceType, nullptr, nullptr,
+                                                      offer_->port, txt);
+    };
+    int error = add();
+    // Another program of this machine announces a game of this name (the daemon says so at once,
+    // where a game elsewhere shows as a collision later): the next name Avahi suggests, as then.
+    for (int renames = 0; error == AVAHI_ERR_COLLISION && renames < MaxLocalRenames; ++renames) {
+        avahi_->entry_group_reset(group_);
+        takeAlternativeName();
+        error = add();
+    }
     avahi_->string_list_free(txt);
     if (error == AVAHI_OK)
         error = avahi_->entry_group_commit(group_);
@@ -241,6 +251,13 @@ void LanService::publish()
         qCInfo(lan, "The game cannot be announced: %s", avahi_->strerror(error));
         avahi_->entry_group_reset(group_);
     }
+}
+
+void LanService::takeAlternativeName()
+{
+    char* other = avahi_->alternative_service_name(serviceName_.constData());
+    serviceName_ = QByteArray(other);
+    avahi_->free(other);
 }
 
 void LanService::unpublish()
@@ -257,9 +274,7 @@ void LanService::groupChanged(int state)
         break;
     case AVAHI_ENTRY_GROUP_COLLISION: {
         // Another game on the network has this name: the next one Avahi suggests ("Name #2").
-        char* other = avahi_->alternative_service_name(serviceName_.constData());
-        serviceName_ = QByteArray(other);
-        avahi_->free(other);
+        takeAlternativeName();
         avahi_->entry_group_reset(group_);
         if (offer_)
             publish();

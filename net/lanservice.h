@@ -38,6 +38,9 @@ public:
     // browsing starts anew and the daemon reports again what it knows, the passed-over included.
     static constexpr int MaxKnown = GameList::MaxGames + GameList::MaxWaiting;
 
+    // Games of this machine with the same name: the announcement tries this many other names.
+    static constexpr int MaxLocalRenames = 32;
+
     // The service name an announcement of this session name asks for: the session name, cut to
     // the 63 bytes DNS-SD allows, never inside a character.
     static QByteArray ServiceName(const QString& session);
@@ -86,6 +89,7 @@ private:
     void dropObjects();
     void publish();
     void unpublish();
+    void takeAlternativeName();
     void groupChanged(int state);
     void startBrowsing();
     void stopBrowsing();

@@ -101,6 +101,17 @@ void tst_landuel::hostPlays()
     box(host, "allowbox")->setChecked(true);
     host->show();
 
+    // Another program of this machine announces a game of the first duel's names (its records
+    // differ from the host's by one more TXT record): the host's announcement takes the next
+    // name, and the host is told.
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QStringLiteral("avahi-publish"), {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"),
+                                                  QStringLiteral("9999"), QStringLiteral("nick=") + HostNick,
+                                                  QStringLiteral("session=") + Sessions[0], QStringLiteral("by=avahi-publish")});
+    QByteArray otherSaid;
+    QVERIFY2(await([&] { return (otherSaid += other.readAll()).contains("Established"); }), otherSaid.constData());
+
     // One duel for each of the client's addresses, under a session name of its own, the two sides
     // taking turns: the host's positions, the client's, the host's bombing, the client's, the
     // host's "gg", the client's "Play again"; then the host closes its server.
@@ -109,9 +120,11 @@ void tst_landuel::hostPlays()
         edit(host, "servername")->setText(session);
         box(host, "serverbox")->setChecked(true);  // on every address, port 9999
         QVERIFY(host->server().Listen());
-        QVERIFY(await([&] {
-            return logOf(host).contains(QStringLiteral("[» Announced on the local network as \"%1\"").arg(session));
-        }));
+        const QString announced =
+            duel == 1 ? QStringLiteral("[» Another game on the local network has this name: announced as \"%1 #2\"")
+                      : QStringLiteral("[» Announced on the local network as \"%1\"");
+        QVERIFY2(await([&] { return logOf(host).contains(announced.arg(session)); }),
+                 qPrintable(logOf(host).join(QLatin1Char('\n'))));
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Connected with \"Clienty\"!")) == duel; }));
         QVERIFY(logOf(host).contains(QStringLiteral("[» Connection from ") + clients[duel - 1]));
         place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
@@ -126,6 +139,8 @@ void tst_landuel::hostPlays()
         box(host, "serverbox")->setChecked(false);
         QVERIFY(!host->discovery().announcing());
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
+        other.kill();  // the other game of these names goes too
+        other.waitForFinished();
     }
     QVERIFY(program.dialogs.messages.isEmpty());
 }
@@ -152,9 +167,16 @@ void tst_landuel::clientFindsTheHostAndDuels()
     host.setProcessEnvironment(environment);
     host.start(peer, {QCoreApplication::applicationFilePath(), QStringLiteral("hostPlays")});
 
-    // The host's game turns up once for each address family.
-    QVERIFY(await([&] { return list->rowCount() == 2; }));
-    QCOMPARE(games->emptyText(), QStringLiteral("2 games found on the local network"));
+    // The host's game turns up once for each address family, and so does another game of the
+    // same names on the host's machine.
+    const auto rows = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown << list->index(row, 0).data().toString();
+        return shown.join(QLatin1Char('\n'));
+    };
+    QVERIFY2(await([&] { return list->rowCount() == 4; }), qPrintable(rows()));
+    QCOMPARE(games->emptyText(), QStringLiteral("4 games found on the local network"));
     // What the system's own tool sees on this machine: the same game with its names.
     QProcess browse;
     browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),
@@ -169,16 +191,22 @@ void tst_landuel::clientFindsTheHostAndDuels()
         // the game as the host announces it for this duel, at the address of this duel's family
         const QString& address = hostAddresses[duel - 1];
         const QString& session = Sessions[duel - 1];
+        // the first duel's game is told from the other of its names, at the same address, by the
+        // name the host was told it is announced under
+        const QString distinct = duel == 1 ? session + QStringLiteral(" #2") : QString();
         QModelIndex game;
         QVERIFY(await([&] {
             for (int row = 0; row < list->rowCount(); ++row) {
                 game = list->index(row, 0);
-                if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session)
+                if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session &&
+                    game.data(GameList::DistinctionRole).toString() == distinct)
                     return true;
             }
             return false;
         }));
         QCOMPARE(game.data(GameList::NickRole).toString(), HostNick);
+        if (!distinct.isEmpty())
+            QVERIFY(game.data(Qt::AccessibleTextRole).toString().contains(distinct));
         QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::NoModifier, games->visualRect(game).center());
         QCOMPARE(edit(client, "adresse")->text(), address);  // nothing typed
 
