@@ -58,7 +58,7 @@ struct LanCallbacks {
         static_cast<LanService*>(service)->groupChanged(state);
     }
     static void browser(AvahiServiceBrowser*, AvahiIfIndex interface, AvahiProtocol protocol, AvahiBrowserEvent event,
-                        const char* name, const char*, const char* domain, AvahiLookupResultFlags flags, void* service)
+                        const char* name, const char*, const char* domain, AvahiLookupResultFlags, void* service)
     {
         auto* self = static_cast<LanService*>(service);
         if (event == AVAHI_BROWSER_FAILURE)
@@ -68,7 +68,7 @@ struct LanCallbacks {
             return;  // ALL_FOR_NOW and CACHE_EXHAUSTED tell of no game
         const GameList::Sighting where{interface, protocol, QString::fromUtf8(name), QString::fromUtf8(domain)};
         if (event == AVAHI_BROWSER_NEW)
-            self->itemNew(where, name, domain, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0);
+            self->itemNew(where, name, domain);
         else
             self->itemRemoved(where);
     }
@@ -79,6 +79,8 @@ struct LanCallbacks {
         GameList::Announcement what;
         const bool ok = event == AVAHI_RESOLVER_FOUND && address;
         if (ok)
+            // Local: the records came from this machine's own daemon, which another machine
+            // cannot make them look like.
             what = {recordsOf(txt), addressOf(*address, interface), port, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0};
         static_cast<LanService*>(service)->resolved(resolver, ok, what);
     }
@@ -336,7 +338,7 @@ void LanService::browseAnew()
         avahi_->service_browser_free(old);
 }
 
-void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* domain, bool local)
+void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* domain)
 {
     const auto same = [&where](const Known& k) {
         return k.where.interface == where.interface && k.where.protocol == where.protocol &&
@@ -348,7 +350,7 @@ void LanService::itemNew(const GameList::Sighting& where, const char* name, cons
         passedOver_ = true;  // a flood: this one is passed over until it ebbs
         return;
     }
-    known_.push_back({where, QByteArray(name), QByteArray(domain), local});
+    known_.push_back({where, QByteArray(name), QByteArray(domain)});
     resolveWaiting();
 }
 
@@ -389,7 +391,7 @@ void LanService::itemRemoved(const GameList::Sighting& where)
     resolveWaiting();
 }
 
-void LanService::resolved(AvahiServiceResolver* resolver, bool ok, GameList::Announcement what)
+void LanService::resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what)
 {
     const auto known = std::find_if(known_.begin(), known_.end(), [resolver](const Known& k) { return k.resolver == resolver; });
     if (known == known_.end())
@@ -399,9 +401,7 @@ void LanService::resolved(AvahiServiceResolver* resolver, bool ok, GameList::Ann
     --resolving_;
     // one answer is enough: a game that changes announces itself anew
     avahi_->service_resolver_free(resolver);
-    // The daemon's own records, both the announcement the browser found and what it resolved to:
-    // another machine can make neither look like this one's.
-    what.local = what.local && known->local;
+
     if (ok)
         emit found(known->where, what);
     resolveWaiting();

@@ -78,7 +78,6 @@ private:
         GameList::Sighting where;
         QByteArray name;
         QByteArray domain;
-        bool local;  // the daemon's own announcement, by the browser's word
         AvahiServiceResolver* resolver = nullptr;
         bool done = false;
     };
@@ -93,10 +92,10 @@ private:
     void groupChanged(int state);
     void startBrowsing();
     void stopBrowsing();
-    void itemNew(const GameList::Sighting& where, const char* name, const char* domain, bool local);
+    void itemNew(const GameList::Sighting& where, const char* name, const char* domain);
     void itemRemoved(const GameList::Sighting& where);
     void resolveWaiting();
-    void resolved(AvahiServiceResolver* resolver, bool ok, GameList::Announcement what);
+    void resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what);
     void browseAnew();
     void setState(LanState state);
 

@@ -1,5 +1,7 @@
 // Two games on two machines of one local network find each other and duel without a typed
-// address, once over IPv6 and once over IPv4. run-in-namespaces.sh makes the two machines (network
+// address, once over IPv6 and once over IPv4; on the way, a game of the same names on the host's
+// machine is told apart, and a game that leads from there to a loopback address is never listed
+// while one of the client's own machine is. run-in-namespaces.sh makes the two machines (network
 // namespaces joined by a veth pair, each with its own D-Bus and avahi-daemon) and runs this
 // program on the client's machine, and the client's test starts this same program on the host's,
 // where hostPlays runs the host window. Without those namespaces both tests are skipped.
@@ -71,6 +73,28 @@ bool await(const std::function<bool()>& condition)
     return condition();
 }
 
+// Starts avahi-publish with these arguments, on the host's machine through the peer command when
+// one is given, and waits until what it announces is up.
+bool publish(QProcess& process, const QString& peer, const QStringList& arguments)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (peer.isEmpty())
+        process.start(QStringLiteral("avahi-publish"), arguments);
+    else
+        process.start(peer, QStringList{QStringLiteral("avahi-publish")} + arguments);
+    QByteArray said;
+    const bool up = await([&] { return (said += process.readAll()).contains("Established"); });
+    if (!up)
+        qWarning("avahi-publish %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), said.constData());
+    return up;
+}
+
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
 // Marks five of the other side's cells and bombs them.
 void bomb(QWidget* window)
 {
@@ -105,12 +129,9 @@ void tst_landuel::hostPlays()
     // differ from the host's by one more TXT record): the host's announcement takes the next
     // name, and the host is told.
     QProcess other;
-    other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(QStringLiteral("avahi-publish"), {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"),
-                                                  QStringLiteral("9999"), QStringLiteral("nick=") + HostNick,
-                                                  QStringLiteral("session=") + Sessions[0], QStringLiteral("by=avahi-publish")});
-    QByteArray otherSaid;
-    QVERIFY2(await([&] { return (otherSaid += other.readAll()).contains("Established"); }), otherSaid.constData());
+    QVERIFY(publish(other, {}, {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"),
+                                QStringLiteral("nick=") + HostNick, QStringLiteral("session=") + Sessions[0],
+                                QStringLiteral("by=avahi-publish")}));
 
     // One duel for each of the client's addresses, under a session name of its own, the two sides
     // taking turns: the host's positions, the client's, the host's bombing, the client's, the
@@ -139,8 +160,7 @@ void tst_landuel::hostPlays()
         box(host, "serverbox")->setChecked(false);
         QVERIFY(!host->discovery().announcing());
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
-        other.kill();  // the other game of these names goes too
-        other.waitForFinished();
+        stop(other);  // the other game of these names goes too
     }
     QVERIFY(program.dialogs.messages.isEmpty());
 }
@@ -160,6 +180,26 @@ void tst_landuel::clientFindsTheHostAndDuels()
     auto* games = get<GameListView>(client, QStringLiteral("games"));
     QAbstractItemModel* list = games->model();
 
+    // Games at a loopback address: one announced by the host's machine is never listed (it would
+    // point the player at a program of this machine), one of this machine's own is.
+    QStringList listed;  // the nickname of every row that came
+    QObject::connect(list, &QAbstractItemModel::rowsInserted, list, [&](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            listed << list->index(row, 0).data(GameList::NickRole).toString();
+    });
+    const QString loopback = QStringLiteral("127.0.0.1");
+    QProcess lureThere, luringGame, loopHere, ownGame;
+    QVERIFY(publish(lureThere, peer, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+                                      QStringLiteral("lure.local"), loopback}));
+    QVERIFY(publish(luringGame, peer, {QStringLiteral("--service"), QStringLiteral("--host=lure.local"), QStringLiteral("Free gold"),
+                                       QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Mallory"),
+                                       QStringLiteral("session=Free gold")}));
+    QVERIFY(publish(loopHere, {}, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+                                   QStringLiteral("loop-b.local"), loopback}));
+    QVERIFY(publish(ownGame, {}, {QStringLiteral("--service"), QStringLiteral("--host=loop-b.local"), QStringLiteral("On this machine"),
+                                  QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Local"),
+                                  QStringLiteral("session=On this machine")}));
+
     QProcess host;
     host.setProcessChannelMode(QProcess::ForwardedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -168,15 +208,15 @@ void tst_landuel::clientFindsTheHostAndDuels()
     host.start(peer, {QCoreApplication::applicationFilePath(), QStringLiteral("hostPlays")});
 
     // The host's game turns up once for each address family, and so does another game of the
-    // same names on the host's machine.
+    // same names on the host's machine; this machine's own game on loopback once.
     const auto rows = [list] {
         QStringList shown;
         for (int row = 0; row < list->rowCount(); ++row)
             shown << list->index(row, 0).data().toString();
         return shown.join(QLatin1Char('\n'));
     };
-    QVERIFY2(await([&] { return list->rowCount() == 4; }), qPrintable(rows()));
-    QCOMPARE(games->emptyText(), QStringLiteral("4 games found on the local network"));
+    QVERIFY2(await([&] { return list->rowCount() == 5; }), qPrintable(rows()));
+    QCOMPARE(games->emptyText(), QStringLiteral("5 games found on the local network"));
     // What the system's own tool sees on this machine: the same game with its names.
     QProcess browse;
     browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),
@@ -228,10 +268,17 @@ void tst_landuel::clientFindsTheHostAndDuels()
         QVERIFY(games->isEnabled());
     }
 
-    // The host's server is closed for good: its game leaves the list.
+    // The host's server is closed for good: its game leaves the list. The game that led from
+    // there to a loopback address never came; this machine's own stays until it goes.
     QVERIFY(await([&] { return host.state() == QProcess::NotRunning; }));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(await([&] { return list->rowCount() == 1; }), qPrintable(rows()));
+    QCOMPARE(list->index(0, 0).data(GameList::AddressRole).toString(), loopback);
+    QVERIFY(listed.contains(QStringLiteral("Local")));
+    QVERIFY(!listed.contains(QStringLiteral("Mallory")));
+    for (QProcess* publisher : {&lureThere, &luringGame, &loopHere, &ownGame})
+        stop(*publisher);
     QVERIFY(await([&] { return list->rowCount() == 0; }));
     QVERIFY(program.dialogs.messages.isEmpty());
 }
