@@ -1,7 +1,8 @@
 // Two games on two machines of one local network find each other and duel without a typed
-// address, once over IPv6 and once over IPv4; on the way, a game of the same names on the host's
-// machine is told apart, and a game that leads from there to a loopback address is never listed
-// while one of the client's own machine is. run-in-namespaces.sh makes the two machines (network
+// address, once over IPv6 and once over IPv4; on the way, the host's game is found once a flood
+// that filled the list has left, a game of the same names on the host's machine is told apart,
+// and a game that leads from there to a loopback address is never listed while one of the
+// client's own machine is. run-in-namespaces.sh makes the two machines (network
 // namespaces joined by a veth pair, each with its own D-Bus and avahi-daemon) and runs this
 // program on the client's machine, and the client's test starts this same program on the host's,
 // where hostPlays runs the host window. Without those namespaces both tests are skipped.
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace vexmoor;
 using namespace vexmoor::probe;
@@ -180,6 +183,20 @@ void tst_landuel::clientFindsTheHostAndDuels()
     auto* games = get<GameListView>(client, QStringLiteral("games"));
     QAbstractItemModel* list = games->model();
 
+    // 32 games of the host's machine fill the list (a row for each address family); what comes
+    // meanwhile waits, and comes in as they leave.
+    GameList& found = client->discovery().games();
+    std::vector<std::unique_ptr<QProcess>> flood;
+    for (int i = 0; i < GameList::MaxGames / 2; ++i) {
+        flood.push_back(std::make_unique<QProcess>());
+        flood.back()->setProcessChannelMode(QProcess::MergedChannels);
+        flood.back()->start(peer, {QStringLiteral("avahi-publish"), QStringLiteral("--service"), QStringLiteral("Flood %1").arg(i),
+                                   QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Flood%1").arg(i),
+                                   QStringLiteral("session=Flood")});
+    }
+    QVERIFY(await([&] { return found.rowCount() == GameList::MaxGames; }));
+    QVERIFY(games->note().isEmpty());
+
     // Games at a loopback address: one announced by the host's machine is never listed (it would
     // point the player at a program of this machine), one of this machine's own is.
     QStringList listed;  // the nickname of every row that came
@@ -206,6 +223,14 @@ void tst_landuel::clientFindsTheHostAndDuels()
     environment.insert(QStringLiteral("VEXMOOR_LAN_ROLE"), QStringLiteral("host"));
     host.setProcessEnvironment(environment);
     host.start(peer, {QCoreApplication::applicationFilePath(), QStringLiteral("hostPlays")});
+
+    // The host's game, another of its names on its machine and this machine's own game wait
+    // while the list is full, and the list says so; they come in as the flood leaves.
+    QVERIFY2(await([&] { return found.waiting() == 5; }), qPrintable(QString::number(found.waiting())));
+    QCOMPARE(games->note(), QStringLiteral("More games are announced than shown"));
+    for (const auto& process : flood)
+        stop(*process);
+    QVERIFY(!listed.contains(QStringLiteral("Hosty")));
 
     // The host's game turns up once for each address family, and so does another game of the
     // same names on the host's machine; this machine's own game on loopback once.
