@@ -47,12 +47,7 @@ void Discovery::ensureStarted()
             games_.add(where, what);
     });
     connect(service_, &LanService::lost, this, [this](const GameList::Sighting& where) { games_.remove(where); });
-    connect(service_, &LanService::announced, this, [this](const QString& name) {
-        if (!offer_)
-            return;  // withdrawn meanwhile
-        announcedName_ = name;
-        emit announced(name);
-    });
+    connect(service_, &LanService::announced, this, &Discovery::announcedAs);
     state_ = LanState::Starting;
     thread_->start();
     QMetaObject::invokeMethod(service_, &LanService::start);
@@ -79,6 +74,19 @@ void Discovery::announce(const QString& nick, const QString& session, quint16 po
     announcedName_.clear();
     ensureStarted();
     QMetaObject::invokeMethod(service_, [service = service_, offer] { service->setOffer(offer); });
+}
+
+void Discovery::announcedAs(const QString& name)
+{
+    if (!offer_)
+        return;  // withdrawn meanwhile
+    announcedName_ = name;
+    emit announced(name);
+}
+
+bool Discovery::renamed() const
+{
+    return offer_ && !announcedName_.isEmpty() && announcedName_.toUtf8() != LanService::ServiceName(offer_->session);
 }
 
 void Discovery::withdraw()

@@ -36,6 +36,12 @@ public:
     // The name the announcement stands under on the network, once the daemon has confirmed it;
     // empty before and after.
     QString announcedName() const { return announcedName_; }
+    // The daemon had to announce the game under another name than its session name, because a
+    // game on the network has that name ("Fun #2" for "Fun"): players find it under that name.
+    bool renamed() const;
+    // The daemon confirmed the announcement under this name (the service reports it so; a test
+    // plays the daemon here).
+    void announcedAs(const QString& name);
 
     void browse(bool on);
     bool browsing() const { return browsing_; }

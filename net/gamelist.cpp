@@ -52,6 +52,32 @@ bool isHostAddress(const QHostAddress& address)
            address != QHostAddress(QHostAddress::AnyIPv4) && address != QHostAddress(QHostAddress::AnyIPv6);
 }
 
+// An address that leads to the player's own machine or to whatever sits on its link, whoever
+// names it; an IPv4 address written as IPv6 ("::ffff:127.0.0.1") counts as the IPv4 one.
+bool isLoopbackOrLinkLocal(const QHostAddress& address)
+{
+    bool mapped = false;
+    const quint32 ipv4 = address.toIPv4Address(&mapped);
+    const QHostAddress plain = mapped ? QHostAddress(ipv4) : address;
+    return plain.isLoopback() || plain.isLinkLocal();
+}
+
+// A service name as a row shows it: it came from the network, so a character that draws nothing
+// (a control or format character) shows as a replacement mark.
+QString printable(QString name)
+{
+    for (QChar& c : name) {
+        if (!c.isPrint() && !c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
+bool sameNames(const QString& nickA, const QString& sessionA, const QString& nickB, const QString& sessionB)
+{
+    return nickA.compare(nickB, Qt::CaseInsensitive) == 0 && sessionA.compare(sessionB, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 GameList::GameList(QObject* parent)
@@ -69,6 +95,8 @@ GameList::Verdict GameList::add(const Sighting& where, const Announcement& what)
 {
     if (what.port != port_ || !isHostAddress(what.address) || what.txt.size() > MaxTxtRecords)
         return Verdict::Refused;
+    if (!what.local && isLoopbackOrLinkLocal(what.address))
+        return Verdict::Refused;
     if (std::any_of(what.txt.begin(), what.txt.end(), [](const QByteArray& r) { return r.size() > MaxTxtRecordSize; }))
         return Verdict::Refused;
     const std::optional<QString> nick = nameOf(what.txt, NickKey);
@@ -76,47 +104,97 @@ GameList::Verdict GameList::add(const Sighting& where, const Announcement& what)
     if (!nick || !session)
         return Verdict::Refused;
 
-    const int at = find(where);
-    if (at < 0 && static_cast<int>(rows_.size()) >= MaxGames)
-        return Verdict::Full;
     Row row{where.service, where.domain, where.protocol, *nick, *session, {}};
-    if (at >= 0) {
+    const auto seenHere = [&where, &what](std::vector<Source> sources) {
+        std::erase_if(sources, [&where](const Source& s) { return s.interface == where.interface; });
+        sources.insert(sources.begin(), Source{where.interface, what.address});
+        return sources;
+    };
+    const int at = find(where);
+    if (at < 0) {
+        const auto waiting = findWaiting(where);
+        if (waiting != waiting_.end()) {
+            // brought up to date where it waits
+            row.sources = seenHere(std::move(waiting->sources));
+            *waiting = std::move(row);
+            return Verdict::Full;
+        }
+        if (static_cast<int>(rows_.size()) >= MaxGames) {
+            if (static_cast<int>(waiting_.size()) < MaxWaiting) {
+                row.sources = seenHere({});
+                waiting_.push_back(std::move(row));
+                if (waiting_.size() == 1)
+                    emit overflowingChanged(true);
+            }
+            return Verdict::Full;
+        }
+    } else {
         // The newest announcement names the game; the interfaces it was seen on stay.
         beginRemoveRows(QModelIndex(), at, at);
-        row.sources = std::move(rows_[static_cast<std::size_t>(at)].sources);
+        Row old = std::move(rows_[static_cast<std::size_t>(at)]);
         rows_.erase(rows_.begin() + at);
         endRemoveRows();
+        namesChanged(old);
+        row.sources = std::move(old.sources);
     }
-    std::erase_if(row.sources, [&where](const Source& s) { return s.interface == where.interface; });
-    row.sources.insert(row.sources.begin(), Source{where.interface, what.address});
+    row.sources = seenHere(std::move(row.sources));
     insertSorted(std::move(row));
     return Verdict::Listed;
 }
 
 void GameList::remove(const Sighting& where)
 {
+    const auto fromThere = [&where](const Source& s) { return s.interface == where.interface; };
     const int at = find(where);
-    if (at < 0)
+    if (at < 0) {
+        const auto waiting = findWaiting(where);
+        if (waiting == waiting_.end())
+            return;
+        std::erase_if(waiting->sources, fromThere);
+        if (waiting->sources.empty()) {
+            waiting_.erase(waiting);
+            if (waiting_.empty())
+                emit overflowingChanged(false);
+        }
         return;
+    }
     Row& row = rows_[static_cast<std::size_t>(at)];
-    std::erase_if(row.sources, [&where](const Source& s) { return s.interface == where.interface; });
+    std::erase_if(row.sources, fromThere);
     const QModelIndex index = this->index(at);
     if (!row.sources.empty()) {
         emit dataChanged(index, index);  // the address of another interface is shown now
         return;
     }
     beginRemoveRows(QModelIndex(), at, at);
+    const Row gone = std::move(row);
     rows_.erase(rows_.begin() + at);
     endRemoveRows();
+    namesChanged(gone);
+    takeWaiting();
 }
 
 void GameList::clear()
 {
-    if (rows_.empty())
+    const bool overflowed = !waiting_.empty();
+    waiting_.clear();
+    if (!rows_.empty()) {
+        beginResetModel();
+        rows_.clear();
+        endResetModel();
+    }
+    if (overflowed)
+        emit overflowingChanged(false);
+}
+
+void GameList::takeWaiting()
+{
+    if (waiting_.empty() || static_cast<int>(rows_.size()) >= MaxGames)
         return;
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
+    Row row = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    insertSorted(std::move(row));
+    if (waiting_.empty())
+        emit overflowingChanged(false);
 }
 
 int GameList::find(const Sighting& where) const
@@ -125,6 +203,51 @@ int GameList::find(const Sighting& where) const
         return row.protocol == where.protocol && row.service == where.service && row.domain == where.domain;
     });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+std::vector<GameList::Row>::iterator GameList::findWaiting(const Sighting& where)
+{
+    return std::find_if(waiting_.begin(), waiting_.end(), [&where](const Row& row) {
+        return row.protocol == where.protocol && row.service == where.service && row.domain == where.domain;
+    });
+}
+
+QString GameList::distinction(std::size_t at) const
+{
+    // Two games with the same names differ in their service names, which the network keeps
+    // unique ("Fun", "Fun #2"); a game announced under its session name needs no more words.
+    // Rows with the same names stand together.
+    const Row& row = rows_[at];
+    if (row.service == row.session.trimmed())
+        return {};
+    const auto other = [&](std::size_t i) {
+        return sameNames(rows_[i].nick, rows_[i].session, row.nick, row.session);
+    };
+    for (std::size_t i = at; i-- > 0 && other(i);) {
+        if (rows_[i].service != row.service)
+            return printable(row.service);
+    }
+    for (std::size_t i = at + 1; i < rows_.size() && other(i); ++i) {
+        if (rows_[i].service != row.service)
+            return printable(row.service);
+    }
+    return {};
+}
+
+void GameList::namesChanged(const Row& row)
+{
+    // the rows with these names may have to tell themselves apart now, or no longer
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!sameNames(rows_[i].nick, rows_[i].session, row.nick, row.session))
+            continue;
+        if (first < 0)
+            first = static_cast<int>(i);
+        last = static_cast<int>(i);
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last));
 }
 
 void GameList::insertSorted(Row row)
@@ -139,8 +262,9 @@ void GameList::insertSorted(Row row)
                                      [&key](const Row& a, const Row& b) { return key(a) < key(b); });
     const int index = static_cast<int>(at - rows_.begin());
     beginInsertRows(QModelIndex(), index, index);
-    rows_.insert(at, std::move(row));
+    const Row& inserted = *rows_.insert(at, std::move(row));
     endInsertRows();
+    namesChanged(inserted);
 }
 
 int GameList::rowCount(const QModelIndex& parent) const
@@ -152,16 +276,28 @@ QVariant GameList::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const std::size_t at = static_cast<std::size_t>(index.row());
+    const Row& row = rows_[at];
     const QString address = ShownAddress(row.sources.front().address);
     switch (role) {
-    case Qt::DisplayRole: return row.nick + QStringLiteral(" \u2014 ") + row.session + QLatin1Char('\n') + address;
+    case Qt::DisplayRole: {
+        const QString distinct = distinction(at);
+        return row.nick + QStringLiteral(" \u2014 ") + row.session +
+               (distinct.isEmpty() ? QString() : QStringLiteral(" (") + distinct + QLatin1Char(')')) +
+               QLatin1Char('\n') + address;
+    }
     // no tool tip: Qt shows one as rich text when it looks like markup, and these names came
     // from the network
-    case Qt::AccessibleTextRole: return tr("%1, session %2, at %3").arg(row.nick, row.session, address);
+    case Qt::AccessibleTextRole: {
+        const QString distinct = distinction(at);
+        if (distinct.isEmpty())
+            return tr("%1, session %2, at %3").arg(row.nick, row.session, address);
+        return tr("%1, session %2, announced as \"%3\", at %4").arg(row.nick, row.session, distinct, address);
+    }
     case AddressRole: return address;
     case NickRole: return row.nick;
     case SessionRole: return row.session;
+    case DistinctionRole: return distinction(at);
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 // (a host reached over IPv4 and IPv6 shows twice, each row with its own address). Everything in a
 // row came from the network: a game is listed only when its TXT records name a nickname and a
 // session name that pass the rule for names, and the list never holds more than MaxGames rows.
+// The games that find it full wait, in a bounded queue, for rows to leave.
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHostAddress>
@@ -19,11 +20,16 @@ public:
     // Announcements beyond this many rows are not listed until rows leave: a flood of them can
     // neither grow the memory nor bury the window.
     static constexpr int MaxGames = 64;
+    // The games that found the list full wait for room, this many at most (the rest are not
+    // remembered: the discovery service looks for them anew once the flood has gone).
+    static constexpr int MaxWaiting = 15 * MaxGames;
     // A TXT record longer than this, or more records than MaxTxtRecords, is not read.
     static constexpr int MaxTxtRecordSize = 255;
     static constexpr int MaxTxtRecords = 16;
 
-    enum Role { AddressRole = Qt::UserRole + 1, NickRole, SessionRole };
+    // DistinctionRole: the name the game is announced under, when another row has the same names
+    // (empty otherwise).
+    enum Role { AddressRole = Qt::UserRole + 1, NickRole, SessionRole, DistinctionRole };
 
     // Where an announcement was seen: the network interface and protocol it came over, and the
     // service's own name and domain. A game is told apart by its name, domain and protocol; the
@@ -39,7 +45,12 @@ public:
         QList<QByteArray> txt;
         QHostAddress address;
         quint16 port = 0;
+        // Announced by this machine itself, as its own daemon tells: only then may the address be
+        // a loopback or link-local one (another machine naming one points the player elsewhere
+        // than at itself, at a program of the player's own machine or link).
+        bool local = false;
     };
+    // Full: not listed for want of room; it waits and is listed as soon as a row leaves.
     enum class Verdict { Listed, Refused, Full };
 
     explicit GameList(QObject* parent = nullptr);
@@ -55,12 +66,20 @@ public:
     // records or its address do not describe a game this client can join, or not listed because
     // the list is full.
     Verdict add(const Sighting& where, const Announcement& what);
-    // The announcement seen there has gone; the game's row goes with its last sighting.
+    // The announcement seen there has gone; the game's row goes with its last sighting, and the
+    // game that has waited longest takes the room.
     void remove(const Sighting& where);
     void clear();
 
+    // More games are announced than the list shows: some wait for room.
+    bool overflowing() const { return !waiting_.empty(); }
+    int waiting() const { return static_cast<int>(waiting_.size()); }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+signals:
+    void overflowingChanged(bool overflowing);
 
 private:
     struct Source {
@@ -77,9 +96,15 @@ private:
     };
 
     int find(const Sighting& where) const;
+    std::vector<Row>::iterator findWaiting(const Sighting& where);
     void insertSorted(Row row);
+    void takeWaiting();
+    // The service name when the row shares its names with another game's: what tells them apart.
+    QString distinction(std::size_t at) const;
+    void namesChanged(const Row& row);
 
     std::vector<Row> rows_;
+    std::vector<Row> waiting_;  // oldest first
     quint16 port_;
 };
 

@@ -34,18 +34,6 @@ QHostAddress addressOf(const AvahiAddress& address, AvahiIfIndex interface)
     return ipv6;
 }
 
-// The service name of an announcement: the session name, cut to the 63 bytes DNS-SD allows,
-// never inside a character.
-QByteArray serviceNameOf(const QString& session)
-{
-    constexpr qsizetype MaxServiceNameSize = 63;
-    const QByteArray name = session.trimmed().toUtf8();
-    qsizetype end = std::min(name.size(), MaxServiceNameSize);
-    while (end < name.size() && end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-        --end;  // name[end] continues a character: cut before that character
-    return name.left(end);
-}
-
 QList<QByteArray> recordsOf(const AvahiStringList* txt)
 {
     // Only as many records as a game needs are read: the rest of an oversized list stays unread,
@@ -70,7 +58,7 @@ struct LanCallbacks {
         static_cast<LanService*>(service)->groupChanged(state);
     }
     static void browser(AvahiServiceBrowser*, AvahiIfIndex interface, AvahiProtocol protocol, AvahiBrowserEvent event,
-                        const char* name, const char* type, const char* domain, AvahiLookupResultFlags, void* service)
+                        const char* name, const char*, const char* domain, AvahiLookupResultFlags, void* service)
     {
         auto* self = static_cast<LanService*>(service);
         if (event == AVAHI_BROWSER_FAILURE)
@@ -80,21 +68,33 @@ struct LanCallbacks {
             return;  // ALL_FOR_NOW and CACHE_EXHAUSTED tell of no game
         const GameList::Sighting where{interface, protocol, QString::fromUtf8(name), QString::fromUtf8(domain)};
         if (event == AVAHI_BROWSER_NEW)
-            self->itemNew(where, name, type, domain);
+            self->itemNew(where, name, domain);
         else
             self->itemRemoved(where);
     }
     static void resolver(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol, AvahiResolverEvent event,
                          const char*, const char*, const char*, const char*, const AvahiAddress* address,
-                         uint16_t port, AvahiStringList* txt, AvahiLookupResultFlags, void* service)
+                         uint16_t port, AvahiStringList* txt, AvahiLookupResultFlags flags, void* service)
     {
         GameList::Announcement what;
         const bool ok = event == AVAHI_RESOLVER_FOUND && address;
         if (ok)
-            what = {recordsOf(txt), addressOf(*address, interface), port};
+            // Local: the records came from this machine's own daemon, which another machine
+            // cannot make them look like.
+            what = {recordsOf(txt), addressOf(*address, interface), port, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0};
         static_cast<LanService*>(service)->resolved(resolver, ok, what);
     }
 };
+
+QByteArray LanService::ServiceName(const QString& session)
+{
+    constexpr qsizetype MaxServiceNameSize = 63;
+    const QByteArray name = session.trimmed().toUtf8();
+    qsizetype end = std::min(name.size(), MaxServiceNameSize);
+    while (end < name.size() && end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;  // name[end] continues a character: cut before that character
+    return name.left(end);
+}
 
 LanService::LanService() = default;
 
@@ -188,7 +188,9 @@ void LanService::dropObjects()
     // Running state is over, and with it the list).
     group_ = nullptr;
     browser_ = nullptr;
-    resolving_.clear();
+    known_.clear();
+    resolving_ = 0;
+    passedOver_ = false;
 }
 
 void LanService::daemonReady()
@@ -206,7 +208,7 @@ void LanService::setOffer(const std::optional<Offer>& offer)
     offer_ = offer;
     unpublish();
     if (offer_) {
-        serviceName_ = serviceNameOf(offer_->session);
+        serviceName_ = ServiceName(offer_->session);
         if (ready_)
             publish();
     }
@@ -231,9 +233,19 @@ void LanService::publish()
                                                      static_cast<size_t>(record.size() - equals - 1));
     }
     // every interface and both address families: the host listens on all of them
-    int error = avahi_->entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
-                                                       serviceName_.constData(), ServiceType, nullptr, nullptr,
-                                                       offer_->port, txt);
+    const auto add = [&] {
+        return avahi_->entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                                      serviceName_.constData(), ServiceType, nullptr, nullptr,
+                                                      offer_->port, txt);
+    };
+    int error = add();
+    // Another program of this machine announces a game of this name (the daemon says so at once,
+    // where a game elsewhere shows as a collision later): the next name Avahi suggests, as then.
+    for (int renames = 0; error == AVAHI_ERR_COLLISION && renames < MaxLocalRenames; ++renames) {
+        avahi_->entry_group_reset(group_);
+        takeAlternativeName();
+        error = add();
+    }
     avahi_->string_list_free(txt);
     if (error == AVAHI_OK)
         error = avahi_->entry_group_commit(group_);
@@ -241,6 +253,13 @@ void LanService::publish()
         qCInfo(lan, "The game cannot be announced: %s", avahi_->strerror(error));
         avahi_->entry_group_reset(group_);
     }
+}
+
+void LanService::takeAlternativeName()
+{
+    char* other = avahi_->alternative_service_name(serviceName_.constData());
+    serviceName_ = QByteArray(other);
+    avahi_->free(other);
 }
 
 void LanService::unpublish()
@@ -257,9 +276,7 @@ void LanService::groupChanged(int state)
         break;
     case AVAHI_ENTRY_GROUP_COLLISION: {
         // Another game on the network has this name: the next one Avahi suggests ("Name #2").
-        char* other = avahi_->alternative_service_name(serviceName_.constData());
-        serviceName_ = QByteArray(other);
-        avahi_->free(other);
+        takeAlternativeName();
         avahi_->entry_group_reset(group_);
         if (offer_)
             publish();
@@ -293,51 +310,101 @@ void LanService::startBrowsing()
 
 void LanService::stopBrowsing()
 {
-    for (const Resolving& r : resolving_)
-        avahi_->service_resolver_free(r.resolver);
-    resolving_.clear();
+    for (const Known& k : known_) {
+        if (k.resolver)
+            avahi_->service_resolver_free(k.resolver);
+    }
+    known_.clear();
+    resolving_ = 0;
+    passedOver_ = false;
     if (browser_)
         avahi_->service_browser_free(browser_);
     browser_ = nullptr;
 }
 
-void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* type, const char* domain)
+void LanService::browseAnew()
 {
-    if (static_cast<int>(resolving_.size()) >= MaxResolving)
-        return;  // a flood: this one is passed over
-    // The address of the family it was seen in: a game on both families gives one row for each.
-    AvahiServiceResolver* resolver =
-        avahi_->service_resolver_new(client_, where.interface, where.protocol, name, type, domain, where.protocol,
-                                     AvahiLookupFlags(0), LanCallbacks::resolver, this);
-    if (resolver)
-        resolving_.push_back({resolver, where});
+    // The new browser reports every announcement the daemon knows; those known here already
+    // stay as they are. The old one goes only once the new one is there, so that no departure
+    // falls between the two.
+    passedOver_ = false;
+    AvahiServiceBrowser* old = browser_;
+    startBrowsing();
+    if (!browser_) {
+        browser_ = old;  // the daemon refused: the old one goes on
+        return;
+    }
+    if (old)
+        avahi_->service_browser_free(old);
+}
+
+void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* domain)
+{
+    const auto same = [&where](const Known& k) {
+        return k.where.interface == where.interface && k.where.protocol == where.protocol &&
+               k.where.service == where.service && k.where.domain == where.domain;
+    };
+    if (std::any_of(known_.begin(), known_.end(), same))
+        return;  // reported again by a new browser
+    if (static_cast<int>(known_.size()) >= MaxKnown) {
+        passedOver_ = true;  // a flood: this one is passed over until it ebbs
+        return;
+    }
+    known_.push_back({where, QByteArray(name), QByteArray(domain)});
+    resolveWaiting();
+}
+
+void LanService::resolveWaiting()
+{
+    for (Known& k : known_) {
+        if (resolving_ >= MaxResolving)
+            return;
+        if (k.resolver || k.done)
+            continue;
+        // The address of the family it was seen in: a game on both families gives one row for each.
+        k.resolver = avahi_->service_resolver_new(client_, k.where.interface, k.where.protocol, k.name.constData(),
+                                                  ServiceType, k.domain.constData(), k.where.protocol,
+                                                  AvahiLookupFlags(0), LanCallbacks::resolver, this);
+        if (k.resolver)
+            ++resolving_;
+        else
+            k.done = true;
+    }
 }
 
 void LanService::itemRemoved(const GameList::Sighting& where)
 {
-    const auto pending = std::find_if(resolving_.begin(), resolving_.end(), [&where](const Resolving& r) {
-        return r.where.interface == where.interface && r.where.protocol == where.protocol &&
-               r.where.service == where.service && r.where.domain == where.domain;
+    const auto known = std::find_if(known_.begin(), known_.end(), [&where](const Known& k) {
+        return k.where.interface == where.interface && k.where.protocol == where.protocol &&
+               k.where.service == where.service && k.where.domain == where.domain;
     });
-    if (pending != resolving_.end()) {
-        avahi_->service_resolver_free(pending->resolver);
-        resolving_.erase(pending);
+    if (known != known_.end()) {
+        if (known->resolver) {
+            avahi_->service_resolver_free(known->resolver);
+            --resolving_;
+        }
+        known_.erase(known);
     }
     emit lost(where);
+    if (passedOver_ && static_cast<int>(known_.size()) <= MaxKnown / 2)
+        browseAnew();
+    resolveWaiting();
 }
 
 void LanService::resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what)
 {
-    const auto pending = std::find_if(resolving_.begin(), resolving_.end(),
-                                      [resolver](const Resolving& r) { return r.resolver == resolver; });
-    if (pending == resolving_.end())
+    const auto known = std::find_if(known_.begin(), known_.end(), [resolver](const Known& k) { return k.resolver == resolver; });
+    if (known == known_.end())
         return;
-    const GameList::Sighting where = pending->where;
-    resolving_.erase(pending);
+    known->resolver = nullptr;
+    known->done = true;
+    --resolving_;
     // one answer is enough: a game that changes announces itself anew
     avahi_->service_resolver_free(resolver);
+
     if (ok)
-        emit found(where, what);
+        emit found(known->where, what);
+    resolveWaiting();
 }
 
 } // namespace vexmoor

@@ -31,8 +31,19 @@ class LanService : public QObject {
 public:
     // The DNS-SD service type of a duel.
     static constexpr char ServiceType[] = "_vexmoor._tcp";
-    // At most this many announcements are resolved at once; the ones beyond are passed over.
+    // At most this many announcements are resolved at once; the ones beyond wait their turn.
     static constexpr int MaxResolving = GameList::MaxGames;
+    // At most this many announcements are remembered (as many as the list shows and keeps
+    // waiting). A flood beyond them is passed over; once it has ebbed to half of this, the
+    // browsing starts anew and the daemon reports again what it knows, the passed-over included.
+    static constexpr int MaxKnown = GameList::MaxGames + GameList::MaxWaiting;
+
+    // Games of this machine with the same name: the announcement tries this many other names.
+    static constexpr int MaxLocalRenames = 32;
+
+    // The service name an announcement of this session name asks for: the session name, cut to
+    // the 63 bytes DNS-SD allows, never inside a character.
+    static QByteArray ServiceName(const QString& session);
 
     // The duel to announce: the names as the player typed them, and the port it listens on.
     struct Offer {
@@ -61,9 +72,14 @@ signals:
     void announced(const QString& name);
 
 private:
-    struct Resolving {
-        AvahiServiceResolver* resolver;
+    // An announcement the browser reported: waiting to be resolved, being resolved (resolver),
+    // or resolved once (done).
+    struct Known {
         GameList::Sighting where;
+        QByteArray name;
+        QByteArray domain;
+        AvahiServiceResolver* resolver = nullptr;
+        bool done = false;
     };
 
     void connectClient();
@@ -72,12 +88,15 @@ private:
     void dropObjects();
     void publish();
     void unpublish();
+    void takeAlternativeName();
     void groupChanged(int state);
     void startBrowsing();
     void stopBrowsing();
-    void itemNew(const GameList::Sighting& where, const char* name, const char* type, const char* domain);
+    void itemNew(const GameList::Sighting& where, const char* name, const char* domain);
     void itemRemoved(const GameList::Sighting& where);
+    void resolveWaiting();
     void resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what);
+    void browseAnew();
     void setState(LanState state);
 
     friend struct LanCallbacks;
@@ -91,7 +110,9 @@ private:
     QByteArray serviceName_;       // of the offer, changed on a collision
     bool browsing_ = false;
     AvahiServiceBrowser* browser_ = nullptr;
-    std::vector<Resolving> resolving_;
+    std::vector<Known> known_;  // in the order the browser reported them
+    int resolving_ = 0;
+    bool passedOver_ = false;  // an announcement found known_ full
     LanState state_ = LanState::Off;
 };
 

@@ -1281,6 +1281,10 @@
         <source>%1, session %2, at %3</source>
         <translation>%1, Sitzung %2, unter %3</translation>
     </message>
+    <message>
+        <source>%1, session %2, announced as &quot;%3&quot;, at %4</source>
+        <translation>%1, Sitzung %2, angekündigt als „%3“, unter %4</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::InfoText</name>
@@ -1529,6 +1533,10 @@
         <source>%1 games found on the local network</source>
         <translation>%1 Spiele im lokalen Netz gefunden</translation>
     </message>
+    <message>
+        <source>More games are announced than shown</source>
+        <translation>Nicht alle Spiele passen in die Liste</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::Tvexmoor_host</name>
@@ -1547,6 +1555,14 @@
     <message>
         <source>Not announced on the local network (no Avahi daemon answers): players join by this address.</source>
         <translation>Nicht im lokalen Netz angekündigt (kein Avahi-Dienst antwortet): Spieler verbinden sich über diese Adresse.</translation>
+    </message>
+    <message>
+        <source>[» Another game on the local network has this name: announced as &quot;%1&quot;</source>
+        <translation>[» Ein anderes Spiel im lokalen Netz trägt diesen Namen: angekündigt als „%1“</translation>
+    </message>
+    <message>
+        <source>Announced on the local network under the name in the log, since another game there has this name: players there find this game in their list under that name.</source>
+        <translation>Im lokalen Netz unter dem Namen im Protokoll angekündigt, da ein anderes Spiel dort diesen Namen trägt: Spieler dort finden dieses Spiel unter jenem Namen in ihrer Liste.</translation>
     </message>
 </context>
 </TS>

@@ -1281,6 +1281,10 @@
         <source>%1, session %2, at %3</source>
         <translation>%1, session %2, à %3</translation>
     </message>
+    <message>
+        <source>%1, session %2, announced as &quot;%3&quot;, at %4</source>
+        <translation>%1, session %2, annoncée sous «&#xa0;%3&#xa0;», à %4</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::InfoText</name>
@@ -1529,6 +1533,10 @@
         <source>%1 games found on the local network</source>
         <translation>%1 parties trouvées sur le réseau local</translation>
     </message>
+    <message>
+        <source>More games are announced than shown</source>
+        <translation>D’autres parties attendent de la place</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::Tvexmoor_host</name>
@@ -1547,6 +1555,14 @@
     <message>
         <source>Not announced on the local network (no Avahi daemon answers): players join by this address.</source>
         <translation>Non annoncée sur le réseau local (aucun démon Avahi ne répond) : les joueurs se connectent à cette adresse.</translation>
+    </message>
+    <message>
+        <source>[» Another game on the local network has this name: announced as &quot;%1&quot;</source>
+        <translation>[» Une autre partie du réseau local porte ce nom&#xa0;: annoncée sous «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Announced on the local network under the name in the log, since another game there has this name: players there find this game in their list under that name.</source>
+        <translation>Annoncée sur le réseau local sous le nom indiqué dans le journal, car une autre partie y porte ce nom&#xa0;: les joueurs y trouvent cette partie dans leur liste sous ce nom.</translation>
     </message>
 </context>
 </TS>

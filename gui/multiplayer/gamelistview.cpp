@@ -3,6 +3,7 @@
 #include "gui/widgets/look.h"
 #include "net/gamelist.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -29,11 +30,19 @@ public:
         const bool enabled = option.state & QStyle::State_Enabled;
         const QString names = index.data(GameList::NickRole).toString() + QStringLiteral(" \u2014 ") +
                               index.data(GameList::SessionRole).toString();
+        // The name a game is announced under, where it tells two games of the same names apart,
+        // keeps up to two thirds of the line, cut in the middle so that its end ("#2") shows.
+        const QString distinct = index.data(GameList::DistinctionRole).toString();
+        QString told;
+        if (!distinct.isEmpty())
+            told = option.fontMetrics.elidedText(QStringLiteral(" (") + distinct + QLatin1Char(')'), Qt::ElideMiddle,
+                                                 area.width() * 2 / 3);
+        const int toldWidth = option.fontMetrics.horizontalAdvance(told);
         const int line = option.fontMetrics.height();
         painter->setFont(option.font);
         painter->setPen(enabled ? Qt::white : colours::Grey);
         painter->drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(names, Qt::ElideRight, area.width()));
+                          option.fontMetrics.elidedText(names, Qt::ElideRight, area.width() - toldWidth) + told);
         painter->setPen(enabled ? colours::Silver : colours::Grey);
         painter->drawText(QRect(area.left(), area.top() + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                           option.fontMetrics.elidedText(index.data(GameList::AddressRole).toString(), Qt::ElideMiddle,
@@ -58,13 +67,60 @@ GameListView::GameListView(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFont(Verdana(11));
+
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->setFont(font());
+    note_->setStyleSheet(QStringLiteral("QLabel { color: #c0c0c0; background: #000000; border-top: 1px solid #808080; "
+                                        "padding: 1px 3px; }"));
+    note_->hide();
 }
 
 void GameListView::setEmptyText(const QString& text)
 {
     emptyText_ = text;
-    setAccessibleDescription(text);
+    describe();
     viewport()->update();
+}
+
+void GameListView::setNote(const QString& text)
+{
+    if (text == note_->text() && note_->isVisibleTo(this) != text.isEmpty())
+        return;
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
+    placeNote();
+    describe();
+}
+
+QString GameListView::note() const
+{
+    return note_->isVisibleTo(this) ? note_->text() : QString();
+}
+
+void GameListView::describe()
+{
+    const QString note = this->note();
+    setAccessibleDescription(note.isEmpty() ? emptyText_ : emptyText_ + QLatin1Char('\n') + note);
+}
+
+void GameListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);  // the list's and its viewport's (a scroll bar came or went)
+    placeNote();
+}
+
+void GameListView::placeNote()
+{
+    // The note takes the foot of the list, inside its frame, beside the scroll bar (which keeps
+    // the list's whole height); the rows scroll above it. Called again as the viewport resizes.
+    const int width = viewport()->width();
+    const int height = note_->isVisibleTo(this) ? note_->heightForWidth(width) : 0;
+    if (viewportMargins().bottom() != height)
+        setViewportMargins(0, 0, 0, height);
+    note_->setGeometry(viewport()->x(), viewport()->geometry().bottom() + 1, viewport()->width(), height);
 }
 
 void GameListView::paintEvent(QPaintEvent* event)

@@ -1,9 +1,12 @@
 #pragma once
 // The client window's list of the duels found on the local network: each game on two lines (the
 // host's nickname and session name, then its address), and in an empty list a line that says why
-// it is empty. Clicking a game or pressing Enter on it chooses it.
+// it is empty. Clicking a game or pressing Enter on it chooses it. A note at its foot says what
+// the rows cannot (that more games are announced than it shows).
 #include <QListView>
 #include <QString>
+
+class QLabel;
 
 namespace vexmoor {
 
@@ -16,12 +19,21 @@ public:
     // Shown while the list is empty (and read by screen readers as the list's description).
     void setEmptyText(const QString& text);
     QString emptyText() const { return emptyText_; }
+    // Shown under the rows, inside the list's frame, while not empty (and read by screen readers
+    // with the list's description).
+    void setNote(const QString& text);
+    QString note() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeNote();
+    void describe();
+
     QString emptyText_;
+    QLabel* note_;
 };
 
 } // namespace vexmoor

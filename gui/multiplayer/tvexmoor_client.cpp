@@ -39,6 +39,7 @@ void Tvexmoor_client::Build()
     connect(&games, &QAbstractItemModel::rowsInserted, this, &Tvexmoor_client::showGamesState);
     connect(&games, &QAbstractItemModel::rowsRemoved, this, &Tvexmoor_client::showGamesState);
     connect(&games, &QAbstractItemModel::modelReset, this, &Tvexmoor_client::showGamesState);
+    connect(&games, &GameList::overflowingChanged, this, &Tvexmoor_client::showGamesState);
     // While connected or connecting the address is the one in use: no game can be chosen.
     connect(&driver_, &DuelDriver::settled, this, [this] { ui->games->setEnabled(!driver_.linkOpen()); });
     showGamesState();
@@ -75,6 +76,8 @@ void Tvexmoor_client::showGamesState()
     else if (found > 1)
         text = tr("%1 games found on the local network").arg(found);
     ui->games->setEmptyText(text);
+    ui->games->setNote(discovery_->games().overflowing() ? tr("More games are announced than shown")
+                                                         : QString());
 }
 
 void Tvexmoor_client::chooseGame(const QModelIndex& game)

@@ -48,7 +48,11 @@ Discovery& Tvexmoor_host::discovery()
     if (!discovery_) {
         discovery_ = std::make_unique<Discovery>();
         connect(discovery_.get(), &Discovery::announced, this, [this](const QString& name) {
-            AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
+            // players find the game under the name announced: when it is not the session name, the host says so
+            if (discovery_->renamed())
+                AddLogLine(tr("[\u00bb Another game on the local network has this name: announced as \"%1\"").arg(name));
+            else
+                AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
             showAnnouncement();
         });
         connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_host::showAnnouncement);
@@ -75,7 +79,10 @@ void Tvexmoor_host::showAnnouncement()
         return;
     QString hint;
     if (discovery_ && discovery_->announcing()) {
-        if (!discovery_->announcedName().isEmpty())
+        if (discovery_->renamed())  // the name stays out: a tool tip could take it for markup
+            hint = tr("Announced on the local network under the name in the log, since another game there has "
+                      "this name: players there find this game in their list under that name.");
+        else if (!discovery_->announcedName().isEmpty())
             hint = tr("Announced on the local network: players there find this game in their list.");
         else if (discovery_->state() == LanState::Unavailable)
             hint = tr("Not announced on the local network (no Avahi daemon answers): players join by this address.");

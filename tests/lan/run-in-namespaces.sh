@@ -15,7 +15,7 @@ skip() {
 
 if [ "${VEXMOOR_LAN_INSIDE:-}" != 1 ]; then
     [ "$(id -u)" -eq 0 ] || skip "the local-network duel needs root for its network namespaces (./test.sh as root, as .ci/run runs it)"
-    for tool in unshare nsenter ip dbus-daemon avahi-daemon avahi-browse; do
+    for tool in unshare nsenter ip dbus-daemon avahi-daemon avahi-browse avahi-publish; do
         command -v "$tool" >/dev/null || { echo "$tool is missing: ./test.sh installs it" >&2; exit 1; }
     done
     unshare --pid --fork --mount --net true 2>/dev/null ||

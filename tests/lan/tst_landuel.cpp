@@ -1,5 +1,8 @@
 // Two games on two machines of one local network find each other and duel without a typed
-// address, once over IPv6 and once over IPv4. run-in-namespaces.sh makes the two machines (network
+// address, once over IPv6 and once over IPv4; on the way, the host's game is found once a flood
+// that filled the list has left, a game of the same names on the host's machine is told apart,
+// and a game that leads from there to a loopback address is never listed while one of the
+// client's own machine is. run-in-namespaces.sh makes the two machines (network
 // namespaces joined by a veth pair, each with its own D-Bus and avahi-daemon) and runs this
 // program on the client's machine, and the client's test starts this same program on the host's,
 // where hostPlays runs the host window. Without those namespaces both tests are skipped.
@@ -18,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace vexmoor;
 using namespace vexmoor::probe;
@@ -71,6 +76,28 @@ bool await(const std::function<bool()>& condition)
     return condition();
 }
 
+// Starts avahi-publish with these arguments, on the host's machine through the peer command when
+// one is given, and waits until what it announces is up.
+bool publish(QProcess& process, const QString& peer, const QStringList& arguments)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (peer.isEmpty())
+        process.start(QStringLiteral("avahi-publish"), arguments);
+    else
+        process.start(peer, QStringList{QStringLiteral("avahi-publish")} + arguments);
+    QByteArray said;
+    const bool up = await([&] { return (said += process.readAll()).contains("Established"); });
+    if (!up)
+        qWarning("avahi-publish %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), said.constData());
+    return up;
+}
+
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
 // Marks five of the other side's cells and bombs them.
 void bomb(QWidget* window)
 {
@@ -101,6 +128,14 @@ void tst_landuel::hostPlays()
     box(host, "allowbox")->setChecked(true);
     host->show();
 
+    // Another program of this machine announces a game of the first duel's names (its records
+    // differ from the host's by one more TXT record): the host's announcement takes the next
+    // name, and the host is told.
+    QProcess other;
+    QVERIFY(publish(other, {}, {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"),
+                                QStringLiteral("nick=") + HostNick, QStringLiteral("session=") + Sessions[0],
+                                QStringLiteral("by=avahi-publish")}));
+
     // One duel for each of the client's addresses, under a session name of its own, the two sides
     // taking turns: the host's positions, the client's, the host's bombing, the client's, the
     // host's "gg", the client's "Play again"; then the host closes its server.
@@ -109,9 +144,11 @@ void tst_landuel::hostPlays()
         edit(host, "servername")->setText(session);
         box(host, "serverbox")->setChecked(true);  // on every address, port 9999
         QVERIFY(host->server().Listen());
-        QVERIFY(await([&] {
-            return logOf(host).contains(QStringLiteral("[» Announced on the local network as \"%1\"").arg(session));
-        }));
+        const QString announced =
+            duel == 1 ? QStringLiteral("[» Another game on the local network has this name: announced as \"%1 #2\"")
+                      : QStringLiteral("[» Announced on the local network as \"%1\"");
+        QVERIFY2(await([&] { return logOf(host).contains(announced.arg(session)); }),
+                 qPrintable(logOf(host).join(QLatin1Char('\n'))));
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Connected with \"Clienty\"!")) == duel; }));
         QVERIFY(logOf(host).contains(QStringLiteral("[» Connection from ") + clients[duel - 1]));
         place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
@@ -126,6 +163,7 @@ void tst_landuel::hostPlays()
         box(host, "serverbox")->setChecked(false);
         QVERIFY(!host->discovery().announcing());
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
+        stop(other);  // the other game of these names goes too
     }
     QVERIFY(program.dialogs.messages.isEmpty());
 }
@@ -145,6 +183,40 @@ void tst_landuel::clientFindsTheHostAndDuels()
     auto* games = get<GameListView>(client, QStringLiteral("games"));
     QAbstractItemModel* list = games->model();
 
+    // 32 games of the host's machine fill the list (a row for each address family); what comes
+    // meanwhile waits, and comes in as they leave.
+    GameList& found = client->discovery().games();
+    std::vector<std::unique_ptr<QProcess>> flood;
+    for (int i = 0; i < GameList::MaxGames / 2; ++i) {
+        flood.push_back(std::make_unique<QProcess>());
+        flood.back()->setProcessChannelMode(QProcess::MergedChannels);
+        flood.back()->start(peer, {QStringLiteral("avahi-publish"), QStringLiteral("--service"), QStringLiteral("Flood %1").arg(i),
+                                   QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Flood%1").arg(i),
+                                   QStringLiteral("session=Flood")});
+    }
+    QVERIFY(await([&] { return found.rowCount() == GameList::MaxGames; }));
+    QVERIFY(games->note().isEmpty());
+
+    // Games at a loopback address: one announced by the host's machine is never listed (it would
+    // point the player at a program of this machine), one of this machine's own is.
+    QStringList listed;  // the nickname of every row that came
+    QObject::connect(list, &QAbstractItemModel::rowsInserted, list, [&](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            listed << list->index(row, 0).data(GameList::NickRole).toString();
+    });
+    const QString loopback = QStringLiteral("127.0.0.1");
+    QProcess lureThere, luringGame, loopHere, ownGame;
+    QVERIFY(publish(lureThere, peer, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+                                      QStringLiteral("lure.local"), loopback}));
+    QVERIFY(publish(luringGame, peer, {QStringLiteral("--service"), QStringLiteral("--host=lure.local"), QStringLiteral("Free gold"),
+                                       QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Mallory"),
+                                       QStringLiteral("session=Free gold")}));
+    QVERIFY(publish(loopHere, {}, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+                                   QStringLiteral("loop-b.local"), loopback}));
+    QVERIFY(publish(ownGame, {}, {QStringLiteral("--service"), QStringLiteral("--host=loop-b.local"), QStringLiteral("On this machine"),
+                                  QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Local"),
+                                  QStringLiteral("session=On this machine")}));
+
     QProcess host;
     host.setProcessChannelMode(QProcess::ForwardedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -152,9 +224,24 @@ void tst_landuel::clientFindsTheHostAndDuels()
     host.setProcessEnvironment(environment);
     host.start(peer, {QCoreApplication::applicationFilePath(), QStringLiteral("hostPlays")});
 
-    // The host's game turns up once for each address family.
-    QVERIFY(await([&] { return list->rowCount() == 2; }));
-    QCOMPARE(games->emptyText(), QStringLiteral("2 games found on the local network"));
+    // The host's game, another of its names on its machine and this machine's own game wait
+    // while the list is full, and the list says so; they come in as the flood leaves.
+    QVERIFY2(await([&] { return found.waiting() == 5; }), qPrintable(QString::number(found.waiting())));
+    QCOMPARE(games->note(), QStringLiteral("More games are announced than shown"));
+    for (const auto& process : flood)
+        stop(*process);
+    QVERIFY(!listed.contains(QStringLiteral("Hosty")));
+
+    // The host's game turns up once for each address family, and so does another game of the
+    // same names on the host's machine; this machine's own game on loopback once.
+    const auto rows = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown << list->index(row, 0).data().toString();
+        return shown.join(QLatin1Char('\n'));
+    };
+    QVERIFY2(await([&] { return list->rowCount() == 5; }), qPrintable(rows()));
+    QCOMPARE(games->emptyText(), QStringLiteral("5 games found on the local network"));
     // What the system's own tool sees on this machine: the same game with its names.
     QProcess browse;
     browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),
@@ -169,16 +256,22 @@ void tst_landuel::clientFindsTheHostAndDuels()
         // the game as the host announces it for this duel, at the address of this duel's family
         const QString& address = hostAddresses[duel - 1];
         const QString& session = Sessions[duel - 1];
+        // the first duel's game is told from the other of its names, at the same address, by the
+        // name the host was told it is announced under
+        const QString distinct = duel == 1 ? session + QStringLiteral(" #2") : QString();
         QModelIndex game;
         QVERIFY(await([&] {
             for (int row = 0; row < list->rowCount(); ++row) {
                 game = list->index(row, 0);
-                if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session)
+                if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session &&
+                    game.data(GameList::DistinctionRole).toString() == distinct)
                     return true;
             }
             return false;
         }));
         QCOMPARE(game.data(GameList::NickRole).toString(), HostNick);
+        if (!distinct.isEmpty())
+            QVERIFY(game.data(Qt::AccessibleTextRole).toString().contains(distinct));
         QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::NoModifier, games->visualRect(game).center());
         QCOMPARE(edit(client, "adresse")->text(), address);  // nothing typed
 
@@ -200,10 +293,17 @@ void tst_landuel::clientFindsTheHostAndDuels()
         QVERIFY(games->isEnabled());
     }
 
-    // The host's server is closed for good: its game leaves the list.
+    // The host's server is closed for good: its game leaves the list. The game that led from
+    // there to a loopback address never came; this machine's own stays until it goes.
     QVERIFY(await([&] { return host.state() == QProcess::NotRunning; }));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(await([&] { return list->rowCount() == 1; }), qPrintable(rows()));
+    QCOMPARE(list->index(0, 0).data(GameList::AddressRole).toString(), loopback);
+    QVERIFY(listed.contains(QStringLiteral("Local")));
+    QVERIFY(!listed.contains(QStringLiteral("Mallory")));
+    for (QProcess* publisher : {&lureThere, &luringGame, &loopHere, &ownGame})
+        stop(*publisher);
     QVERIFY(await([&] { return list->rowCount() == 0; }));
     QVERIFY(program.dialogs.messages.isEmpty());
 }

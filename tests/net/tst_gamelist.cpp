@@ -1,6 +1,7 @@
 // The list of duels found on the local network, fed as the Avahi service feeds it (no daemon
-// needed): what an announcement must say to be listed, how rows follow their sightings, and the
-// bound on a flood. Then discovery on a system without a daemon.
+// needed): what an announcement must say to be listed, how rows follow their sightings, how games
+// of the same names are told apart, and a flood: bounded, and what it passed over listed as it
+// leaves. Then discovery on a system without a daemon.
 #include "net/discovery.h"
 #include "net/gamelist.h"
 
@@ -44,6 +45,7 @@ private slots:
     void whatAnAnnouncementMustSay_data();
     void whatAnAnnouncementMustSay();
     void rowsFollowTheirSightings();
+    void gamesOfTheSameNamesAreToldApart();
     void floodStopsAtTheCap();
     void withoutDaemonTheListSaysSo();
 };
@@ -59,6 +61,7 @@ void tst_gamelist::whatAnAnnouncementMustSay_data()
     QTest::addColumn<QList<QByteArray>>("txt");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("local");  // announced by this machine itself
     QTest::addColumn<GameList::Verdict>("verdict");
     QTest::addColumn<QString>("nick");
     QTest::addColumn<QString>("session");
@@ -68,38 +71,45 @@ void tst_gamelist::whatAnAnnouncementMustSay_data()
     const QString v4 = QStringLiteral("192.0.2.1");
     using Txt = QList<QByteArray>;
     QTest::newRow("as this program announces, names as typed")
-        << GameList::Txt(QStringLiteral(" Räuber "), QStringLiteral("Grüße & <b>€</b>")) << v4 << 9999 << listed
+        << GameList::Txt(QStringLiteral(" Räuber "), QStringLiteral("Grüße & <b>€</b>")) << v4 << 9999 << false << listed
         << QStringLiteral(" Räuber ") << QStringLiteral("Grüße & <b>€</b>");
     QTest::newRow("the first record of a key counts, in any case")
-        << Txt{"NICK=Hosty", "nick=Other", "Session=Fun", "txtvers=1"} << v4 << 9999 << listed
+        << Txt{"NICK=Hosty", "nick=Other", "Session=Fun", "txtvers=1"} << v4 << 9999 << false << listed
         << QStringLiteral("Hosty") << QStringLiteral("Fun");
-    QTest::newRow("IPv6, link-local with its interface")
-        << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("fe80::1%lo") << 9999 << listed
+    QTest::newRow("this machine's own, IPv6 link-local with its interface")
+        << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("fe80::1%lo") << 9999 << true << listed
         << QStringLiteral("Hosty") << QStringLiteral("Fun");
-    QTest::newRow("no nickname") << Txt{"session=Fun"} << v4 << 9999 << refused << QString() << QString();
-    QTest::newRow("a key without a value") << Txt{"nick", "nick=Hosty", "session=Fun"} << v4 << 9999 << refused
+    QTest::newRow("this machine's own on loopback") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("127.0.0.1")
+                                                    << 9999 << true << listed << QStringLiteral("Hosty")
+                                                    << QStringLiteral("Fun");
+    // another machine that names one of these points the player at the player's own machine or link
+    for (const char* address : {"127.0.0.1", "127.1.2.3", "::1", "::ffff:127.0.0.1", "169.254.7.7", "fe80::1%lo"})
+        QTest::addRow("from elsewhere, %s", address) << Txt{"nick=Hosty", "session=Fun"} << QString::fromLatin1(address)
+                                                     << 9999 << false << refused << QString() << QString();
+    QTest::newRow("no nickname") << Txt{"session=Fun"} << v4 << 9999 << false << refused << QString() << QString();
+    QTest::newRow("a key without a value") << Txt{"nick", "nick=Hosty", "session=Fun"} << v4 << 9999 << false << refused
                                            << QString() << QString();
-    QTest::newRow("blank session name") << Txt{"nick=Hosty", "session=   "} << v4 << 9999 << refused << QString()
+    QTest::newRow("blank session name") << Txt{"nick=Hosty", "session=   "} << v4 << 9999 << false << refused << QString()
                                         << QString();
-    QTest::newRow("control character") << Txt{"nick=Ho\x1b[31msty", "session=Fun"} << v4 << 9999 << refused
+    QTest::newRow("control character") << Txt{"nick=Ho\x1b[31msty", "session=Fun"} << v4 << 9999 << false << refused
                                        << QString() << QString();
-    QTest::newRow("line break") << Txt{"nick=Hosty", "session=Fun\nand more"} << v4 << 9999 << refused << QString()
+    QTest::newRow("line break") << Txt{"nick=Hosty", "session=Fun\nand more"} << v4 << 9999 << false << refused << QString()
                                 << QString();
-    QTest::newRow("32 characters") << Txt{"nick=" + QByteArray(32, 'x'), "session=Fun"} << v4 << 9999 << refused
+    QTest::newRow("32 characters") << Txt{"nick=" + QByteArray(32, 'x'), "session=Fun"} << v4 << 9999 << false << refused
                                    << QString() << QString();
-    QTest::newRow("not UTF-8") << Txt{"nick=R\xE4uber", "session=Fun"} << v4 << 9999 << refused << QString()
+    QTest::newRow("not UTF-8") << Txt{"nick=R\xE4uber", "session=Fun"} << v4 << 9999 << false << refused << QString()
                                << QString();
-    QTest::newRow("outside Windows-1252") << Txt{"nick=\xE6\xBC\xA2", "session=Fun"} << v4 << 9999 << refused
+    QTest::newRow("outside Windows-1252") << Txt{"nick=\xE6\xBC\xA2", "session=Fun"} << v4 << 9999 << false << refused
                                           << QString() << QString();
     QTest::newRow("an oversized record") << Txt{"nick=Hosty", "session=Fun", "x=" + QByteArray(300, 'x')} << v4
-                                         << 9999 << refused << QString() << QString();
-    QTest::newRow("too many records") << (Txt{"nick=Hosty", "session=Fun"} + Txt(15, "x=y")) << v4 << 9999
+                                         << 9999 << false << refused << QString() << QString();
+    QTest::newRow("too many records") << (Txt{"nick=Hosty", "session=Fun"} + Txt(15, "x=y")) << v4 << 9999 << false
                                       << refused << QString() << QString();
     QTest::newRow("a multicast address") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("224.0.0.251")
-                                         << 9999 << refused << QString() << QString();
-    QTest::newRow("the unspecified address") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("::") << 9999
+                                         << 9999 << false << refused << QString() << QString();
+    QTest::newRow("the unspecified address") << Txt{"nick=Hosty", "session=Fun"} << QStringLiteral("::") << 9999 << false
                                              << refused << QString() << QString();
-    QTest::newRow("another port") << Txt{"nick=Hosty", "session=Fun"} << v4 << 10000 << refused << QString()
+    QTest::newRow("another port") << Txt{"nick=Hosty", "session=Fun"} << v4 << 10000 << false << refused << QString()
                                   << QString();
 }
 
@@ -108,12 +118,14 @@ void tst_gamelist::whatAnAnnouncementMustSay()
     QFETCH(QList<QByteArray>, txt);
     QFETCH(QString, address);
     QFETCH(int, port);
+    QFETCH(bool, local);
     QFETCH(GameList::Verdict, verdict);
     QFETCH(QString, nick);
     QFETCH(QString, session);
 
     GameList list;
-    QCOMPARE(list.add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port)}), verdict);
+    QCOMPARE(list.add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port), local}),
+             verdict);
     QCOMPARE(list.rowCount(), verdict == GameList::Verdict::Listed ? 1 : 0);
     if (verdict != GameList::Verdict::Listed)
         return;
@@ -154,20 +166,58 @@ void tst_gamelist::rowsFollowTheirSightings()
     QCOMPARE(list.rowCount(), 0);
 }
 
+void tst_gamelist::gamesOfTheSameNamesAreToldApart()
+{
+    // Two games of one host with the same names: the network made the second one's service name
+    // unique, and that name is what its row shows besides (the other, under its session name,
+    // needs none); alone, a row says no more than its names.
+    GameList list;
+    QCOMPARE(list.add(seen("Fun"), game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(list.add(seen("Fun #2"), game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
+    QCOMPARE(shown(list, 1, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun (Fun #2)\n192.0.2.1"));
+    QCOMPARE(shown(list, 0, Qt::AccessibleTextRole), QStringLiteral("Hosty, session Fun, at 192.0.2.1"));
+    QCOMPARE(shown(list, 1, Qt::AccessibleTextRole),
+             QStringLiteral("Hosty, session Fun, announced as \"Fun #2\", at 192.0.2.1"));
+    list.remove(seen("Fun"));
+    QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
+}
+
 void tst_gamelist::floodStopsAtTheCap()
 {
     GameList list;
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy overflowing(&list, &GameList::overflowingChanged);
+    const auto flood = [](int i) { return seen(QStringLiteral("Flood %1").arg(i)); };
     for (int i = 0; i < 1000; ++i)
-        list.add(seen(QStringLiteral("Flood %1").arg(i)), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+        list.add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
     QCOMPARE(inserted.size(), GameList::MaxGames);
-    // a listed game is still brought up to date, and a row that leaves makes room for a new one
+    QVERIFY(list.overflowing());  // the list says it is full
+    // a listed game is still brought up to date; a game announced meanwhile waits its turn
     QCOMPARE(list.add(seen("Flood 0"), game("Flood0", "Renamed")), GameList::Verdict::Listed);
     QCOMPARE(list.add(seen("Late"), game("Late", "Game")), GameList::Verdict::Full);
-    list.remove(seen("Flood 1"));
-    QCOMPARE(list.add(seen("Late"), game("Late", "Game")), GameList::Verdict::Listed);
+    // as the flood leaves, the games it passed over take the room, the late one too
+    const auto listed = [&list](const QString& nick) {
+        const QModelIndexList rows = list.match(list.index(0), GameList::NickRole, nick, 1, Qt::MatchExactly);
+        return !rows.isEmpty();
+    };
+    QVERIFY(!listed("Flood64"));
+    list.remove(flood(1));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
+    QVERIFY(listed("Flood64"));  // the first one passed over
+    for (int i = 0; i < 1000; ++i)
+        list.remove(flood(i));
+    QCOMPARE(list.rowCount(), 1);
+    QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("Late"));
+    QVERIFY(!list.overflowing());
+    QCOMPARE(overflowing.size(), 2);
+
+    // what waits for room is bounded too
+    for (int i = 0; i < GameList::MaxGames + GameList::MaxWaiting + 100; ++i)
+        list.add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+    QCOMPARE(list.rowCount(), GameList::MaxGames);
+    QCOMPARE(list.waiting(), GameList::MaxWaiting);
 }
 
 void tst_gamelist::withoutDaemonTheListSaysSo()

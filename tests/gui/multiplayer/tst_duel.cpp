@@ -816,11 +816,20 @@ void tst_duel::gamesOnTheLocalNetwork()
     // the host's address tells that its game is not announced, and how players join instead
     QTRY_VERIFY_WITH_TIMEOUT(get<QLabel>(host, QStringLiteral("ip"))->toolTip().contains(QStringLiteral("join by this address")),
                              30000);
+    // As a daemon would confirm it: under the session name, or under another one when a game on
+    // the network has that name, which the host is told.
+    host->discovery().announcedAs(QStringLiteral("Test session #2"));
+    QCOMPARE(logOf(host).last(),
+             QStringLiteral("[» Another game on the local network has this name: announced as \"Test session #2\""));
+    QVERIFY(get<QLabel>(host, QStringLiteral("ip"))->toolTip().contains(QStringLiteral("another game there has this name")));
+    host->discovery().announcedAs(QStringLiteral("Test session"));
+    QCOMPARE(logOf(host).last(), QStringLiteral("[» Announced on the local network as \"Test session\""));
     GameList& found = client->discovery().games();
     const auto announce = [&](const QString& service, const char* address) {
+        // this machine's own games, as its daemon reports them
         return found.add({2, 0, service, QStringLiteral("local")},
                          {GameList::Txt(QStringLiteral("Hosty"), service), QHostAddress(QLatin1String(address)),
-                          host->server().ListeningPort()});
+                          host->server().ListeningPort(), true});
     };
     QCOMPARE(announce(QStringLiteral("Test session"), "127.0.0.1"), GameList::Verdict::Listed);
     QCOMPARE(announce(QStringLiteral("Unreachable"), "192.0.2.1"), GameList::Verdict::Listed);
@@ -841,6 +850,19 @@ void tst_duel::gamesOnTheLocalNetwork()
     QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
     box(client, "serverbox")->setChecked(false);
     QVERIFY(games->isEnabled());
+
+    // More games than the list shows: a line at its foot says so, to the eye and to a screen
+    // reader, in the list's own place, until there is room for all.
+    const QRect place = games->geometry();
+    for (int i = 0; i < GameList::MaxGames - 1; ++i)  // with the two above, one more than it shows
+        announce(QStringLiteral("Game %1").arg(i), "192.0.2.1");
+    const QString full = QStringLiteral("More games are announced than shown");
+    QCOMPARE(games->note(), full);
+    QVERIFY(games->accessibleDescription().endsWith(full));
+    QCOMPARE(games->geometry(), place);
+    found.remove({2, 0, QStringLiteral("Game 0"), QStringLiteral("local")});
+    QVERIFY(games->note().isEmpty());
+    QVERIFY(!games->accessibleDescription().contains(full));
 
     // Stopped, the host withdraws its game; a private duel (against the computer) is never announced.
     box(host, "serverbox")->setChecked(false);
