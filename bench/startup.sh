@@ -16,11 +16,10 @@ cmake --build build/bench-floor --target qt-floor makestat >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/game" "$work/floor"
-cp build/release/vexmoor build/release/license.txt build/release/help*.txt "$work/game/"
-mkdir -p "$work/game/translations" && cp build/release/translations/*.qm "$work/game/translations/"
-printf '[Einstellungen]\r\nName=Bench\r\nSplash=nein\r\nFade=nein\r\nDisclaimer=nein\r\n[Multiplayer]\r\nName=Remote\r\nServer=Bench\r\n' \
-    > "$work/game/setup.ini"
+mkdir -p "$work/floor"
+. tools/lib.sh
+# the game's portable folder, as the tools make one: splash, fades and disclaimer off
+vexmoor_portable_folder build/release/vexmoor "$work/game" Bench Remote Bench
 build/bench-floor/bench/makestat "$work/game/"
 cp build/bench-floor/bench/qt-floor/qt-floor "$work/floor/"
 cat > "$work/targets" <<TARGETS

@@ -30,7 +30,6 @@ public:
     void Leave();
 
     const DuelSession& Session() const { return driver_.session(); }
-    const OpponentOptions& Options() const { return options_; }
     std::uint64_t Seed() const { return seed_; }
     int DuelsPlayed() const { return duels_; }
     quint16 ListeningPort() const;  // host: the port it listens on (0 when it does not)

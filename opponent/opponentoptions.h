@@ -20,8 +20,8 @@ struct OpponentOptions {
     bool allowRestart = true;                // host: "[aer]", or "[ser]" with --deny-restart
     int games = 0;                           // duels to play before leaving; 0 plays on
     std::optional<std::uint64_t> seed;       // none: a new one for every run
-    // A message is one arrival of bytes at the other side: two sent too close together may arrive
-    // as one and be taken as one message. Between two of its messages the opponent waits this long.
+    // Older games take one arrival of bytes as one message: two sent too close together could
+    // arrive as one there. Between two of its messages the opponent waits this long.
     int gap = 250;                           // milliseconds
     int restartDelay = 3000;                 // host: from the end of a duel to "Play again"
 };

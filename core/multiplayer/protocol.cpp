@@ -212,13 +212,6 @@ std::optional<DuelOutcome> receiverOutcomeOf(MessageTag tag)
 }
 } // namespace
 
-std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick)
-{
-    const auto outcome = receiverOutcomeOf(tag);
-    if (!outcome)
-        return std::nullopt;
-    return ReceivedResult{OutcomeLabel(*outcome), ReceivedOutcomeLogLine(*outcome, peerNick)};
-}
 
 Text ConnectedWithLine(std::string_view peerNick)
 {

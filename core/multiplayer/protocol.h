@@ -81,12 +81,6 @@ std::string OutcomeMessage(DuelOutcome outcome);                               /
 // "... bombed a draw!".
 Text ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNick);
 
-// A received "[700]", "[701]" or "[702]", from the receiver's side.
-struct ReceivedResult {
-    Text label;
-    Text logLine;
-};
-std::optional<ReceivedResult> ReceivedResultOf(MessageTag tag, std::string_view peerNick);
 
 // A log line about the connection: "[» " and the text.
 Text NoticeLine(Text text);

@@ -22,10 +22,15 @@ using namespace vexmoor::probe;
 
 namespace {
 
-// Messages have no framing: two that follow each other too closely arrive as one. The gap is the
-// program's own, so that a busy machine (one that serves a socket only every hundred
-// milliseconds) still reads them apart.
+// The opponent keeps a gap between its messages, for older games that take one arrival as one
+// message; the tests keep the program's own gap.
 const int TestGap = OpponentOptions().gap;
+
+// How the bombed side reads the result the bomber sends it.
+DuelOutcome toldOutcome(DuelOutcome bomberOutcome)
+{
+    return std::get<peer::Result>(*ParsePeerMessage(OutcomeMessage(bomberOutcome), DuelRole::Client)).outcome;
+}
 
 void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {
@@ -186,10 +191,9 @@ void tst_opponent::joinsTheHostWindow()
     QTRY_COMPARE(opponent->Session().Board().BombMarkCount, std::int8_t(5));
     const std::array<int, 5> opponentMarks = marksOf(opponent->Session().Board());
     const DuelOutcome opponentBombing = outcomeAgainst("[pos] 26272829303132333435", opponentMarks);
-    const std::optional<ReceivedResult> shown =
-        ReceivedResultOf(TagOf(OutcomeMessage(opponentBombing)), "Computer");
-    QTRY_COMPARE(textOf(host, "Label11").toStdString(), shown->label);
-    QCOMPARE(logOf(host).last().toStdString(), shown->logLine);
+    const DuelOutcome told = toldOutcome(opponentBombing);
+    QTRY_COMPARE(textOf(host, "Label11").toStdString(), OutcomeLabel(told).English());
+    QCOMPARE(logOf(host).last().toStdString(), ReceivedOutcomeLogLine(told, "Computer").English());
 
     // the player bombs the opponent's Victims and wins
     const PositionsParse theirs = ParsePositions(opponentPositions);
@@ -278,8 +282,7 @@ void tst_opponent::hostsTheClientWindow()
         QTRY_VERIFY(textOf(client, "Label11") != QStringLiteral("[ result ]"));
         const DuelOutcome opponentBombing =
             outcomeAgainst("[pos] 46474849504142434445", marksOf(opponent.Session().Board()));
-        QCOMPARE(textOf(client, "Label11").toStdString(),
-                 ReceivedResultOf(TagOf(OutcomeMessage(opponentBombing)), "Computer")->label);
+        QCOMPARE(textOf(client, "Label11").toStdString(), OutcomeLabel(toldOutcome(opponentBombing)).English());
         QTRY_COMPARE(opponent.DuelsPlayed(), duel);
         expected << chatLine() << exactly(theirs) << exactly(OutcomeMessage(opponentBombing)) << chatLine();
         if (duel == 1) {

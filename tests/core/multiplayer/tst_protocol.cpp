@@ -402,10 +402,11 @@ void tst_protocol::decidesTheResult()
     QCOMPARE(OutcomeLogLine(outcome, "Bob").English(), log);
     QCOMPARE(OutcomeMessage(outcome), message);
     // the bombed side, bomber "Ann", reads only the tag of what it is sent
-    const auto received = ReceivedResultOf(TagOf(message), "Ann");
-    QVERIFY(received);
-    QCOMPARE(received->label.English(), receiverLabel);
-    QCOMPARE(received->logLine.English(), receiverLog);
+    const std::optional<PeerMessage> received = ParsePeerMessage(message, DuelRole::Client);
+    const auto* result = received ? std::get_if<peer::Result>(&*received) : nullptr;
+    QVERIFY(result);
+    QCOMPARE(OutcomeLabel(result->outcome).English(), receiverLabel);
+    QCOMPARE(ReceivedOutcomeLogLine(result->outcome, "Ann").English(), receiverLog);
 }
 
 void tst_protocol::namesAreNeverReadAsPlaceholders()

@@ -62,77 +62,95 @@ class FileFailuresTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void failedWriteKeepsOldFile_data();
-    void failedWriteKeepsOldFile();
+    void failedSaveKeepsTheOldSlot_data();
+    void failedSaveKeepsTheOldSlot();
+    void failedWriteKeepsTheOldStatistic_data();
+    void failedWriteKeepsTheOldStatistic();
+    void settingsKeepTheOldFileOrMakeItWritable();
     void fileGoneOrUnreadable_data();
     void fileGoneOrUnreadable();
     void oversizedFileIsDamaged_data();
     void oversizedFileIsDamaged();
 };
 
-void FileFailuresTest::failedWriteKeepsOldFile_data()
+namespace {
+// The write of path fails: the disk is full, or the file is write-protected.
+void failWrites(Disk& disk, const std::string& path, bool fullDisk)
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("fullDisk"); // else write-protected
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("message");
-    const QString slot = "Could not save game to \"Slot1.save\"!";
-    const QString stat = "Could not save statistic to \"Vexmoor.stat\"!";
-    const QString exported = "Could not save statistic to \"/elsewhere/friend.stat\"!";
-    QTest::newRow("slot, full disk") << "slot" << true << false << slot;
-    QTest::newRow("slot, write-protected") << "slot" << false << false << slot;
-    QTest::newRow("statistic, full disk") << "statistic" << true << false << stat;
-    QTest::newRow("statistic, write-protected") << "statistic" << false << false << stat;
-    QTest::newRow("export, full disk") << "export" << true << false << exported;
-    QTest::newRow("export, write-protected") << "export" << false << false << exported;
-    // the settings store never reports; a write-protected setup.ini is made writable first
-    QTest::newRow("settings, full disk") << "settings" << true << false << QString();
-    QTest::newRow("settings, write-protected") << "settings" << false << true << QString();
-}
-
-void FileFailuresTest::failedWriteKeepsOldFile()
-{
-    QFETCH(QString, file);
-    QFETCH(bool, fullDisk);
-    QFETCH(bool, written);
-    QFETCH(QString, message);
-    Disk disk;
-    const std::string path = file == "slot" ? SlotFile1 : file == "statistic" ? StatFile
-                                                      : file == "export"      ? ExportFile
-                                                                              : IniFile;
-    const auto before = disk.storage.files;
     if (fullDisk)
         disk.storage.fullDisk = true;
     else
         disk.storage.readOnly.insert(path);
+}
+} // namespace
 
+void FileFailuresTest::failedSaveKeepsTheOldSlot_data()
+{
+    QTest::addColumn<bool>("fullDisk");  // else write-protected
+    QTest::newRow("full disk") << true;
+    QTest::newRow("write-protected") << false;
+}
+
+void FileFailuresTest::failedSaveKeepsTheOldSlot()
+{
+    QFETCH(bool, fullDisk);
+    Disk disk;
+    const auto before = disk.storage.files;
+    failWrites(disk, SlotFile1, fullDisk);
     RecordingPrompts asked;
-    bool result = false;
-    if (file == "slot") {
-        asked.answers = {true};
-        result = SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, asked.prompts());
-        QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
-    } else if (file == "statistic" || file == "export") {
-        result = SaveStatistic(disk.storage, Dir, file == "export" ? ExportFile : StatisticFileName, stats(9),
-                               disk.random, asked.prompts());
-    } else {
+    asked.answers = {true};
+    QVERIFY(!SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, asked.prompts()));
+    QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
+    QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot1.save\"!"});
+    QVERIFY(disk.storage.files == before);  // nothing else written, the old file as it was
+}
+
+void FileFailuresTest::failedWriteKeepsTheOldStatistic_data()
+{
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<bool>("fullDisk");  // else write-protected
+    QTest::newRow("statistic, full disk") << false << true;
+    QTest::newRow("statistic, write-protected") << false << false;
+    QTest::newRow("export, full disk") << true << true;
+    QTest::newRow("export, write-protected") << true << false;
+}
+
+void FileFailuresTest::failedWriteKeepsTheOldStatistic()
+{
+    QFETCH(bool, exported);
+    QFETCH(bool, fullDisk);
+    Disk disk;
+    const auto before = disk.storage.files;
+    failWrites(disk, exported ? ExportFile : StatFile, fullDisk);
+    RecordingPrompts asked;
+    QVERIFY(!SaveStatistic(disk.storage, Dir, exported ? ExportFile : StatisticFileName, stats(9), disk.random,
+                           asked.prompts()));
+    QCOMPARE(asked.messages, std::vector<std::string>{exported ? "Could not save statistic to \"/elsewhere/friend.stat\"!"
+                                                               : "Could not save statistic to \"Vexmoor.stat\"!"});
+    QVERIFY(disk.storage.files == before);  // nothing else written, the old file as it was
+}
+
+void FileFailuresTest::settingsKeepTheOldFileOrMakeItWritable()
+{
+    // The settings store never reports: on a full disk the old setup.ini stays as it was; a
+    // write-protected one is made writable first and then written.
+    for (const bool fullDisk : {true, false}) {
+        Disk disk;
+        const auto before = disk.storage.files;
+        failWrites(disk, IniFile, fullDisk);
         TIniFile ini(disk.storage, IniFile);
         ini.WriteString("Einstellungen", "Name", "New");
-        QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("New")); // kept in the store
-        result = disk.storage.at(IniFile) != Ini;
+        QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("New"));  // kept in the store
+        auto after = disk.storage.files;
+        if (!fullDisk) {
+            std::string renamed = Ini;
+            renamed.replace(renamed.find("Mr. Victim"), 10, "New");
+            QCOMPARE(after.at(IniFile), renamed);
+            QVERIFY(!disk.storage.readOnly.count(IniFile));
+            after[IniFile] = before.at(IniFile);
+        }
+        QVERIFY(after == before);  // nothing else written
     }
-    QCOMPARE(result, written);
-    QCOMPARE(asked.messages, message.isEmpty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{message.toStdString()});
-    auto after = disk.storage.files;
-    if (written) {
-        std::string renamed = Ini;
-        renamed.replace(renamed.find("Mr. Victim"), 10, "New");
-        QCOMPARE(after.at(path), renamed);
-        QVERIFY(!disk.storage.readOnly.count(path));
-        after[path] = before.at(path);
-    }
-    QVERIFY(after == before); // nothing else written, the old file as it was
 }
 
 void FileFailuresTest::fileGoneOrUnreadable_data()

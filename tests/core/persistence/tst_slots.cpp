@@ -34,7 +34,7 @@ private slots:
     void unreadableSlotAppliesNothing();
     void missingSlot();
     void deleteSlot();
-    void failedWriteKeepsOldFile();
+    void aSaveWhoseFolderIsGoneIsTold();
 
 private:
     const std::string exeDir_ = "/game/";
@@ -221,20 +221,10 @@ void SlotsTest::deleteSlot()
                                  "Could not delete file \"Slot3.save\". File not found or write protected"}));
 }
 
-void SlotsTest::failedWriteKeepsOldFile()
+void SlotsTest::aSaveWhoseFolderIsGoneIsTold()
 {
+    // (a failed write that keeps the old file is tst_filefailures' promise)
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(storage_, exeDir_, 1, "Old", game(1000, 1, 1, 1), random_, asked.prompts()));
-    const std::string before = storage_.at(exeDir_ + "Slot1.save");
-    asked.answers = {true};
-    storage_.fullDisk = true;
-    QVERIFY(!SaveSlot(storage_, exeDir_, 1, "New", game(1, 2, 3, 2), random_, asked.prompts()));
-    storage_.fullDisk = false;
-    QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot1.save\"!"});
-    QCOMPARE(storage_.at(exeDir_ + "Slot1.save"), before);
-    QCOMPARE(storage_.files.size(), std::size_t(1)); // and no other file beside it
-
-    asked.messages.clear();
     storage_.closedFolders.insert("/game/missing");
     QVERIFY(!SaveSlot(storage_, exeDir_ + "missing/", 2, "New", game(1, 2, 3, 2), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot2.save\"!"});

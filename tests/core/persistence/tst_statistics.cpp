@@ -27,7 +27,6 @@ private slots:
     void firstStart();
     void damagedFileIsKept_data();
     void damagedFileIsKept();
-    void failedWriteKeepsOldFile();
 
 private:
     std::string path(const std::string& name) const { return exeDir_ + name; }
@@ -130,22 +129,6 @@ void StatisticsTest::damagedFileIsKept()
     QCOMPARE(shown.status, lines == 52 ? DataFileStatus::Read : DataFileStatus::Damaged);
     if (lines == 52)
         QCOMPARE(shown.values[6], badValue.toStdString());
-}
-
-void StatisticsTest::failedWriteKeepsOldFile()
-{
-    RecordingPrompts asked;
-    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
-    const std::string before = storage_.at(path("Vexmoor.stat"));
-    const std::string exported = path("export.stat");
-    storage_.fullDisk = true;
-    QVERIFY(!SaveStatistic(storage_, exeDir_, "Vexmoor.stat", StatRecord(), random_, asked.prompts()));
-    QVERIFY(!SaveStatistic(storage_, exeDir_, exported, StatRecord(), random_, asked.prompts()));
-    storage_.fullDisk = false;
-    QCOMPARE(asked.messages, (std::vector<std::string>{"Could not save statistic to \"Vexmoor.stat\"!",
-                                                       "Could not save statistic to \"" + exported + "\"!"}));
-    QCOMPARE(storage_.at(path("Vexmoor.stat")), before);
-    QCOMPARE(storage_.files.size(), std::size_t(1)); // and no other file beside it
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)
