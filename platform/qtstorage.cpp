@@ -31,6 +31,30 @@ void syncFolderOf(const QString& name)
     ::close(fd);
 }
 
+// What marks a temporary as a write's own while it is written: QSaveFile names it "<file>.XXXXXX"
+// with six letters at random, which may all be capitals or all small letters like a player's own
+// "Slot1.save.BACKUP", and only the mark tells the two apart at the next start. The sticky bit: any
+// file system with Unix modes keeps it, its owner may set it on a file without privilege, and Linux
+// gives it no meaning on a file. It goes with the file through every name QSaveFile gives it.
+constexpr mode_t UnfinishedMark = S_ISVTX;
+
+// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 } // namespace
 
 ReadResult QtStorage::Read(const std::string& path, std::size_t limit)
@@ -111,14 +135,26 @@ WriteStatus QtStorage::Write(const std::string& path, const std::string& content
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteStatus::Failed;
     // QSaveFile gives the new file the old one's permissions as Qt sees them, and Qt counts what
-    // the running user may do as the owner's (for root, everything): the old mode, exactly.
-    if (existing && ::fchmod(file.handle(), seen.st_mode & 07777) != 0)
+    // the running user may do as the owner's (for root, everything): the old mode, exactly, but
+    // for a mark that a write cut short after its rename left on the old file.
+    struct stat opened {};
+    if (!existing && ::fstat(file.handle(), &opened) != 0)
+        return WriteStatus::Failed;
+    const mode_t mode = (existing ? seen.st_mode : opened.st_mode) & 07777 & ~UnfinishedMark;
+    // The temporary carries the mark until it has the file's name; QSaveFile closes its own
+    // descriptor as it renames, this one clears the mark afterwards. Where the mark cannot be
+    // set, the temporary goes without, as before.
+    const Descriptor kept(::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0));
+    const bool marked = kept.get() >= 0 && ::fchmod(file.handle(), mode | UnfinishedMark) == 0;
+    if (!marked && existing && ::fchmod(file.handle(), mode) != 0)
         return WriteStatus::Failed;
     const auto size = static_cast<qint64>(content.size());
     if (file.write(content.data(), size) != size)
         return WriteStatus::Failed; // the destructor throws the unfinished file away
     if (!file.commit())
         return WriteStatus::Failed;
+    if (marked)
+        ::fchmod(kept.get(), mode); // should this fail, the next start clears the mark
     syncFolderOf(name);
     return WriteStatus::Written;
 }
@@ -157,10 +193,27 @@ int QtStorage::RemoveUnfinishedWrites(const std::string& path)
     // the folder is small, and a name filter would compile a regular expression at every start
     const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& candidate : candidates) {
-        if (IsUnfinishedWriteOf(QFile::encodeName(candidate).toStdString(), file) && folder.remove(candidate))
+        if (IsUnfinishedWrite(QFile::encodeName(folder.filePath(candidate)).toStdString(), file) &&
+            folder.remove(candidate))
             ++removed;
     }
+    // A write cut short right after its rename leaves its mark on the file itself: a copy the
+    // player makes of it with its mode kept, as "Slot1.save.BACKUP", must not look unfinished.
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) == 0 && S_ISREG(seen.st_mode) && (seen.st_mode & UnfinishedMark) != 0)
+        ::chmod(path.c_str(), seen.st_mode & 07777 & ~UnfinishedMark);
     return removed;
+}
+
+bool QtStorage::IsUnfinishedWrite(const std::string& path, const std::string& file)
+{
+    const std::string name = FileNameOf(path);
+    if (!IsUnfinishedWriteOf(name, file, true))
+        return false; // not even its name
+    if (IsUnfinishedWriteOf(name, file, false))
+        return true;
+    struct stat seen {};
+    return ::lstat(path.c_str(), &seen) == 0 && S_ISREG(seen.st_mode) && (seen.st_mode & UnfinishedMark) != 0;
 }
 
 } // namespace vexmoor

@@ -14,7 +14,13 @@ public:
     bool Exists(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool MakeWritable(const std::string& path) override;
+    // Also clears the mark such a write may have left on the file itself.
     int RemoveUnfinishedWrites(const std::string& path) override;
+
+    // Whether the file at path is what a write of the file named file, in the same folder, left
+    // when it was cut short: a temporary by its name, and by the mark the write gave it unless
+    // its name alone tells (as for the unmarked ones older versions left).
+    static bool IsUnfinishedWrite(const std::string& path, const std::string& file);
 };
 
 } // namespace vexmoor

@@ -4,7 +4,7 @@
 
 namespace vexmoor {
 
-bool IsUnfinishedWriteOf(const std::string& name, const std::string& file)
+bool IsUnfinishedWriteOf(const std::string& name, const std::string& file, bool marked)
 {
     constexpr std::size_t RandomPart = 6;
     if (name.size() != file.size() + 1 + RandomPart || name.compare(0, file.size(), file) != 0 ||
@@ -24,7 +24,7 @@ bool IsUnfinishedWriteOf(const std::string& name, const std::string& file)
         else
             return false;
     }
-    return lower + upper + digit >= 2;
+    return marked || lower + upper + digit >= 2;
 }
 
 std::string KeepFileAside(Storage& storage, const std::string& path, const std::string& suffix)

@@ -48,14 +48,16 @@ public:
     // Clears the file's write protection, so that the next write may replace it.
     virtual bool MakeWritable(const std::string& path) = 0;
     // Removes what a write of the file that was cut short (the program killed, the power gone)
-    // left beside it; the file itself is untouched. Returns how many were removed.
+    // left beside it; the file keeps its content and name. Returns how many were removed.
     virtual int RemoveUnfinishedWrites(const std::string& path) = 0;
 };
 
 // Whether name is a temporary that an atomic write of the file named file leaves behind when it
-// is cut short: file, a dot and six random letters and digits, of more than one kind, so that a
-// player's own "Slot1.save.backup" is never taken for one.
-bool IsUnfinishedWriteOf(const std::string& name, const std::string& file);
+// is cut short: file, a dot and six random letters and digits. A temporary that the write marked
+// as its own (marked) is one whatever its six characters; an unmarked one, as older versions left
+// them, only when they are of more than one kind, so that a player's own "Slot1.save.backup" or
+// "Slot1.save.BACKUP" is never taken for one.
+bool IsUnfinishedWriteOf(const std::string& name, const std::string& file, bool marked);
 
 // Keeps a file that cannot be used beside it, under a free name "<path><suffix>", then
 // "<path><suffix>2", ..., so that nothing written later replaces it. The new path, or empty when

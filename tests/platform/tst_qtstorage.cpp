@@ -6,6 +6,15 @@
 
 #include <QtTest>
 
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vexmoor;
 
 namespace {
@@ -32,6 +41,7 @@ private slots:
     void renameNeverReplaces();
     void unfinishedWritesAreRemoved_data();
     void unfinishedWritesAreRemoved();
+    void markLeftOnTheFileIsCleared();
 
 private:
     std::string path(const QString& name) const { return dir_->filePath(name).toStdString(); }
@@ -51,6 +61,45 @@ private:
     {
         QFile file(dir_->filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Writes the file in a child process that the kernel kills as the write renames its
+    // temporary into place, as a crash at the wrong moment would. The names the write left.
+    QStringList writeCutShort(const QString& name) const
+    {
+        const QStringList before = entries();
+        const pid_t child = ::fork();
+        if (child == 0) {
+#ifdef __NR_rename
+            constexpr unsigned renameCall = __NR_rename;
+#else
+            constexpr unsigned renameCall = __NR_renameat2;
+#endif
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, renameCall, 2, 0),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 1, 0),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog program{sizeof filter / sizeof filter[0], filter};
+            const rlimit noCore{0, 0};
+            if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                ::_exit(2);
+            QtStorage().Write(path(name), NewContent);
+            ::_exit(1);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSIGNALED(status) || WTERMSIG(status) != SIGSYS)
+            return {"<not killed as it renamed>"};
+        QStringList left;
+        for (const QString& entry : entries()) {
+            if (!before.contains(entry))
+                left << entry;
+        }
+        return left;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -294,26 +343,51 @@ void QtStorageTest::renameNeverReplaces()
 void QtStorageTest::unfinishedWritesAreRemoved_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cutShort"); // what a write cut short left, given that name
     QTest::addColumn<bool>("removed");
-    QTest::newRow("temporary") << "Slot1.save.aB3xQz" << true;
-    QTest::newRow("temporary, digits and capitals") << "Slot1.save.Q7K2ZP" << true;
-    QTest::newRow("a player's backup") << "Slot1.save.backup" << false;
-    QTest::newRow("capitals only") << "Slot1.save.BACKUP" << false;
-    QTest::newRow("too short") << "Slot1.save.aB3xQ" << false;
-    QTest::newRow("too long") << "Slot1.save.aB3xQzz" << false;
-    QTest::newRow("other file") << "Slot2.save.aB3xQz" << false;
-    QTest::newRow("the file itself") << "Slot1.save" << false;
+    QTest::newRow("temporary") << "Slot1.save.aB3xQz" << false << true;
+    QTest::newRow("temporary, digits and capitals") << "Slot1.save.Q7K2ZP" << false << true;
+    QTest::newRow("a write cut short") << "Slot1.save.kQzWbe" << true << true;
+    QTest::newRow("a write cut short, capitals only") << "Slot1.save.QWZKEB" << true << true;
+    QTest::newRow("a write cut short, small letters only") << "Slot1.save.qwzkeb" << true << true;
+    QTest::newRow("a player's backup") << "Slot1.save.backup" << false << false;
+    QTest::newRow("a player's backup in capitals") << "Slot1.save.BACKUP" << false << false;
+    QTest::newRow("too short") << "Slot1.save.aB3xQ" << false << false;
+    QTest::newRow("too long") << "Slot1.save.aB3xQzz" << false << false;
+    QTest::newRow("other file") << "Slot2.save.aB3xQz" << false << false;
+    QTest::newRow("the file itself") << "Slot1.save" << false << false;
 }
 
 void QtStorageTest::unfinishedWritesAreRemoved()
 {
     QFETCH(QString, name);
+    QFETCH(bool, cutShort);
     QFETCH(bool, removed);
     store("Slot1.save", "whole");
-    if (name != QLatin1String("Slot1.save"))
+    if (cutShort) {
+        const QStringList left = writeCutShort("Slot1.save");
+        QCOMPARE(left.size(), 1);
+        QVERIFY(::rename(QFile::encodeName(dir_->filePath(left.first())).constData(),
+                         QFile::encodeName(dir_->filePath(name)).constData()) == 0);
+    } else if (name != QLatin1String("Slot1.save")) {
         store(name, "half");
+    }
     QCOMPARE(storage_.RemoveUnfinishedWrites(path("Slot1.save")), removed ? 1 : 0);
     QCOMPARE(entries().contains(name), !removed);
+    QCOMPARE(content("Slot1.save"), QByteArray("whole"));
+}
+
+// A write cut short just after its rename leaves the file marked as unfinished: a copy kept with its
+// mode would look like a temporary. The next start clears the mark.
+void QtStorageTest::markLeftOnTheFileIsCleared()
+{
+    store("Slot1.save", "whole");
+    const QByteArray name = QFile::encodeName(dir_->filePath("Slot1.save"));
+    QVERIFY(::chmod(name.constData(), 01640) == 0);
+    QCOMPARE(storage_.RemoveUnfinishedWrites(path("Slot1.save")), 0);
+    struct stat seen {};
+    QVERIFY(::stat(name.constData(), &seen) == 0);
+    QCOMPARE(int(seen.st_mode & 07777), 0640);
     QCOMPARE(content("Slot1.save"), QByteArray("whole"));
 }
 

@@ -81,7 +81,7 @@ int MemoryStorage::RemoveUnfinishedWrites(const std::string& path)
 {
     int removed = 0;
     for (auto file = files.begin(); file != files.end();) {
-        if (IsUnfinishedWriteOf(file->first, path)) {
+        if (IsUnfinishedWriteOf(file->first, path, false)) {
             file = files.erase(file);
             ++removed;
         } else {

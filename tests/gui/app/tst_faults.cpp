@@ -440,8 +440,9 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     // every file left behind is either whole or a temporary of an interrupted write
     for (const QString& name : entriesOf(dir.path())) {
         if (name != QLatin1String("Slot1.save") && name != QLatin1String("Vexmoor.stat")) {
-            QVERIFY2(IsUnfinishedWriteOf(name.toStdString(), "Slot1.save") ||
-                         IsUnfinishedWriteOf(name.toStdString(), "Vexmoor.stat"),
+            const std::string left = QFile::encodeName(dir.filePath(name)).toStdString();
+            QVERIFY2(QtStorage::IsUnfinishedWrite(left, "Slot1.save") ||
+                         QtStorage::IsUnfinishedWrite(left, "Vexmoor.stat"),
                      qPrintable(name));
         }
     }

@@ -330,9 +330,10 @@ void checkKilled(const QString& folder, const std::map<QString, QString>& old, b
     for (const QString& name : entriesOf(folder)) {
         if (DataFiles.contains(name))
             continue;
+        const std::string left = QFile::encodeName(folder + QLatin1Char('/') + name).toStdString();
         bool unfinished = false;
         for (const QString& data : DataFiles)
-            unfinished = unfinished || IsUnfinishedWriteOf(name.toStdString(), data.toStdString());
+            unfinished = unfinished || QtStorage::IsUnfinishedWrite(left, data.toStdString());
         QVERIFY2(unfinished, qPrintable(QStringLiteral("%1: %2 was left, and a start does not take it for an unfinished write").arg(where, name)));
     }
 
