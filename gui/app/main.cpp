@@ -54,7 +54,9 @@ int main(int argc, char* argv[])
     vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
     vexmoor::QtDialogs dialogs;
     vexmoor::Shell shell(session, dialogs, places.infoFolders);
-    QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // once the main window has closed, the computer opponent (if one plays) leaves, then the program ends
+    QObject::connect(&shell.Haupt, &vexmoor::THaupt::closed, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
+    QObject::connect(&shell, &vexmoor::Shell::Ended, &app, &QApplication::quit, Qt::QueuedConnection);
     shell.Haupt.show(); // still transparent: the start effect brings it into view
     app.exec();
     return 0;

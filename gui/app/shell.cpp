@@ -1,7 +1,6 @@
 #include "gui/app/shell.h"
 
 #include "net/tsimpletcpserver.h"
-#include "platform/loopbacklink.h"
 #include "core/session/session.h"
 #include "net/cp1252.h"
 #include "gui/widgets/coretext.h"
@@ -34,8 +33,12 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     , showstat(dialogs)
     , session_(session)
     , dialogs_(dialogs)
-    , opponentProgram_(DefaultOpponentProgram())
 {
+    opponent_.setProgram(DefaultOpponentProgram());
+    connect(&opponent_, &OpponentProcess::admit, this,
+            [this](quint16 callerPort) { vexmoor_host.server().Admit(callerPort); });
+    connect(&opponent_, &OpponentProcess::notStarted, this, &Shell::opponentNotStarted);
+    connect(&opponent_, &OpponentProcess::ended, this, &Shell::opponentFinished);
     connectMainMenu();
     connectStartEffects();
     connectSlotWindows();
@@ -44,7 +47,7 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
-    connect(&vexmoor_host, &Tvexmoor_host::Closed, this, [this] { endOpponent(false); });
+    connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::leave);
     // Each secondary window belongs to the main window: window managers keep it above the main
     // window and group them. Only the window system learns of it (the transient-for hint of a
     // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
@@ -64,10 +67,13 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-Shell::~Shell()
+Shell::~Shell() = default;
+
+void Shell::End()
 {
-    // The program ends: the opponent leaves before the host window goes.
-    endOpponent(true);
+    // The opponent leaves in peace (it says "[dis]") before the program ends; nothing waits for it.
+    connect(&opponent_, &OpponentProcess::gone, this, &Shell::Ended, Qt::UniqueConnection);
+    opponent_.leave();
 }
 
 QString Shell::DefaultOpponentProgram()
@@ -206,64 +212,12 @@ void Shell::duelTheComputer()
     // The host window starts its server as if the player had checked "Server active": a failure
     // shows the window's own error box, and then no opponent is started.
     if (const quint16 port = vexmoor_host.StartServer())
-        startOpponent(port);
-}
-
-void Shell::startOpponent(quint16 port)
-{
-    if (opponent_) {
-        // one opponent at a time: one that has not yet gone when a new duel starts goes now,
-        // and is done away with once it has ended
-        QProcess* old = std::exchange(opponent_, nullptr);
-        old->disconnect(this);
-        if (old->state() == QProcess::NotRunning) {
-            old->deleteLater();
-        } else {
-            connect(old, &QProcess::finished, old, &QObject::deleteLater);
-            old->kill();
-        }
-    }
-    opponentLeaving_ = false;
-    // the program is known at once; it starts once its connection is open
-    opponent_ = new QProcess(this);
-    opponent_->setProgram(opponentProgram_);
-    link_ = std::make_unique<LoopbackLink>();
-    QString error;
-    const quint16 callerPort = link_->Bind(&error);
-    if (callerPort == 0) {
-        opponentNotStarted(error);
-        return;
-    }
-    vexmoor_host.server().Admit(callerPort);
-    connect(link_.get(), &LoopbackLink::Connected, this, &Shell::launchOpponent);
-    connect(link_.get(), &LoopbackLink::Failed, this, &Shell::opponentNotStarted);
-    link_->ConnectTo(port);
-}
-
-void Shell::launchOpponent()
-{
-    // the connection is its descriptor 3 (after standard input, output and error)
-    constexpr int OpponentDescriptor = 3;
-    link_->HandTo(*opponent_, OpponentDescriptor);
-    opponent_->setArguments({QStringLiteral("--connection"), QString::number(OpponentDescriptor)});
-    // its log of events is for a terminal of its own; its complaints go where the game's go
-    opponent_->setStandardOutputFile(QProcess::nullDevice());
-    opponent_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(opponent_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            opponentNotStarted(opponentProgram_);
-    });
-    connect(opponent_, &QProcess::finished, this, &Shell::opponentFinished);
-    opponent_->start();
-    // the opponent holds its end now (or never will): the game's copy goes
-    link_.reset();
+        opponent_.start(port);
 }
 
 void Shell::opponentNotStarted(const QString& why)
 {
-    link_.reset();
     // the duel has no opponent: the server closes, and the menu item tries again
-    opponentLeaving_ = true;
     vexmoor_host.StopServer();
     dialogs_.Open({tr("The computer opponent could not be started (%1).").arg(why), QString(), MessageKind::Error},
                   &vexmoor_host);
@@ -271,8 +225,8 @@ void Shell::opponentNotStarted(const QString& why)
 
 void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
 {
-    // It was asked to go, or went because the player stopped the duel: nothing to tell.
-    if (opponentLeaving_ || !vexmoor_host.server().Listen())
+    // It went because the player stopped the duel: nothing to tell.
+    if (!vexmoor_host.server().Listen())
         return;
     // The duel has lost its opponent: the server closes (the window may then close) and the menu
     // item starts a new one. The box opens once this handler has finished.
@@ -282,26 +236,6 @@ void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
                              : tr("The computer opponent stopped with exit code %1.").arg(exitCode);
     QTimer::singleShot(0, this, [this, text] {
         dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
-    });
-}
-
-void Shell::endOpponent(bool wait)
-{
-    if (!opponent_ || opponent_->state() == QProcess::NotRunning)
-        return;
-    opponentLeaving_ = true;
-    opponent_->terminate();
-    if (wait) {
-        if (!opponent_->waitForFinished(OpponentLeaveWait)) {
-            opponent_->kill();
-            opponent_->waitForFinished(OpponentLeaveWait);
-        }
-        return;
-    }
-    QProcess* opponent = opponent_;
-    QTimer::singleShot(OpponentLeaveWait, opponent, [opponent] {
-        if (opponent->state() != QProcess::NotRunning)
-            opponent->kill();
     });
 }
 

@@ -2,6 +2,7 @@
 // The program's thirteen windows, each once, from start-up to the end, and the wiring between
 // them: a window says what the player wants, the shell runs it on the session and tells the
 // windows that show the outcome.
+#include "gui/app/opponentprocess.h"
 #include "gui/app/taboutbox.h"
 #include "gui/app/tdisclaimer.h"
 #include "gui/app/thaupt.h"
@@ -25,7 +26,6 @@
 namespace vexmoor {
 
 class Dialogs;
-class LoopbackLink;
 class Session;
 
 class Shell : public QObject {
@@ -45,11 +45,12 @@ public:
 
     // "Duel the computer" starts this program beside the game (tests point it at the built one).
     static QString DefaultOpponentProgram();
-    void SetOpponentProgram(const QString& path) { opponentProgram_ = path; }
+    void SetOpponentProgram(const QString& path) { opponent_.setProgram(path); }
     // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
-    QProcess* ComputerOpponent() const { return opponent_; }
-    // How long the opponent has to say goodbye once asked to go, before it is killed.
-    static constexpr int OpponentLeaveWait = 2000;  // milliseconds
+    QProcess* ComputerOpponent() const { return opponent_.process(); }
+    // The main window has closed: the computer opponent, if one plays, is asked to leave, and
+    // Ended follows once it has gone (at once when none plays).
+    void End();
 
     // Declared in the order of creation; destroyed in reverse.
     THaupt Haupt;
@@ -66,6 +67,10 @@ public:
     THelp Help;
     Tshowstat showstat;
 
+signals:
+    // The program may end now: the main window has closed and the computer opponent has gone.
+    void Ended();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,23 +85,14 @@ private:
     void deleteSlot(int n);
     void storeServerName(const QString& name);
     void duelTheComputer();
-    // Opens the connection the opponent will hold, admitted by the server on the port given.
-    void startOpponent(quint16 port);
-    // The connection is open: the opponent starts with it.
-    void launchOpponent();
     // No opponent could be started: the server stops and the player is told why.
     void opponentNotStarted(const QString& why);
     // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
     void opponentFinished(int exitCode, QProcess::ExitStatus status);
-    // Asks the opponent to leave (SIGTERM: it says "[dis]"), and kills it if it has not gone in time.
-    void endOpponent(bool wait);
 
     Session& session_;
     Dialogs& dialogs_;
-    QString opponentProgram_;
-    QProcess* opponent_ = nullptr;  // a child of the shell
-    std::unique_ptr<LoopbackLink> link_;  // the opponent's connection, until it holds it
-    bool opponentLeaving_ = false;  // it has been asked to go
+    OpponentProcess opponent_;
 };
 
 } // namespace vexmoor

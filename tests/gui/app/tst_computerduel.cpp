@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -109,10 +110,15 @@ private slots:
                     exitCode = code;
                     status = how;
                 });
-        // SIGTERM, not a kill: it leaves with "[dis]" and ends by itself
-        program.reset();
+        // the main window has closed: SIGTERM, not a kill, and nobody waits: it leaves with "[dis]"
+        // and ends by itself, and then the program may end
+        QSignalSpy ended(program->shell.get(), &Shell::Ended);
+        program->shell->End();
+        QVERIFY(ended.isEmpty());
+        QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(status, QProcess::NormalExit);
         QCOMPARE(exitCode, 0);
+        program.reset();
     }
 
     void nobodyElseJoinsTheDuel()

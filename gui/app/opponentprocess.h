@@ -1,0 +1,60 @@
+#pragma once
+// The computer opponent as a program of its own that the game starts for "Duel the computer":
+// it is handed the one connection the host's server admits, asked to leave when the duel ends,
+// and killed if it does not go in time. Nothing here ever waits on the GUI thread.
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+namespace vexmoor {
+
+class LoopbackLink;
+
+class OpponentProcess : public QObject {
+    Q_OBJECT
+
+public:
+    // How long the opponent has to say goodbye once asked to go, before it is killed.
+    static constexpr int LeaveWait = 2000;  // milliseconds
+
+    explicit OpponentProcess(QObject* parent = nullptr);
+    ~OpponentProcess() override;
+
+    void setProgram(const QString& path) { program_ = path; }
+    const QString& program() const { return program_; }
+
+    // Opens a connection to the host's server on the loopback port and starts the opponent with
+    // it. Admit comes first with the port the connection calls from, for the server to take that
+    // one caller only. An opponent still going from an earlier duel is ended first.
+    void start(quint16 serverPort);
+    // Asks it to leave (SIGTERM: it says "[dis]" and ends); it is killed if it has not gone in time.
+    void leave();
+    // Whether it runs, or is about to.
+    bool running() const;
+    // The process of the last start, while it is kept; nullptr before.
+    QProcess* process() const { return process_; }
+
+signals:
+    void admit(quint16 callerPort);
+    // It could not be started: no connection, or no program.
+    void notStarted(const QString& why);
+    // It ended without being asked to.
+    void ended(int exitCode, QProcess::ExitStatus status);
+    // It has gone after being asked to (at once when it was not running).
+    void gone();
+
+private:
+    void launch();
+    void finished(int exitCode, QProcess::ExitStatus status);
+    void failed(const QString& why);
+
+    QString program_;
+    QProcess* process_ = nullptr;  // a child of this
+    std::unique_ptr<LoopbackLink> link_;  // its connection, until it holds it
+    bool leaving_ = false;
+    QTimer killTimer_;
+};
+
+} // namespace vexmoor
