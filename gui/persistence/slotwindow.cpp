@@ -1,4 +1,5 @@
 #include "gui/persistence/slotwindow.h"
+#include "ui_slotwindow.h"
 
 #include "gui/widgets/cellimage.h"
 #include "gui/widgets/coretext.h"
@@ -13,12 +14,14 @@
 
 namespace vexmoor {
 
-SlotWindow::SlotWindow(const QString& objectName, const QString& caption, int clientWidth, int clientHeight)
+SlotWindow::SlotWindow(const Design& design)
     : LazyWindow(nullptr, DialogWindowFlags)
+    , ui(this)
+    , design_(design)
 {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-    MakeToolWindow(this, clientWidth, clientHeight);
+    setObjectName(design.objectName);
+    setWindowTitle(design.caption);
+    MakeToolWindow(this, 500, design.clientHeight);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1);
@@ -27,14 +30,29 @@ SlotWindow::SlotWindow(const QString& objectName, const QString& caption, int cl
     CentreOnScreen(this);
 }
 
-void SlotWindow::bindSlots(const std::array<SlotGroup, 3>& groups, QPushButton* closeButton,
-                           const QString& slotButtonArt)
+SlotWindow::~SlotWindow() = default;
+
+void SlotWindow::Build()
 {
-    groups_ = groups;
+    ui->setupUi(this);
+    groups_ = {{{ui->GroupBox1, ui->geld1, ui->vc1, ui->dc1, ui->mode1, ui->SpeedButton1},
+                {ui->GroupBox2, ui->geld2, ui->vc2, ui->dc2, ui->mode2, ui->SpeedButton2},
+                {ui->GroupBox3, ui->geld3, ui->vc3, ui->dc3, ui->mode3, ui->SpeedButton3}}};
+    QPushButton* closeButton = ui->SpeedButton4;
+    if (!design_.closeButton.isNull())
+        closeButton->setGeometry(design_.closeButton);
+    if (!design_.priceLine) {
+        delete ui->Edit1;
+        ui->Edit1 = nullptr;
+    }
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(closeButton);
     SetBackground(this, Qt::black);
     for (int n = 1; n <= 3; ++n) {
         QPushButton* button = group(n).button;
-        button->setIcon(ArtIcon(slotButtonArt));
+        button->setText(design_.verb);
+        button->setEnabled(design_.slotButtonsOn);
+        button->setIcon(ArtIcon(design_.art));
         button->setIconSize(QSize(16, 16));
         connect(button, &QPushButton::clicked, this, [this, n] { emit SlotChosen(n); });
     }
