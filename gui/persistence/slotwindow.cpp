@@ -5,10 +5,12 @@
 #include "gui/widgets/coretext.h"
 #include "net/cp1252.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -47,7 +49,7 @@ void SlotWindow::Build()
     }
     // Return closes the window; anything else takes a button of its own
     SetDefaultButton(closeButton);
-    SetBackground(this, Qt::black);
+    applyLook();
     for (int n = 1; n <= 3; ++n) {
         QPushButton* button = group(n).button;
         button->setText(design_.verb);
@@ -66,6 +68,24 @@ void SlotWindow::Build()
                                                                                       : Picture::Victim);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
+
+void SlotWindow::applyLook()
+{
+    SetBackground(this, Qt::black);
+    const QColor white = Qt::white;
+    QLabel* const dollars[] = {ui->DollarLabel1, ui->DollarLabel2, ui->DollarLabel3};
+    for (int n = 1; n <= 3; ++n) {
+        const SlotGroup& g = group(n);
+        SetLook(g.mode, white, Verdana(11, true));
+        for (QLabel* value : {dollars[n - 1], g.geld, g.vc, g.dc})
+            SetLook(value, colours::Silver, Verdana(13, true));
+    }
+    QPushButton* const buttons[] = {group(1).button, group(2).button, group(3).button, ui->SpeedButton4};
+    for (QPushButton* button : buttons)
+        SetButtonLook(button, white, colours::Grey, Verdana(11, true));
+    if (ui->Edit1)
+        SetFieldLook(ui->Edit1, colours::Lime, Qt::black, Verdana(11, true));
 }
 
 void SlotWindow::Timer1Timer()

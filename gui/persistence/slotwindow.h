@@ -70,6 +70,8 @@ protected:
     LazyForm<Ui::SlotWindow> ui;
 
 private:
+    void applyLook();
+
     Design design_;
     std::array<SlotGroup, 3> groups_{};
 };
