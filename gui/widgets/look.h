@@ -28,8 +28,9 @@ QFont MsSansSerif(int pixelSize);
 // widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
 // window. Frames and flat buttons that a desktop style would draw its own way are drawn by the game
 // (gui/widgets/panels.h). The main window uses no style sheet; the forms of the secondary windows
-// still carry some (the slot windows' group boxes, the statistic, information and duel windows),
-// which move here window by window, each keeping its pixels.
+// still carry some (the slot windows' group boxes, the statistic window's notice, the shown
+// statistic's text view, the information, settings and duel windows), which move here window by
+// window, each keeping its pixels.
 
 // Gives a widget its text colour and font through its palette (labels, buttons, frames).
 void SetLook(QWidget* widget, const QColor& text, const QFont& font);
