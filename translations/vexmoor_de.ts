@@ -65,6 +65,45 @@
     </message>
 </context>
 <context>
+    <name>SlotWindow</name>
+    <message>
+        <source>Slot 1</source>
+        <translation>Platz 1</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Platz 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Platz 3</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Price for saving: $0</source>
+        <translation>Preis fürs Speichern: $0</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
@@ -157,49 +196,6 @@
     <message>
         <source>Vexmoor homepage</source>
         <translation>Vexmoor-Homepage</translation>
-    </message>
-</context>
-<context>
-    <name>TDelMenu</name>
-    <message>
-        <source>Manage savegames</source>
-        <translation>Spielstände verwalten</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Platz 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>löschen</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Platz 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Platz 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>zurück</translation>
     </message>
 </context>
 <context>
@@ -420,49 +416,6 @@
     </message>
 </context>
 <context>
-    <name>TLadenMenu</name>
-    <message>
-        <source>Load game</source>
-        <translation>Spiel laden</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Platz 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>load</source>
-        <translation>laden</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Platz 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Platz 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>zurück</translation>
-    </message>
-</context>
-<context>
     <name>TSetup</name>
     <message>
         <source>personal sadism</source>
@@ -499,53 +452,6 @@
     <message>
         <source>default</source>
         <translation>Standard</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeicherMenu</name>
-    <message>
-        <source>Save game</source>
-        <translation>Spiel speichern</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Platz 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation>speichern</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Platz 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Platz 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
-        <source>Price for saving: $0</source>
-        <translation>Preis fürs Speichern: $0</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1235,10 @@
         <source>Slot%1</source>
         <translation>Platz%1</translation>
     </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TDisclaimer</name>
@@ -1402,6 +1312,10 @@
         <source>Load game</source>
         <translation>Spiel laden</translation>
     </message>
+    <message>
+        <source>load</source>
+        <translation>laden</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TSetup</name>
@@ -1451,6 +1365,10 @@
     <message>
         <source>overwrite</source>
         <translation>überschreiben</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>speichern</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,45 @@
     </message>
 </context>
 <context>
+    <name>SlotWindow</name>
+    <message>
+        <source>Slot 1</source>
+        <translation>Emplacement 1</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Slot 2</source>
+        <translation>Emplacement 2</translation>
+    </message>
+    <message>
+        <source>Slot 3</source>
+        <translation>Emplacement 3</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Price for saving: $0</source>
+        <translation>Prix de la sauvegarde : $0</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
@@ -157,49 +196,6 @@
     <message>
         <source>Vexmoor homepage</source>
         <translation>Site de Vexmoor</translation>
-    </message>
-</context>
-<context>
-    <name>TDelMenu</name>
-    <message>
-        <source>Manage savegames</source>
-        <translation>Gérer les sauvegardes</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Emplacement 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>type</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>supprimer</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Emplacement 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Emplacement 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
     </message>
 </context>
 <context>
@@ -420,49 +416,6 @@
     </message>
 </context>
 <context>
-    <name>TLadenMenu</name>
-    <message>
-        <source>Load game</source>
-        <translation>Charger une partie</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Emplacement 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>type</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>load</source>
-        <translation>charger</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Emplacement 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Emplacement 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-</context>
-<context>
     <name>TSetup</name>
     <message>
         <source>personal sadism</source>
@@ -499,53 +452,6 @@
     <message>
         <source>default</source>
         <translation>défaut</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeicherMenu</name>
-    <message>
-        <source>Save game</source>
-        <translation>Enregistrer la partie</translation>
-    </message>
-    <message>
-        <source>Slot 1</source>
-        <translation>Emplacement 1</translation>
-    </message>
-    <message>
-        <source>type</source>
-        <translation>type</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>000</source>
-        <translation>000</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation>enregistrer</translation>
-    </message>
-    <message>
-        <source>Slot 2</source>
-        <translation>Emplacement 2</translation>
-    </message>
-    <message>
-        <source>Slot 3</source>
-        <translation>Emplacement 3</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
-        <source>Price for saving: $0</source>
-        <translation>Prix de la sauvegarde : $0</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1235,10 @@
         <source>Slot%1</source>
         <translation>Emplacement %1</translation>
     </message>
+    <message>
+        <source>delete</source>
+        <translation>supprimer</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TDisclaimer</name>
@@ -1402,6 +1312,10 @@
         <source>Load game</source>
         <translation>Charger une partie</translation>
     </message>
+    <message>
+        <source>load</source>
+        <translation>charger</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TSetup</name>
@@ -1451,6 +1365,10 @@
     <message>
         <source>overwrite</source>
         <translation>écraser</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>enregistrer</translation>
     </message>
 </context>
 <context>

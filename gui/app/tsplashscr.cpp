@@ -25,6 +25,7 @@ TSplashScr::TSplashScr()
 void TSplashScr::Build()
 {
     ui->setupUi(this);
+    SetBackground(this, Qt::black);
     ui->Image1->setPixmap(ArtPixmap(QStringLiteral("header"), QSize(465, 95), devicePixelRatioF()));
 }
 

@@ -1,24 +1,29 @@
 #include "gui/persistence/slotwindow.h"
+#include "ui_slotwindow.h"
 
 #include "gui/widgets/cellimage.h"
 #include "gui/widgets/coretext.h"
 #include "net/cp1252.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
 namespace vexmoor {
 
-SlotWindow::SlotWindow(const QString& objectName, const QString& caption, int clientWidth, int clientHeight)
+SlotWindow::SlotWindow(const Design& design)
     : LazyWindow(nullptr, DialogWindowFlags)
+    , ui(this)
+    , design_(design)
 {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-    MakeToolWindow(this, clientWidth, clientHeight);
+    setObjectName(design.objectName);
+    setWindowTitle(design.caption);
+    MakeToolWindow(this, 500, design.clientHeight);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setParent(this);
     Timer1.setInterval(1);
@@ -27,14 +32,29 @@ SlotWindow::SlotWindow(const QString& objectName, const QString& caption, int cl
     CentreOnScreen(this);
 }
 
-void SlotWindow::bindSlots(const std::array<SlotGroup, 3>& groups, QPushButton* closeButton,
-                           const QString& slotButtonArt)
+SlotWindow::~SlotWindow() = default;
+
+void SlotWindow::Build()
 {
-    groups_ = groups;
-    SetBackground(this, Qt::black);
+    ui->setupUi(this);
+    groups_ = {{{ui->GroupBox1, ui->geld1, ui->vc1, ui->dc1, ui->mode1, ui->SpeedButton1},
+                {ui->GroupBox2, ui->geld2, ui->vc2, ui->dc2, ui->mode2, ui->SpeedButton2},
+                {ui->GroupBox3, ui->geld3, ui->vc3, ui->dc3, ui->mode3, ui->SpeedButton3}}};
+    QPushButton* closeButton = ui->SpeedButton4;
+    if (!design_.closeButton.isNull())
+        closeButton->setGeometry(design_.closeButton);
+    if (!design_.priceLine) {
+        delete ui->Edit1;
+        ui->Edit1 = nullptr;
+    }
+    // Return closes the window; anything else takes a button of its own
+    SetDefaultButton(closeButton);
+    applyLook();
     for (int n = 1; n <= 3; ++n) {
         QPushButton* button = group(n).button;
-        button->setIcon(ArtIcon(slotButtonArt));
+        button->setText(design_.verb);
+        button->setEnabled(design_.slotButtonsOn);
+        button->setIcon(ArtIcon(design_.art));
         button->setIconSize(QSize(16, 16));
         connect(button, &QPushButton::clicked, this, [this, n] { emit SlotChosen(n); });
     }
@@ -48,6 +68,24 @@ void SlotWindow::bindSlots(const std::array<SlotGroup, 3>& groups, QPushButton* 
                                                                                       : Picture::Victim);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
+
+void SlotWindow::applyLook()
+{
+    SetBackground(this, Qt::black);
+    const QColor white = Qt::white;
+    QLabel* const dollars[] = {ui->DollarLabel1, ui->DollarLabel2, ui->DollarLabel3};
+    for (int n = 1; n <= 3; ++n) {
+        const SlotGroup& g = group(n);
+        SetLook(g.mode, white, Verdana(11, true));
+        for (QLabel* value : {dollars[n - 1], g.geld, g.vc, g.dc})
+            SetLook(value, colours::Silver, Verdana(13, true));
+    }
+    QPushButton* const buttons[] = {group(1).button, group(2).button, group(3).button, ui->SpeedButton4};
+    for (QPushButton* button : buttons)
+        SetButtonLook(button, white, colours::Grey, Verdana(11, true));
+    if (ui->Edit1)
+        SetFieldLook(ui->Edit1, colours::Lime, Qt::black, Verdana(11, true));
 }
 
 void SlotWindow::Timer1Timer()

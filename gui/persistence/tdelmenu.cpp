@@ -1,34 +1,31 @@
 #include "gui/persistence/tdelmenu.h"
-#include "ui_tdelmenu.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace vexmoor {
 
 TDelMenu::TDelMenu()
-    : SlotWindow(QStringLiteral("DelMenu"), tr("Manage savegames"), 500, 185)
-    , ui(this)
+    : SlotWindow({.objectName = QStringLiteral("DelMenu"),
+                  .caption = tr("Manage savegames"),
+                  .clientHeight = 185,
+                  .verb = tr("delete"),
+                  .art = QStringLiteral("delete"),
+                  .slotButtonsOn = false,
+                  .closeButton = QRect(4, 156, 97, 25),
+                  .priceLine = false})
 {
     connect(this, &SlotWindow::SlotChosen, this, &TDelMenu::DeleteButtonClick);
 }
 
 TDelMenu::~TDelMenu() = default;
 
-void TDelMenu::Build()
-{
-    ui->setupUi(this);
-    // Return closes the window; anything else takes a button of its own
-    SetDefaultButton(ui->SpeedButton4);
-    bindSlots({{{ui->GroupBox1, ui->geld1, ui->vc1, ui->dc1, ui->mode1, ui->SpeedButton1},
-                {ui->GroupBox2, ui->geld2, ui->vc2, ui->dc2, ui->mode2, ui->SpeedButton2},
-                {ui->GroupBox3, ui->geld3, ui->vc3, ui->dc3, ui->mode3, ui->SpeedButton3}}},
-              ui->SpeedButton4, QStringLiteral("delete"));
-}
-
 void TDelMenu::beforeOverview()
 {
     // only this window starts every opening with its buttons off; the overview turns on those of filled slots
-    ui->SpeedButton1->setEnabled(false);
-    ui->SpeedButton2->setEnabled(false);
-    ui->SpeedButton3->setEnabled(false);
+    for (int n = 1; n <= 3; ++n)
+        group(n).button->setEnabled(false);
 }
 
 void TDelMenu::ShowDeleted(int n)

@@ -2,8 +2,6 @@
 // The savegame manager: three slots side by side, one delete button per filled slot.
 #include "gui/persistence/slotwindow.h"
 
-namespace Ui { class TDelMenu; }
-
 namespace vexmoor {
 
 class TDelMenu : public SlotWindow {
@@ -28,12 +26,8 @@ signals:
     void DeleteRequested(int n);
 
 protected:
-    void Build() override;
     void slotFilled(QPushButton* button) override;
     void beforeOverview() override;
-
-private:
-    LazyForm<Ui::TDelMenu> ui;
 };
 
 } // namespace vexmoor

@@ -1,27 +1,23 @@
 #include "gui/persistence/tladenmenu.h"
-#include "ui_tladenmenu.h"
+
+#include <QPushButton>
 
 namespace vexmoor {
 
 TLadenMenu::TLadenMenu()
-    : SlotWindow(QStringLiteral("LadenMenu"), tr("Load game"), 500, 188)
-    , ui(this)
+    : SlotWindow({.objectName = QStringLiteral("LadenMenu"),
+                  .caption = tr("Load game"),
+                  .clientHeight = 188,
+                  .verb = tr("load"),
+                  .art = QStringLiteral("load"),
+                  .slotButtonsOn = false,
+                  .closeButton = {},
+                  .priceLine = false})
 {
     connect(this, &SlotWindow::SlotChosen, this, &TLadenMenu::LoadButtonClick);
 }
 
 TLadenMenu::~TLadenMenu() = default;
-
-void TLadenMenu::Build()
-{
-    ui->setupUi(this);
-    // Return closes the window; anything else takes a button of its own
-    SetDefaultButton(ui->SpeedButton4);
-    bindSlots({{{ui->GroupBox1, ui->geld1, ui->vc1, ui->dc1, ui->mode1, ui->SpeedButton1},
-                {ui->GroupBox2, ui->geld2, ui->vc2, ui->dc2, ui->mode2, ui->SpeedButton2},
-                {ui->GroupBox3, ui->geld3, ui->vc3, ui->dc3, ui->mode3, ui->SpeedButton3}}},
-              ui->SpeedButton4, QStringLiteral("load"));
-}
 
 void TLadenMenu::LoadButtonClick(int n)
 {

@@ -2,8 +2,6 @@
 // The load window: three slots side by side, one load button per filled slot.
 #include "gui/persistence/slotwindow.h"
 
-namespace Ui { class TLadenMenu; }
-
 namespace vexmoor {
 
 class TLadenMenu : public SlotWindow {
@@ -24,11 +22,7 @@ signals:
     void LoadRequested(int n);
 
 protected:
-    void Build() override;
     void slotFilled(QPushButton* button) override;
-
-private:
-    LazyForm<Ui::TLadenMenu> ui;
 };
 
 } // namespace vexmoor

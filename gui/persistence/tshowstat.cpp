@@ -6,9 +6,11 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace vexmoor {
 
@@ -31,6 +33,12 @@ void Tshowstat::Build()
     SetBackground(this, Qt::black);
     ui->SpeedButton4->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton4->setIconSize(QSize(18, 18));
+    SetButtonLook(ui->SpeedButton4, Qt::white, colours::Grey, Verdana(11, true));
+    // white captions, aqua values
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Caption"))))
+        SetLook(caption, Qt::white, Verdana(11));
+    for (ValueLabel* value : findChildren<ValueLabel*>())
+        SetLook(value, colours::Aqua, Verdana(11, true));
     // a screen reader reads each value with its caption
     LabelValues(this);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);

@@ -2,8 +2,6 @@
 // The save window: three slots side by side, the save price, one save button per slot.
 #include "gui/persistence/slotwindow.h"
 
-namespace Ui { class TSpeicherMenu; }
-
 namespace vexmoor {
 
 class TSpeicherMenu : public SlotWindow {
@@ -30,13 +28,9 @@ signals:
     void Closing();
 
 protected:
-    void Build() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void slotFilled(QPushButton* button) override;
-
-private:
-    LazyForm<Ui::TSpeicherMenu> ui;
 };
 
 } // namespace vexmoor

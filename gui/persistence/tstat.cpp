@@ -5,11 +5,13 @@
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 namespace vexmoor {
@@ -45,7 +47,13 @@ void Tstat::Build()
     for (const auto& p : pictures) {
         p.button->setIcon(ArtIcon(QLatin1String(p.art)));
         p.button->setIconSize(QSize(16, 16));
+        SetButtonLook(p.button, Qt::white, colours::Grey, Verdana(11, true));
     }
+    // white captions, aqua values
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Caption"))))
+        SetLook(caption, Qt::white, Verdana(11));
+    for (ValueLabel* value : findChildren<ValueLabel*>())
+        SetLook(value, colours::Aqua, Verdana(11, true));
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &Tstat::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &Tstat::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &Tstat::SpeedButton3Click);

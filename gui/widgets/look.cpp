@@ -63,6 +63,23 @@ void SetLook(QWidget* widget, const QColor& text, const QFont& font)
     widget->setFont(font);
 }
 
+void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledText, const QFont& font)
+{
+    SetLook(button, text, font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    button->setPalette(palette);
+}
+
+void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, ground);
+    field->setPalette(palette);
+    field->setFont(font);
+}
+
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

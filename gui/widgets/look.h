@@ -24,10 +24,20 @@ bool WindowOpacityWorks();
 QFont Verdana(int pixelSize, bool bold = false);
 QFont MsSansSerif(int pixelSize);
 
+// Colours and fonts are set through these, in code, not by style sheets: a style sheet puts the
+// widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
+// window. Frames and flat buttons that a desktop style would draw its own way are drawn by the game
+// (gui/widgets/panels.h). The main window uses no style sheet; the forms of the secondary windows
+// still carry some (the slot windows' group boxes, the statistic window's notice, the shown
+// statistic's text view, the information, settings and duel windows), which move here window by
+// window, each keeping its pixels.
+
 // Gives a widget its text colour and font through its palette (labels, buttons, frames).
-// Style sheets would do the same, but put the widget and all it contains under Qt's
-// style-sheet engine, the largest single cost of building a window.
 void SetLook(QWidget* widget, const QColor& text, const QFont& font);
+// The same for a button, whose caption takes another colour while it is disabled.
+void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledText, const QFont& font);
+// Text colour, ground and font of an edit field or text view.
+void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font);
 // Fills a widget's background with a plain colour.
 void SetBackground(QWidget* widget, const QColor& colour);
 

@@ -3,11 +3,15 @@
 #include "gui/widgets/look.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace vexmoor {
 
 namespace {
 const QColor BandGrey{212, 208, 200};
+const QColor ButtonFrame{64, 64, 64};
+const QColor PressedGround{32, 32, 32};
 constexpr int FrameTop = 6;   // the frame's top edge runs through the middle of the title
 constexpr int TitleLeft = 7;
 } // namespace
@@ -25,6 +29,59 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
     painter.fillRect(band, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+}
+
+FramedButton::FramedButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setFlat(true);
+    setAttribute(Qt::WA_Hover); // the frame lightens under the mouse
+}
+
+void FramedButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (isDown())
+        painter.fillRect(rect(), PressedGround);
+    painter.setPen(option.state & QStyle::State_MouseOver ? colours::Silver : ButtonFrame);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    // inside the frame, two pixels in from the left and right: the picture and the caption centred
+    // together, four pixels apart; a pressed button does not shift them
+    const QRect inside = rect().adjusted(3, 1, -3, -1);
+    QRect textRect = inside;
+    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    if (icon().isNull()) {
+        flags |= Qt::AlignHCenter;
+    } else {
+        constexpr int Spacing = 4;
+        QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        if (mode == QIcon::Normal && hasFocus())
+            mode = QIcon::Active;
+        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio(), mode, QIcon::Off);
+        const QSize pictureSize = pixmap.deviceIndependentSize().toSize();
+        int labelWidth = pictureSize.width();
+        if (!text().isEmpty())
+            labelWidth += option.fontMetrics.boundingRect(inside, flags, text()).width() + Spacing;
+        const QRect pictureRect(inside.x() + (inside.width() - labelWidth) / 2,
+                                inside.y() + (inside.height() - pictureSize.height()) / 2, pictureSize.width(),
+                                pictureSize.height());
+        painter.drawPixmap(pictureRect, pixmap);
+        flags |= Qt::AlignLeft;
+        textRect.setLeft(pictureRect.right() + 1 + Spacing);
+    }
+    style()->drawItemText(&painter, textRect, flags, option.palette, isEnabled(), text(), QPalette::ButtonText);
+    if (option.state & QStyle::State_HasFocus) {
+        // the desktop style's focus mark inside the frame (the style shows it after a Tab only)
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = inside;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 StatusLine::StatusLine(QWidget* parent)

@@ -1,9 +1,11 @@
 #pragma once
 // Pieces of the game's frames drawn by the game itself, so they look the same under every desktop
-// style and need no style sheet (the framed box around a board and the status line), and two
-// labels that a screen reader reads in their own way (a value beside its caption, a passing notice).
+// style and need no style sheet (the framed box around a board, the framed buttons of the secondary
+// windows and the status line), and two labels that a screen reader reads in their own
+// way (a value beside its caption, a passing notice).
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace vexmoor {
 
@@ -13,6 +15,19 @@ class FramedGroupBox : public QGroupBox {
 
 public:
     using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A flat button in a one-pixel frame, dark grey, light grey under the mouse, on a darker ground
+// while pressed; its picture and caption are centred together. The caption's colours (a disabled
+// one too) and font come from the palette and font (SetLook).
+class FramedButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit FramedButton(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
