@@ -119,7 +119,9 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
                 // "[res]" ends the message only when another message, or nothing, follows at once
                 const std::size_t next = at + inner.length;
                 const std::string_view after = rest.substr(next);
-                if (after.empty() && !final) {
+                // nothing yet, or only the start of what may be another message: wait and see
+                const bool begins = after.size() < sign_.size() && std::string_view(sign_).starts_with(after);
+                if (!final && (after.empty() || begins || (after.size() < 5 && std::string_view("[nic]").starts_with(after)))) {
                     undecided = true;
                     from = at;
                     break;

@@ -30,9 +30,10 @@ public:
     // A free message is never held longer than this many bytes: a peer that never pauses cannot
     // make the reader hold an unbounded line.
     static constexpr std::size_t MaxHeld = 64 * 1024;
-    // How long nothing more must arrive before what is held is taken as it stands, in milliseconds.
-    // Below the pause every version of the game keeps between two of its messages.
-    static constexpr int QuietTime = 150;
+    // How long nothing more must arrive before what is held is taken as it stands, in milliseconds:
+    // on a bad link the pieces of one message can come that far apart. It delays only the last
+    // free message of a burst (a chat line or a greeting with nothing after it).
+    static constexpr int QuietTime = 1000;
     // How long the rest of a message of fixed form that has begun is waited for, in milliseconds:
     // a lost piece of it comes again after the network's time to retransmit.
     static constexpr int CompletionTime = 3000;

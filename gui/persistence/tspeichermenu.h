@@ -16,7 +16,6 @@ public:
     void BitBtn1Click() { SaveButtonClick(1); }
     void BitBtn2Click() { SaveButtonClick(2); }
     void BitBtn3Click() { SaveButtonClick(3); }
-    void BitBtn4Click() { close(); }
 
     void ShowPriceLine(const QString& line);
 

@@ -110,6 +110,8 @@ void tst_protocol::readsMessagesOutOfTheStream_data()
     QTest::newRow("two chat lines glued") << "Bob> a|Bob> b~" << "Bob> a|Bob> b";
     QTest::newRow("a chat line, a restart and a chat line glued")
         << "Bob> a draw.[res]Bob> again~" << "Bob> a draw.|[res]|Bob> again";
+    QTest::newRow("a chat line, a restart and a chat line, cut in its nickname")
+        << "Bob> a draw.[res]Bo|b> again~" << "Bob> a draw.|[res]|Bob> again";
     QTest::newRow("chat lines under a new nickname glued stay one") << "Robert> a|Robert> b~" << "Robert> aRobert> b";
     QTest::newRow("a begun result that never ends is what it is") << "[70~" << "[70";
     QTest::newRow("short positions are read whole and refused later") << "[pos] 2627~" << "[pos] 2627";

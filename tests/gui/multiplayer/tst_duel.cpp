@@ -518,11 +518,8 @@ void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
     const qsizetype logged = logOf(host).size();
     // the opponent's last words are not taken, nor a restart or a result; its goodbye is
     peer.write("Bob> one more thing");
-    QTest::qWait(2 * MessageReader::QuietTime);
     peer.write("[res]");
-    QTest::qWait(2 * MessageReader::QuietTime);
     peer.write("[700] You lost");
-    QTest::qWait(2 * MessageReader::QuietTime);
     peer.write("[dis] Disconnect");
     QTRY_VERIFY(logOf(host).mid(logged).contains(QStringLiteral("[» Client disconnected!")));
     QVERIFY(!chatOf(host).contains(QStringLiteral("one more thing")));
