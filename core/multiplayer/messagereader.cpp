@@ -60,6 +60,30 @@ std::vector<std::string> MessageReader::Feed(std::string_view bytes)
     return out;
 }
 
+std::string MessageReader::greetingSign(std::string_view message)
+{
+    constexpr std::string_view Greeting = "[nic] ";
+    if (!message.starts_with(Greeting))
+        return {};
+    // The host's handshake: its nickname runs up to the first tag of the restart privilege.
+    std::size_t tag = std::min(message.find(" [aer] ", Greeting.size()), message.find(" [ser] ", Greeting.size()));
+    if (tag != std::string_view::npos)
+        return tag > Greeting.size() ? std::string(message.substr(Greeting.size(), tag - Greeting.size())) + "> " : std::string();
+    // A client's greeting is the nickname alone: glued to its first chat line it reads
+    // "[nic] <nick><nick>> ...", the nickname twice before the first "> ".
+    std::size_t looked = 0;
+    for (std::size_t at = message.find("> ", Greeting.size()); at != std::string_view::npos && looked < 4;
+         at = message.find("> ", at + 1), ++looked) {
+        const std::size_t length = at - Greeting.size();
+        if (length == 0 || length % 2 != 0)
+            continue;
+        const std::string_view nick = message.substr(Greeting.size(), length / 2);
+        if (message.substr(Greeting.size() + length / 2, length / 2) == nick)
+            return std::string(nick) + "> ";
+    }
+    return {};
+}
+
 void MessageReader::SetPeerNick(std::string_view nick)
 {
     sign_ = nick.empty() ? std::string() : std::string(nick) + "> ";
@@ -133,10 +157,13 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
             end = at;
             break;
         }
-        if (!sign_.empty()) {
-            // the other side's next chat line, when it comes before
+        // The other side's next chat line, when it comes before. A greeting names the sender
+        // itself: its first chat line may be glued to it before the nickname is known.
+        const std::string greeted = sign_.empty() ? greetingSign(rest) : std::string();
+        const std::string_view sign = sign_.empty() ? std::string_view(greeted) : std::string_view(sign_);
+        if (!sign.empty()) {
             const std::size_t limit = end == std::string::npos ? (undecided ? from : rest.size()) : end;
-            const std::size_t chat = rest.find(sign_, std::max<std::size_t>(signSearched_, 1));
+            const std::size_t chat = rest.find(sign, std::max<std::size_t>(signSearched_, 1));
             if (chat != std::string_view::npos && chat < limit) {
                 end = chat;
                 undecided = false;

@@ -112,6 +112,9 @@ void tst_protocol::readsMessagesOutOfTheStream_data()
         << "Bob> a draw.[res]Bob> again~" << "Bob> a draw.|[res]|Bob> again";
     QTest::newRow("a chat line, a restart and a chat line, cut in its nickname")
         << "Bob> a draw.[res]Bo|b> again~" << "Bob> a draw.|[res]|Bob> again";
+    QTest::newRow("a greeting and the first chat line glued") << "[nic] Bob|Bob> hi~" << "[nic] Bob|Bob> hi";
+    QTest::newRow("a handshake and the first chat line glued")
+        << "[nic] Bob [aer] Game night|Bob> hi~" << "[nic] Bob [aer] Game night|Bob> hi";
     QTest::newRow("chat lines under a new nickname glued stay one") << "Robert> a|Robert> b~" << "Robert> aRobert> b";
     QTest::newRow("a begun result that never ends is what it is") << "[70~" << "[70";
     QTest::newRow("short positions are read whole and refused later") << "[pos] 2627~" << "[pos] 2627";
@@ -126,7 +129,8 @@ void tst_protocol::readsMessagesOutOfTheStream()
     QFETCH(QString, arrivals);
     QFETCH(QString, messages);
     MessageReader reader;
-    reader.SetPeerNick("Bob");  // as it greeted
+    if (!arrivals.startsWith("[nic]"))
+        reader.SetPeerNick("Bob");  // greeted before
     QStringList taken;
     const auto add = [&taken](const std::vector<std::string>& out) {
         for (const std::string& message : out)
@@ -136,6 +140,8 @@ void tst_protocol::readsMessagesOutOfTheStream()
         const QStringList parts = arrival.split('~');
         for (int i = 0; i < parts.size(); ++i) {
             add(reader.Feed(parts[i].toStdString()));
+            if (!taken.isEmpty() && taken.first().startsWith("[nic]"))
+                reader.SetPeerNick("Bob");  // as the driver does once the greeting is read
             if (i + 1 < parts.size())
                 add(reader.Flush());
         }
