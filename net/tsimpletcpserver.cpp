@@ -159,19 +159,25 @@ void TSimpleTCPServer::accept()
 void TSimpleTCPServer::refuse(QTcpSocket* socket, Refusal why)
 {
     const QString address = ShownAddress(socket->peerAddress());
-    // The caller is told why in a line any duel window shows in its chat, then the connection
-    // closes; whatever it sends meanwhile is read and dropped. Never kept longer than a greeting.
-    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
+    // The caller is told why in a line any duel window shows in its chat, then the connection closes.
     const std::string line = RefusalMessage(signature_, why);
     socket->write(line.data(), static_cast<qint64>(line.size()));
     socket->flush();
+    closeOnceSent(socket);
+    emit OnConnectionRefused(address, why);
+}
+
+void TSimpleTCPServer::closeOnceSent(QTcpSocket* socket)
+{
+    // What was written to it still goes out before its end closes; whatever it sends meanwhile is
+    // read and dropped. Never kept longer than a greeting.
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
     socket->readAll();
-    socket->disconnectFromHost();  // after the line has gone out
+    socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
-    emit OnConnectionRefused(address, why);
 }
 
 void TSimpleTCPServer::Greeted(quintptr client)
@@ -252,17 +258,10 @@ void TSimpleTCPServer::drop(QTcpSocket* socket)
 
 void TSimpleTCPServer::letGo(QTcpSocket* socket)
 {
-    // Told as a closing now; what was written to it still goes out before its end closes, and
-    // whatever it sends meanwhile is read and dropped.
+    // Told as a closing now, though what was written to it still goes out first.
     const quintptr id = idOf(socket);
     forget(socket);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(greetingTimeout_, socket, [socket] { socket->abort(); });
-    socket->readAll();
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        socket->deleteLater();
+    closeOnceSent(socket);
     // told from the event loop: the handler that let it go finishes first
     QMetaObject::invokeMethod(this, [this, id] { emit OnClientDisconnected(id, ConnectionCount()); },
                               Qt::QueuedConnection);

@@ -125,6 +125,7 @@ private:
     void guestDue(QTcpSocket* socket);
     void makeGuest(QTcpSocket* socket);
     void letGo(QTcpSocket* socket);
+    void closeOnceSent(QTcpSocket* socket);
     void forget(QTcpSocket* socket);
     void refuse(QTcpSocket* socket, Refusal why);
     void drop(QTcpSocket* socket);
