@@ -1161,6 +1161,34 @@
         <source>Not a file</source>
         <translation>Keine Datei</translation>
     </message>
+    <message>
+        <source>Please enter your name for singleplayer games</source>
+        <translation>Bitte gib deinen Namen für Einzelspieler-Spiele ein</translation>
+    </message>
+    <message>
+        <source>Your name for singleplayer games cannot be stored: %1.</source>
+        <translation>Dein Name für Einzelspieler-Spiele kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name for multiplayer games</source>
+        <translation>Bitte gib deinen Namen für Mehrspieler-Spiele ein</translation>
+    </message>
+    <message>
+        <source>Your name for multiplayer games cannot be stored: %1.</source>
+        <translation>Dein Name für Mehrspieler-Spiele kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your servername for multiplayer games</source>
+        <translation>Bitte gib deinen Servernamen für Mehrspieler-Spiele ein</translation>
+    </message>
+    <message>
+        <source>Your servername cannot be stored: %1.</source>
+        <translation>Dein Servername kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Ein Name in „%1“ kann nicht verwendet werden und bleibt leer: %2. Bitte gib in den Einstellungen einen anderen ein.</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1324,36 +1352,8 @@
         <translation>persönlicher Sadismus</translation>
     </message>
     <message>
-        <source>Please enter your name for singleplayer games</source>
-        <translation>Bitte gib deinen Namen für Einzelspieler-Spiele ein</translation>
-    </message>
-    <message>
-        <source>Your name for singleplayer games cannot be stored: %1.</source>
-        <translation>Dein Name für Einzelspieler-Spiele kann nicht gespeichert werden: %1.</translation>
-    </message>
-    <message>
-        <source>Please enter your name for multiplayer games</source>
-        <translation>Bitte gib deinen Namen für Mehrspieler-Spiele ein</translation>
-    </message>
-    <message>
-        <source>Your name for multiplayer games cannot be stored: %1.</source>
-        <translation>Dein Name für Mehrspieler-Spiele kann nicht gespeichert werden: %1.</translation>
-    </message>
-    <message>
-        <source>Please enter your servername for multiplayer games</source>
-        <translation>Bitte gib deinen Servernamen für Mehrspieler-Spiele ein</translation>
-    </message>
-    <message>
-        <source>Your servername cannot be stored: %1.</source>
-        <translation>Dein Servername kann nicht gespeichert werden: %1.</translation>
-    </message>
-    <message>
         <source>restore defaults?</source>
         <translation>Standardwerte wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
-        <translation>Ein Name in „%1“ kann nicht verwendet werden und bleibt leer: %2. Bitte gib in den Einstellungen einen anderen ein.</translation>
     </message>
 </context>
 <context>

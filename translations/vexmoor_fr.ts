@@ -1161,6 +1161,34 @@
         <source>Not a file</source>
         <translation>Pas un fichier</translation>
     </message>
+    <message>
+        <source>Please enter your name for singleplayer games</source>
+        <translation>Saisis ton nom pour les parties solo</translation>
+    </message>
+    <message>
+        <source>Your name for singleplayer games cannot be stored: %1.</source>
+        <translation>Ton nom pour les parties solo ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your name for multiplayer games</source>
+        <translation>Saisis ton nom pour les parties multijoueur</translation>
+    </message>
+    <message>
+        <source>Your name for multiplayer games cannot be stored: %1.</source>
+        <translation>Ton nom pour les parties multijoueur ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Please enter your servername for multiplayer games</source>
+        <translation>Saisis le nom de ton serveur pour les parties multijoueur</translation>
+    </message>
+    <message>
+        <source>Your servername cannot be stored: %1.</source>
+        <translation>Le nom de ton serveur ne peut pas être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
+        <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1324,36 +1352,8 @@
         <translation>sadisme personnel</translation>
     </message>
     <message>
-        <source>Please enter your name for singleplayer games</source>
-        <translation>Saisis ton nom pour les parties solo</translation>
-    </message>
-    <message>
-        <source>Your name for singleplayer games cannot be stored: %1.</source>
-        <translation>Ton nom pour les parties solo ne peut pas être enregistré : %1.</translation>
-    </message>
-    <message>
-        <source>Please enter your name for multiplayer games</source>
-        <translation>Saisis ton nom pour les parties multijoueur</translation>
-    </message>
-    <message>
-        <source>Your name for multiplayer games cannot be stored: %1.</source>
-        <translation>Ton nom pour les parties multijoueur ne peut pas être enregistré : %1.</translation>
-    </message>
-    <message>
-        <source>Please enter your servername for multiplayer games</source>
-        <translation>Saisis le nom de ton serveur pour les parties multijoueur</translation>
-    </message>
-    <message>
-        <source>Your servername cannot be stored: %1.</source>
-        <translation>Le nom de ton serveur ne peut pas être enregistré : %1.</translation>
-    </message>
-    <message>
         <source>restore defaults?</source>
         <translation>rétablir les valeurs par défaut ?</translation>
-    </message>
-    <message>
-        <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
-        <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
     </message>
 </context>
 <context>

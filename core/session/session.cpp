@@ -4,6 +4,9 @@
 #include "core/game/bombing.h"
 #include "core/game/rounding.h"
 #include "core/persistence/statistics.h"
+#include "core/windows1252.h"
+
+#include <optional>
 
 
 namespace vexmoor {
@@ -15,6 +18,15 @@ std::string withSeparator(std::string dir)
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     return dir;
+}
+
+// A name from setup.ini (UTF-8) as the run holds it; one that breaks the rule for names is blank.
+std::optional<std::string> usableNameFromSettings(const std::string& utf8)
+{
+    std::optional<std::string> name = Utf8ToWindows1252(utf8);
+    if (!name || !IsStorableName(*name))
+        return std::nullopt;
+    return name;
 }
 
 std::string slotModeText(const std::string& typeText)
@@ -47,11 +59,63 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
     if (!settings_.Exists())
         settings_.WriteDefaults();
     const SettingsValues values = settings_.Read();
-    FadeSetting = values.Fade;
-    DisclaimerSetting = values.Disclaimer;
+    fadeOn_ = IsOn(values.Fade);
+    disclaimerPending_ = IsOn(values.Disclaimer);
+    startOptions_ = {IsOn(values.Splash), IsOn(values.Fade)};
+    const std::optional<std::string> player = usableNameFromSettings(values.PlayerName);
+    const std::optional<std::string> multiplayer = usableNameFromSettings(values.MultiplayerName);
+    const std::optional<std::string> server = usableNameFromSettings(values.ServerName);
+    names_ = {player.value_or(""), multiplayer.value_or(""), server.value_or("")};
+    // the player learns it now, not from a savegame made as ""
+    if (!player || !multiplayer || !server)
+        prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "A name in \"%1\" cannot be used and is left blank: %2. "
+                                                              "Please enter another one in the settings."),
+                      {std::string("setup.ini"), Text(NameRuleText)}});
     // no money yet: both rates read "$0"
     UpdateRates(game_, view_);
-    return {IsOn(values.Splash), values.PlayerName};
+    return {IsOn(values.Splash)};
+}
+
+bool Session::StoreSettings(const Prompts& prompts)
+{
+    const struct {
+        const std::string& name;
+        const char* blank;
+        const char* unstorable;
+    } required[] = {
+        {names_.player, VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Please enter your name for singleplayer games"),
+         VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Your name for singleplayer games cannot be stored: %1.")},
+        {names_.multiplayer, VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Please enter your name for multiplayer games"),
+         VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Your name for multiplayer games cannot be stored: %1.")},
+        {names_.server, VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Please enter your servername for multiplayer games"),
+         VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Your servername cannot be stored: %1.")},
+    };
+    for (const auto& entry : required) {
+        if (IsBlankName(entry.name)) {
+            prompts.Tell(Text(entry.blank));
+            return false;
+        }
+        // a name that came in past the dialog's own fields (a savegame, the host window)
+        if (!IsStorableName(entry.name)) {
+            prompts.Tell({entry.unstorable, {Text(NameRuleText)}});
+            return false;
+        }
+    }
+    // written as they stand: the blanks around a name stay in the file
+    settings_.StoreDialog(Windows1252ToUtf8(names_.player), Windows1252ToUtf8(names_.multiplayer),
+                          Windows1252ToUtf8(names_.server), startOptions_.splash, startOptions_.fade);
+    return true;
+}
+
+bool Session::StoreServerName(std::string serverName, const Prompts& prompts)
+{
+    names_.server = std::move(serverName);
+    return StoreSettings(prompts);
+}
+
+void Session::StoreDisclaimerAccepted(bool accepted)
+{
+    settings_.StoreDisclaimerAccepted(accepted);
 }
 
 void Session::markCell(int cell)

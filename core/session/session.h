@@ -29,7 +29,6 @@ struct SlotOverview {
 // How this start brings the main window into view, as read from setup.ini.
 struct StartSettings {
     bool Splash = false;
-    std::string PlayerName;  // for the player line
 };
 
 class Session {
@@ -40,7 +39,6 @@ public:
 
     const std::string& ExeDir() const { return exeDir_; }  // with a trailing separator
     const std::string& IniPath() const { return settings_.IniPath(); }
-    Settings& settings() { return settings_; }
 
     // The single-player game as it stands, and what the main window shows of it.
     const GameState& game() const { return game_; }
@@ -59,30 +57,46 @@ public:
     // A fresh game at $1000.
     void newGame(GameType type);
 
-    // The names the player goes by in this run (Windows-1252): read from setup.ini at the start,
-    // changed in the settings dialog or by a loaded savegame. setup.ini keeps them only when the
-    // settings dialog stores them.
+    // The settings of this run, as the settings dialog edits them: read from setup.ini once at the
+    // start, changed in the settings dialog (and the player name by a loaded savegame, the server
+    // name by the host window), kept in setup.ini only when StoreSettings stores them.
     struct Names {
-        std::string player;       // single-player games and savegames
+        std::string player;       // single-player games and savegames (Windows-1252)
         std::string multiplayer;  // the nickname in a duel
         std::string server;       // the session name a host announces
     };
     const Names& names() const { return names_; }
     void setNames(Names names) { names_ = std::move(names); }
+    // The settings dialog's two start options.
+    struct StartOptions {
+        bool splash = false;
+        bool fade = false;
+    };
+    const StartOptions& StartOptionsOfRun() const { return startOptions_; }
+    void SetStartOptions(StartOptions options) { startOptions_ = options; }
+    // Stores the three names as they stand (blanks kept) and both start options in setup.ini.
+    // A blank name, or one that breaks the rule for names, is told and nothing is stored.
+    bool StoreSettings(const Prompts& prompts);
+    // The host window closed with this session name (not blank): it becomes the server name, and
+    // the settings are stored as the settings dialog's "close" stores them.
+    bool StoreServerName(std::string serverName, const Prompts& prompts);
+    // The disclaimer's answer: accepted, the terms are not shown at the next start.
+    void StoreDisclaimerAccepted(bool accepted);
 
-    // Read once at start-up; later changes of setup.ini reach them at the next start.
-    std::string FadeSetting;
-    std::string DisclaimerSetting;
-    bool FadeOn() const { return IsOn(FadeSetting); }
-    bool DisclaimerPending() const { return IsOn(DisclaimerSetting); }
+    // What shapes this run's look, read once at start-up: a setting changed in the dialog takes
+    // effect at the next start.
+    bool FadeOn() const { return fadeOn_; }
+    bool DisclaimerPending() const { return disclaimerPending_; }
 
     // Web pages of our own project, opened from the "?" menu and the about window.
-    std::string InspirationUrl = "https://vexmoor.example.org/origins";
-    std::string HomepageUrl = "https://vexmoor.example.org/";
+    static constexpr const char* InspirationUrl = "https://vexmoor.example.org/origins";
+    static constexpr const char* HomepageUrl = "https://vexmoor.example.org/";
 
     // The start: what an interrupted save left behind removed, the random source seeded, the
     // statistic cleared and read, the game at rest, a setup.ini that cannot be read kept aside, a
-    // default setup.ini on a first start, and the settings that shape this start.
+    // default setup.ini on a first start, and the settings of this run read from it. A name in it
+    // that breaks the rule for names is told and left blank, so it never reaches a savegame or the
+    // wire.
     StartSettings Start(std::uint64_t seed, const Prompts& prompts);
     // The close: the statistic written to its file.
     bool SaveStatisticAtClose(const Prompts& prompts);
@@ -126,6 +140,9 @@ private:
     StatRecord stats_;
     RandomSource random_;
     Names names_;
+    StartOptions startOptions_;
+    bool fadeOn_ = false;
+    bool disclaimerPending_ = false;
 };
 
 } // namespace vexmoor

@@ -6,6 +6,7 @@
 #include "gui/widgets/coretext.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/namefield.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,11 +21,11 @@ namespace vexmoor {
 Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     : Haupt(session, dialogs)
     , Setup(session, dialogs)
-    , AboutBox(dialogs, QString::fromStdString(session.HomepageUrl), QString::fromStdString(session.InspirationUrl))
+    , AboutBox(dialogs, QString::fromLatin1(Session::HomepageUrl), QString::fromLatin1(Session::InspirationUrl))
     , SplashScr()
     , SpeicherMenu()
     , LadenMenu()
-    , Disclaimer(session.settings(), dialogs, infoFolders)
+    , Disclaimer(session, dialogs, infoFolders)
     , stat(session, dialogs)
     , DelMenu()
     , vexmoor_host(dialogs)
@@ -42,11 +43,12 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     connectMainMenu();
     connectStartEffects();
     connectSlotWindows();
-    connect(&Setup, &TSetup::PlayerNameChanged, &Haupt, &THaupt::SetPlayerName);
+    connect(&Setup, &TSetup::SettingsStored, this, &Shell::showPlayerName);
     connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
-    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName);
+    // stored once the host window has closed: a refused name's box never opens inside the close
+    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName, Qt::QueuedConnection);
     connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::leave);
     // Each secondary window belongs to the main window: window managers keep it above the main
     // window and group them. Only the window system learns of it (the transient-for hint of a
@@ -104,11 +106,11 @@ void Shell::connectMainMenu()
     });
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
         vexmoor_host.SetPrivate(false);  // a duel over the network
-        vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+        vexmoor_host.SetNames(FromCp1252(session_.names().multiplayer), FromCp1252(session_.names().server));
         ShowModal(&vexmoor_host);
     });
     connect(&Haupt, &THaupt::JoinWanted, this, [this] {
-        vexmoor_client.SetNames(Setup.MultiplayerName());
+        vexmoor_client.SetNames(FromCp1252(session_.names().multiplayer));
         ShowModal(&vexmoor_client);
     });
     connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::duelTheComputer);
@@ -182,8 +184,8 @@ void Shell::loadSlot(int n)
         Haupt.ShowView();
         return;
     }
-    // the player goes by the saved name now; setup.ini keeps the old one until the settings dialog stores it
-    Haupt.SetPlayerName(FromCp1252(session_.names().player));
+    // the player goes by the saved name now; setup.ini keeps the old one until the settings are stored
+    showPlayerName();
     Haupt.ShowView();
 }
 
@@ -197,8 +199,13 @@ void Shell::deleteSlot(int n)
 
 void Shell::storeServerName(const QString& name)
 {
-    // the session name is stored through the settings dialog's own "close"
-    Setup.StoreServerName(name);
+    if (session_.StoreServerName(NameAsTyped(name), DialogPrompts(dialogs_)))
+        showPlayerName();
+}
+
+void Shell::showPlayerName()
+{
+    Haupt.SetPlayerName(FromCp1252(session_.names().player));
 }
 
 void Shell::duelTheComputer()
@@ -207,7 +214,7 @@ void Shell::duelTheComputer()
     // listens on a free port of the loopback address and admits one connection, which the game
     // opens itself and hands to the opponent.
     vexmoor_host.SetPrivate(true);
-    vexmoor_host.SetNames(Setup.MultiplayerName(), Setup.ServerName());
+    vexmoor_host.SetNames(FromCp1252(session_.names().multiplayer), FromCp1252(session_.names().server));
     ShowModal(&vexmoor_host);
     // The host window starts its server as if the player had checked "Server active": a failure
     // shows the window's own error box, and then no opponent is started.

@@ -84,6 +84,7 @@ private:
     void loadSlot(int n);
     void deleteSlot(int n);
     void storeServerName(const QString& name);
+    void showPlayerName();
     void duelTheComputer();
     // No opponent could be started: the server stops and the player is told why.
     void opponentNotStarted(const QString& why);

@@ -2,7 +2,7 @@
 #include "ui_tdisclaimer.h"
 
 #include "gui/app/infotext.h"
-#include "core/settings/settings.h"
+#include "core/session/session.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/pictures.h"
@@ -11,9 +11,9 @@
 
 namespace vexmoor {
 
-TDisclaimer::TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders)
+TDisclaimer::TDisclaimer(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     : LazyWindow(nullptr, DialogWindowFlags)
-    , settings_(settings)
+    , session_(session)
     , dialogs_(dialogs)
     , infoFolders_(infoFolders)
     , ui(this)
@@ -63,7 +63,7 @@ void TDisclaimer::ShowTerms()
 
 void TDisclaimer::BitBtn1Click()
 {
-    settings_.StoreDisclaimerAccepted(true);
+    session_.StoreDisclaimerAccepted(true);
     DisclaimerAccepted = true;
     emit Accepted();
     close();
@@ -71,7 +71,7 @@ void TDisclaimer::BitBtn1Click()
 
 void TDisclaimer::BitBtn2Click()
 {
-    settings_.StoreDisclaimerAccepted(false);
+    session_.StoreDisclaimerAccepted(false);
     emit Declined();
 }
 

@@ -9,14 +9,14 @@ namespace Ui { class TDisclaimer; }
 namespace vexmoor {
 
 class Dialogs;
-class Settings;
+class Session;
 
 class TDisclaimer : public LazyWindow {
     Q_OBJECT
 
 public:
     // infoFolders: where license.txt is looked for, in order (ReadInfoText)
-    TDisclaimer(Settings& settings, Dialogs& dialogs, const QStringList& infoFolders);
+    TDisclaimer(Session& session, Dialogs& dialogs, const QStringList& infoFolders);
     ~TDisclaimer() override;
 
     // "I agree": stores the acceptance, reveals the main window and closes.
@@ -46,7 +46,7 @@ private:
     QStringList terms_;
     bool termsLoaded_ = false;
 
-    Settings& settings_;
+    Session& session_;
     Dialogs& dialogs_;
     const QStringList infoFolders_;
     bool programEnding_ = false;

@@ -10,7 +10,7 @@
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
-#include "gui/widgets/namefield.h"
+#include "net/cp1252.h"
 #include "gui/widgets/pictures.h"
 
 #include <QAction>
@@ -216,9 +216,9 @@ void THaupt::connectMenu()
     connect(ui->Anleitung1, &QAction::triggered, this, &THaupt::HelpWanted);
     connect(ui->DisclaimerLisence1, &QAction::triggered, this, &THaupt::DisclaimerWanted);
     connect(ui->Ashgrovecom1, &QAction::triggered, this,
-            [this] { openWebPage(QString::fromStdString(session_.InspirationUrl)); });
+            [this] { openWebPage(QString::fromLatin1(Session::InspirationUrl)); });
     connect(ui->VexmoorHomepage1, &QAction::triggered, this,
-            [this] { openWebPage(QString::fromStdString(session_.HomepageUrl)); });
+            [this] { openWebPage(QString::fromLatin1(Session::HomepageUrl)); });
     connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
 }
 
@@ -319,7 +319,7 @@ void THaupt::FormCreate()
     const StartSettings start = session_.Start(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
                                                DialogPrompts(dialogs_));
     CentreOnScreen(this);
-    SetPlayerName(NameFromSettings(start.PlayerName));
+    SetPlayerName(FromCp1252(session_.names().player));
     // the start effect
     SetOpacity(0);
     if (start.Splash)

@@ -9,7 +9,7 @@
 #include "gui/widgets/namefield.h"
 #include "gui/widgets/pictures.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -40,35 +40,40 @@ void TSetup::Build()
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TSetup::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TSetup::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TSetup::SpeedButton3Click);
-    showNames();
-    ui->CheckBox1->setChecked(read_.splash);
-    ui->CheckBox2->setChecked(read_.fade);
+    showSettings();
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
-        connect(field, &QLineEdit::textChanged, this, &TSetup::takeNames);
+        connect(field, &QLineEdit::textChanged, this, &TSetup::takeSettings);
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2})
+        connect(box, &QCheckBox::toggled, this, &TSetup::takeSettings);
 }
 
 void TSetup::showEvent(QShowEvent* event)
 {
     LazyWindow::showEvent(event);
-    showNames();  // a loaded savegame may have brought another player name
+    showSettings();  // a loaded savegame or the host window may have brought another name
 }
 
-void TSetup::showNames()
+void TSetup::showSettings()
 {
     const Session::Names names = session_.names();
+    const Session::StartOptions options = session_.StartOptionsOfRun();
     const QSignalBlocker quietPlayer(ui->Spielername);
     const QSignalBlocker quietMultiplayer(ui->Multiname);
     const QSignalBlocker quietServer(ui->Servername);
+    const QSignalBlocker quietSplash(ui->CheckBox1);
+    const QSignalBlocker quietFade(ui->CheckBox2);
     ui->Spielername->setText(FromCp1252(names.player));
     ui->Multiname->setText(FromCp1252(names.multiplayer));
     ui->Servername->setText(FromCp1252(names.server));
+    ui->CheckBox1->setChecked(options.splash);
+    ui->CheckBox2->setChecked(options.fade);
 }
 
-void TSetup::takeNames()
+void TSetup::takeSettings()
 {
-    // the fields take only names that fit the rule, and so Windows-1252
-    session_.setNames({ToCp1252(ui->Spielername->text()), ToCp1252(ui->Multiname->text()),
-                       ToCp1252(ui->Servername->text())});
+    session_.setNames({NameAsTyped(ui->Spielername->text()), NameAsTyped(ui->Multiname->text()),
+                       NameAsTyped(ui->Servername->text())});
+    session_.SetStartOptions({ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked()});
 }
 
 TSetup::~TSetup() = default;
@@ -76,54 +81,15 @@ TSetup::~TSetup() = default;
 void TSetup::FormCreate()
 {
     CentreOnScreen(this);
-    // the settings as they are at start-up: the names become those of this run, the boxes show
-    // the rest once the window is built
-    const SettingsValues values = session_.settings().Read();
-    session_.setNames({ToCp1252(NameFromSettings(values.PlayerName)), ToCp1252(NameFromSettings(values.MultiplayerName)),
-                       ToCp1252(NameFromSettings(values.ServerName))});
-    // a name the rule refuses goes blank; the player learns it now, not from a savegame made as ""
-    for (const std::string* name : {&values.PlayerName, &values.MultiplayerName, &values.ServerName}) {
-        if (!FitsName(QString::fromStdString(*name))) {
-            dialogs_.Inform(tr("A name in \"%1\" cannot be used and is left blank: %2. Please enter another one in the "
-                               "settings.")
-                                .arg(QStringLiteral("setup.ini"), QCoreApplication::translate("vexmoor::Core", NameRuleText)));
-            break;
-        }
-    }
-    read_.splash = IsOn(values.Splash);
-    read_.fade = IsOn(values.Fade);
 }
 
 void TSetup::SpeedButton1Click()
 {
-    const struct { QLineEdit* field; const char* blank; const char* unstorable; } required[] = {
-        {ui->Spielername, QT_TR_NOOP("Please enter your name for singleplayer games"),
-         QT_TR_NOOP("Your name for singleplayer games cannot be stored: %1.")},
-        {ui->Multiname, QT_TR_NOOP("Please enter your name for multiplayer games"),
-         QT_TR_NOOP("Your name for multiplayer games cannot be stored: %1.")},
-        {ui->Servername, QT_TR_NOOP("Please enter your servername for multiplayer games"),
-         QT_TR_NOOP("Your servername cannot be stored: %1.")},
-    };
-    for (const auto& entry : required) {
-        if (IsBlankName(entry.field->text().toStdString())) {
-            dialogs_.Inform(tr(entry.blank));
-            return;
-        }
-        // a name that came in past the field's own check (setup.ini, a savegame, the host window)
-        if (!FitsName(entry.field->text())) {
-            dialogs_.Inform(tr(entry.unstorable).arg(QCoreApplication::translate("vexmoor::Core", NameRuleText)));
-            return;
-        }
-    }
-
-    emit PlayerNameChanged(ui->Spielername->text());
-    // written as typed: the blanks around a name stay in the file
-    session_.settings().StoreDialog(ui->Spielername->text().toStdString(), ui->Multiname->text().toStdString(),
-                          ui->Servername->text().toStdString(), ui->CheckBox1->isChecked(),
-                          ui->CheckBox2->isChecked());
+    if (!session_.StoreSettings(DialogPrompts(dialogs_)))
+        return;
+    emit SettingsStored();
     close();
 }
-
 
 void TSetup::SpeedButton2Click()
 {
@@ -141,15 +107,5 @@ void TSetup::SpeedButton3Click()
     ui->CheckBox1->setChecked(IsOn(defaults.Splash));
     ui->CheckBox2->setChecked(IsOn(defaults.Fade));
 }
-
-void TSetup::StoreServerName(const QString& name)
-{
-    ui->Servername->setText(name);
-    ui->SpeedButton1->click();
-}
-
-QString TSetup::PlayerName() const { return FromCp1252(session_.names().player); }
-QString TSetup::MultiplayerName() const { return FromCp1252(session_.names().multiplayer); }
-QString TSetup::ServerName() const { return FromCp1252(session_.names().server); }
 
 } // namespace vexmoor

@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog "personal sadism": its three fields edit the names the player goes by in
-// this run (the session keeps them); "close" stores them in setup.ini.
+// The settings dialog "personal sadism": its fields edit the settings of this run, which the session
+// keeps (the three names and the two start options); "close" has the session store them in setup.ini.
 
 #include "gui/widgets/lazywindow.h"
 namespace Ui { class TSetup; }
@@ -17,24 +17,17 @@ public:
     TSetup(Session& session, Dialogs& dialogs);
     ~TSetup() override;
 
-    // "close": checks the three names, shows the player name, stores all five settings, closes.
+    // "close": the session checks the three names and stores all five settings; then the player
+    // line shows the new single-player name and the dialog closes.
     void SpeedButton1Click();
-    // "cancel": closes; the edits stay the names of this run.
+    // "cancel": closes; the edits stay the settings of this run.
     void SpeedButton2Click();
     // "default": after a confirmation, refills the fields; nothing is stored yet.
     void SpeedButton3Click();
-    // The host window closed with this session name: it becomes the server name, and "close" runs
-    // as if pressed (the names are checked, all five settings stored).
-    void StoreServerName(const QString& name);
-
-    // The names of this run, as the fields show them.
-    QString PlayerName() const;
-    QString MultiplayerName() const;
-    QString ServerName() const;
 
 signals:
-    // "close" has checked the names: the player line shows the new single-player name.
-    void PlayerNameChanged(const QString& name);
+    // The settings are stored: the player line shows the single-player name.
+    void SettingsStored();
 
 protected:
     void Build() override;
@@ -42,12 +35,8 @@ protected:
 
 private:
     void FormCreate();
-    void showNames();    // the fields show the session's names
-    void takeNames();    // the session takes the fields' names
-
-    struct ReadAtStart {
-        bool splash = false, fade = false;
-    } read_;
+    void showSettings();  // the fields show the session's settings
+    void takeSettings();  // the session takes the fields' settings
 
     Session& session_;
     Dialogs& dialogs_;

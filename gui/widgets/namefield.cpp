@@ -24,10 +24,9 @@ bool FitsName(const QString& text)
     return FitsCp1252(text) && IsStorableName(ToCp1252(text));
 }
 
-QString NameFromSettings(const std::string& utf8)
+std::string NameAsTyped(const QString& text)
 {
-    const QString name = QString::fromStdString(utf8);
-    return FitsName(name) ? name : QString();
+    return FitsCp1252(text) ? ToCp1252(text) : ToCp1252(text) + '\x1A';
 }
 
 void RestrictToStorableName(QLineEdit* field)

@@ -37,7 +37,7 @@ private slots:
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
         QVERIFY(start.Splash);
-        QCOMPARE(start.PlayerName, std::string("Mr. Victim"));
+        QCOMPARE(s.names().player, std::string("Mr. Victim"));
         QVERIFY(s.FadeOn());
         QVERIFY(s.DisclaimerPending());
         QCOMPARE(p.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});

@@ -12,6 +12,7 @@
 #include "support/filekinds.h"
 #include "support/testprogram.h"
 
+#include "net/cp1252.h"
 #include "platform/qtstorage.h"
 #include "support/sessiontestaccess.h"
 
@@ -316,7 +317,7 @@ void TestFaults::settingsThatCannotBeRead()
         if (kind == QLatin1String("unreadable")) // kept with its mode, not made writable
             QVERIFY(::stat(QFile::encodeName(t.Path(kept)).constData(), &seen) == 0 && (seen.st_mode & 07777) == 0);
     }
-    QCOMPARE(t.shell->Setup.PlayerName(), player);
+    QCOMPARE(FromCp1252(t.session.names().player), player);
 
     // what the player stores is there at the next start, which tells nothing more
     t.shell->Setup.SpeedButton1Click();
@@ -327,7 +328,7 @@ void TestFaults::settingsThatCannotBeRead()
     t.shell.reset();
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{});
-    QCOMPARE(t.shell->Setup.PlayerName(), player);
+    QCOMPARE(FromCp1252(t.session.names().player), player);
 }
 
 void TestFaults::readOnlyFolderLosesNothing()

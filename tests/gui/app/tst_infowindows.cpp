@@ -325,7 +325,7 @@ void TestInfoWindows::splashHandsOver()
         t.shell.reset();
         t.Create();
         QVERIFY(t.shell->Haupt.Timer3.isActive());
-        QCOMPARE(t.session.DisclaimerSetting, std::string("nein"));
+        QVERIFY(!t.session.DisclaimerPending());
     }
 }
 

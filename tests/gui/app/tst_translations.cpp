@@ -168,7 +168,7 @@ private slots:
         QFETCH(QString, language);
         const auto written = [] {
             TestProgram t(nullptr);  // a first start writes the defaults
-            t.shell->Setup.StoreServerName(QStringLiteral("Arena"));
+            t.session.StoreServerName("Arena", {});
             return t.ReadFile(QStringLiteral("setup.ini"));
         };
         const std::string english = written();

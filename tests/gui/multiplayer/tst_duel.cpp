@@ -5,6 +5,7 @@
 #include "net/tsimpletcpclient.h"
 #include "core/multiplayer/messagereader.h"
 #include "net/tsimpletcpserver.h"
+#include "gui/widgets/look.h"
 #include "gui/multiplayer/gamelistview.h"
 #include "gui/multiplayer/tvexmoor_client.h"
 #include "gui/multiplayer/tvexmoor_host.h"
@@ -712,24 +713,20 @@ void tst_duel::savingLogAndChat()
 
 void tst_duel::closingHandsTheServerNameToTheSettings()
 {
-    QWidget* setup = static_cast<QWidget*>(&program->shell->Setup);
-    QVERIFY(host->close());  // tolerated without the settings dialog's button
-    auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Servername"));
-    QVERIFY(field);
-    QCOMPARE(field->text(), QStringLiteral("  Test session  "));
+    // stored once the close has finished, blanks kept, with the settings dialog never built
+    QVERIFY(host->close());
+    QVERIFY(program->ReadFile("setup.ini").find("Server=  Test session  \r\n") == std::string::npos);
+    QCoreApplication::processEvents();
+    QVERIFY(program->ReadFile("setup.ini").find("Server=  Test session  \r\n") != std::string::npos);
 
-    auto* close = setup->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-    if (!close) {
-        close = new QPushButton(setup);
-        close->setObjectName(QStringLiteral("SpeedButton1"));
-    }
-    int presses = 0;
-    connect(close, &QAbstractButton::clicked, this, [&presses] { ++presses; });
     edit(host, "servername")->setText(QStringLiteral("New name"));
     host->show();
     QVERIFY(host->close());
-    QCOMPARE(field->text(), QStringLiteral("New name"));
-    QCOMPARE(presses, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(program->ReadFile("setup.ini").find("Server=New name\r\n") != std::string::npos);
+    ShowModal(&program->shell->Setup);
+    QCOMPARE(edit(&program->shell->Setup, "Servername")->text(), QStringLiteral("New name"));
+    program->shell->Setup.close();
 }
 
 void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()

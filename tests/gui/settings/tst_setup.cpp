@@ -55,7 +55,7 @@ private slots:
     void nameFieldsRefuseWhatCannotBeStored_data();
     void nameFieldsRefuseWhatCannotBeStored();
     void keyboardOrder();
-    void storingTheServerNameRunsClose();
+    void closingTheHostStoresTheServerName();
 };
 
 void TestSetup::creationReadsTheFile_data()
@@ -84,6 +84,9 @@ void TestSetup::creationReadsTheFile_data()
     QTest::newRow("a server name that breaks the rule")
         << QByteArray("[Einstellungen]\r\nName=Ann\r\n[Multiplayer]\r\nName=Bob\r\nServer=\xce\xa9mega\r\n")
         << QStringList{"Ann", "Bob", ""} << false << false << blanked;
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("[Einstellungen]\r\nName=J\xf6rg\r\n[Multiplayer]\r\nName=\xc0\xafBob\r\nServer=Srv\r\n")
+        << QStringList{"", "", "Srv"} << false << false << blanked;
     QTest::newRow("names the rule allows") << QByteArray("[Multiplayer]\r\nName=Jos\xc3\xa9 \xe2\x82\xac\r\nServer=") +
                                                   QByteArray(31, 'S')
                                            << QStringList{"0", "José €", QString(31, 'S')} << false << false
@@ -180,14 +183,14 @@ void TestSetup::closeWritesUntrimmedAndNextStartTrims()
              std::string("[Einstellungen]\r\nName=  Ann  \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
                          "[Multiplayer]\r\nName=Bob \r\nServer= Moor\r\n"));
     // the running program keeps fading; the file holds the choice for the next start
-    QCOMPARE(t.session.FadeSetting, std::string("ja"));
+    QVERIFY(t.session.FadeOn());
 
     restart(t);
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("Ann"));
     QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("Bob"));
     QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Moor"));
     QCOMPARE(label3(t), QStringLiteral("Player \"Ann\""));
-    QCOMPARE(t.session.FadeSetting, std::string("nein"));
+    QVERIFY(!t.session.FadeOn());
 }
 
 void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing_data()
@@ -217,8 +220,8 @@ void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
     // the fields are the live names and keep the edit for the next showing
-    QCOMPARE(t.shell->Setup.PlayerName(), QStringLiteral("New Name"));
-    QCOMPARE(t.shell->Setup.MultiplayerName(), QStringLiteral("New Nick"));
+    QCOMPARE(t.session.names().player, std::string("New Name"));
+    QCOMPARE(t.session.names().multiplayer, std::string("New Nick"));
     ShowModal(&t.shell->Setup);
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
     QVERIFY(box(t, "CheckBox2")->isChecked());
@@ -306,18 +309,34 @@ void TestSetup::keyboardOrder()
     QCOMPARE(w->objectName(), QStringLiteral("Spielername"));
 }
 
-void TestSetup::storingTheServerNameRunsClose()
+void TestSetup::closingTheHostStoresTheServerName()
 {
+    // the host's session name is stored as "close" stores the settings: all five, the names checked
     TestProgram t;
-    auto* close = t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
-    int clicks = 0;
-    connect(close, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    ShowModal(&t.shell->Setup);
+    box(t, "CheckBox2")->setChecked(false);
+    t.shell->Setup.SpeedButton2Click();  // cancelled: the box stays as the run's choice
+    auto* host = static_cast<QWidget*>(&t.shell->vexmoor_host);
+    ShowModal(host);
+    host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Arena"));
+    QVERIFY(host->close());
+    QCoreApplication::processEvents();
+    const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
+    QVERIFY(ini.find("Server=Arena\r\n") != std::string::npos);
+    QVERIFY(ini.find("Fade=nein\r\n") != std::string::npos);
+    ShowModal(&t.shell->Setup);
+    QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Arena"));
 
-    t.shell->Setup.StoreServerName(QStringLiteral("Arena"));
-
-    QCOMPARE(clicks, 1);
-    QCOMPARE(t.shell->Setup.ServerName(), QStringLiteral("Arena"));
-    QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Server=Arena\r\n") != std::string::npos);
+    // a blank player name is told after the close, and nothing is stored
+    field(t, "Spielername")->setText(QStringLiteral(" "));
+    t.shell->Setup.SpeedButton2Click();
+    ShowModal(host);
+    host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Den"));
+    QVERIFY(host->close());
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(t.dialogs.texts(), QStringList{QStringLiteral("Please enter your name for singleplayer games")});
+    QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
 }
 
 QTEST_MAIN(TestSetup)
