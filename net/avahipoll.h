@@ -15,7 +15,7 @@ public:
 
     // Handed to avahi_client_new; valid while this object lives. Everything Avahi makes through
     // it is a child of this object.
-    const AvahiPoll* api() const { return &api_; }
+    const AvahiPoll* Api() const { return &api_; }
 
 private:
     AvahiPoll api_{};

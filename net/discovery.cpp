@@ -32,7 +32,7 @@ Discovery::~Discovery()
         delete thread_;
 }
 
-void Discovery::ensureStarted()
+void Discovery::EnsureStarted()
 {
     if (thread_)
         return;
@@ -41,74 +41,74 @@ void Discovery::ensureStarted()
     service_ = new LanService;
     service_->moveToThread(thread_);
     // The service's reports come back as queued events of this thread.
-    connect(service_, &LanService::stateChanged, this, &Discovery::serviceState);
-    connect(service_, &LanService::found, this, [this](const GameList::Sighting& where, const GameList::Announcement& what) {
+    connect(service_, &LanService::stateChanged, this, &Discovery::ServiceState);
+    connect(service_, &LanService::Found, this, [this](const GameList::Sighting& where, const GameList::Announcement& what) {
         if (browsing_)
-            games_.add(where, what);
+            games_.Add(where, what);
     });
-    connect(service_, &LanService::lost, this, [this](const GameList::Sighting& where) { games_.remove(where); });
-    connect(service_, &LanService::announced, this, &Discovery::announcedAs);
+    connect(service_, &LanService::Lost, this, [this](const GameList::Sighting& where) { games_.Remove(where); });
+    connect(service_, &LanService::Announced, this, &Discovery::AnnouncedAs);
     state_ = LanState::Starting;
     thread_->start();
-    QMetaObject::invokeMethod(service_, &LanService::start);
+    QMetaObject::invokeMethod(service_, &LanService::Start);
 }
 
-void Discovery::serviceState(LanState state)
+void Discovery::ServiceState(LanState state)
 {
     if (state == state_)
         return;
     state_ = state;
     if (state != LanState::Running) {
-        games_.clear();
+        games_.Clear();
         announcedName_.clear();
     }
     emit stateChanged(state);
 }
 
-void Discovery::announce(const QString& nick, const QString& session, quint16 port)
+void Discovery::Announce(const QString& nick, const QString& session, quint16 port)
 {
     const LanService::Offer offer{nick, session.trimmed(), port};
     if (offer_ == offer)
         return;
     offer_ = offer;
     announcedName_.clear();
-    ensureStarted();
-    QMetaObject::invokeMethod(service_, [service = service_, offer] { service->setOffer(offer); });
+    EnsureStarted();
+    QMetaObject::invokeMethod(service_, [service = service_, offer] { service->SetOffer(offer); });
 }
 
-void Discovery::announcedAs(const QString& name)
+void Discovery::AnnouncedAs(const QString& name)
 {
     if (!offer_)
         return;  // withdrawn meanwhile
     announcedName_ = name;
-    emit announced(name);
+    emit Announced(name);
 }
 
-bool Discovery::renamed() const
+bool Discovery::Renamed() const
 {
     return offer_ && !announcedName_.isEmpty() && announcedName_.toUtf8() != LanService::ServiceName(offer_->session);
 }
 
-void Discovery::withdraw()
+void Discovery::Withdraw()
 {
     if (!offer_)
         return;
     offer_.reset();
     announcedName_.clear();
-    QMetaObject::invokeMethod(service_, [service = service_] { service->setOffer(std::nullopt); });
+    QMetaObject::invokeMethod(service_, [service = service_] { service->SetOffer(std::nullopt); });
 }
 
-void Discovery::browse(bool on)
+void Discovery::Browse(bool on)
 {
     if (on == browsing_)
         return;
     browsing_ = on;
     if (!on)
-        games_.clear();
+        games_.Clear();
     if (!on && !thread_)
         return;
-    ensureStarted();
-    QMetaObject::invokeMethod(service_, [service = service_, on] { service->setBrowsing(on); });
+    EnsureStarted();
+    QMetaObject::invokeMethod(service_, [service = service_, on] { service->SetBrowsing(on); });
 }
 
 } // namespace vexmoor

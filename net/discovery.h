@@ -23,36 +23,36 @@ public:
     ~Discovery() override;
     static constexpr int ShutdownWait = 2000;  // milliseconds
 
-    LanState state() const { return state_; }
+    LanState State() const { return state_; }
     // The games found while browsing; emptied when browsing stops or the daemon goes away.
-    GameList& games() { return games_; }
+    GameList& Games() { return games_; }
 
     // Announces a duel on the local network from now on: the names as the player typed them
     // (the session name without blanks at its ends, as the handshake sends it), and the port it
     // listens on. Announcing the same again changes nothing.
-    void announce(const QString& nick, const QString& session, quint16 port);
-    void withdraw();
-    bool announcing() const { return offer_.has_value(); }
+    void Announce(const QString& nick, const QString& session, quint16 port);
+    void Withdraw();
+    bool Announcing() const { return offer_.has_value(); }
     // The name the announcement stands under on the network, once the daemon has confirmed it;
     // empty before and after.
-    QString announcedName() const { return announcedName_; }
+    QString AnnouncedName() const { return announcedName_; }
     // The daemon had to announce the game under another name than its session name, because a
     // game on the network has that name ("Fun #2" for "Fun"): players find it under that name.
-    bool renamed() const;
+    bool Renamed() const;
     // The daemon confirmed the announcement under this name (the service reports it so; a test
     // plays the daemon here).
-    void announcedAs(const QString& name);
+    void AnnouncedAs(const QString& name);
 
-    void browse(bool on);
-    bool browsing() const { return browsing_; }
+    void Browse(bool on);
+    bool Browsing() const { return browsing_; }
 
 signals:
     void stateChanged(vexmoor::LanState state);
-    void announced(const QString& name);
+    void Announced(const QString& name);
 
 private:
-    void ensureStarted();
-    void serviceState(LanState state);
+    void EnsureStarted();
+    void ServiceState(LanState state);
 
     GameList games_;
     LanState state_ = LanState::Off;

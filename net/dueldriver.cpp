@@ -11,9 +11,9 @@ DuelDriver::DuelDriver(DuelRole role, quint16 port, QObject* parent)
     , session_(role)
 {
     if (role == DuelRole::Host)
-        wireServer(port);
+        WireServer(port);
     else
-        wireClient(port);
+        WireClient(port);
 }
 
 DuelDriver::~DuelDriver()
@@ -25,47 +25,47 @@ DuelDriver::~DuelDriver()
         stream.quiet.reset();
 }
 
-void DuelDriver::wireServer(quint16 port)
+void DuelDriver::WireServer(quint16 port)
 {
     server_ = std::make_unique<TSimpleTCPServer>(port);
     TSimpleTCPServer* server = server_.get();
     connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client, const QString& address) {
-        apply(session_.ClientConnected(client, ToCp1252(address)));
+        Apply(session_.ClientConnected(client, ToCp1252(address)));
     });
     connect(server, &TSimpleTCPServer::OnClientRead, this,
-            [this](const std::string& bytes, quintptr client) { receive(client, bytes); });
+            [this](const std::string& bytes, quintptr client) { Receive(client, bytes); });
     connect(server, &TSimpleTCPServer::OnClientDisconnected, this, [this](quintptr client, int left) {
-        endStream(client);
-        apply(session_.ClientDisconnected(client, left));
-        emit clientGone(left);
+        EndStream(client);
+        Apply(session_.ClientDisconnected(client, left));
+        emit ClientGone(left);
     });
     connect(server, &TSimpleTCPServer::OnConnectionRefused, this, [this](const QString& address, Refusal why) {
-        apply(session_.ConnectionRefused(ToCp1252(address), why));
+        Apply(session_.ConnectionRefused(ToCp1252(address), why));
     });
     connect(server, &TSimpleTCPServer::OnError, this,
-            [this](const QString& text) { apply(session_.NetworkError(ToCp1252(text), server_->Listen())); });
-    connect(server, &TSimpleTCPServer::OnLocalIP, this, &DuelDriver::localAddress);
+            [this](const QString& text) { Apply(session_.NetworkError(ToCp1252(text), server_->Listen())); });
+    connect(server, &TSimpleTCPServer::OnLocalIP, this, &DuelDriver::LocalAddress);
 }
 
-void DuelDriver::wireClient(quint16 port)
+void DuelDriver::WireClient(quint16 port)
 {
     client_ = std::make_unique<TSimpleTCPClient>(port);
     TSimpleTCPClient* client = client_.get();
-    connect(client, &TSimpleTCPClient::OnConnected, this, [this] { apply(session_.ConnectionOpened()); });
+    connect(client, &TSimpleTCPClient::OnConnected, this, [this] { Apply(session_.ConnectionOpened()); });
     connect(client, &TSimpleTCPClient::OnDisconnected, this, [this] {
-        endStream(0);
-        apply(session_.Disconnected());
+        EndStream(0);
+        Apply(session_.Disconnected());
     });
-    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) { receive(0, bytes); });
+    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) { Receive(0, bytes); });
     connect(client, &TSimpleTCPClient::OnError, this,
-            [this](const QString& text) { apply(session_.NetworkError(ToCp1252(text), client_->Connected())); });
+            [this](const QString& text) { Apply(session_.NetworkError(ToCp1252(text), client_->Connected())); });
     connect(client, &TSimpleTCPClient::OnConnectFailed, this, [this](const QString& text) {
-        emit connectFailed(text);
-        apply(session_.ConnectFailed());  // the session shows its own line, not the transport's text
+        emit ConnectFailed(text);
+        Apply(session_.ConnectFailed());  // the session shows its own line, not the transport's text
     });
 }
 
-void DuelDriver::receive(quintptr from, const std::string& bytes)
+void DuelDriver::Receive(quintptr from, const std::string& bytes)
 {
     Stream& stream = streams_[from];
     std::vector<std::string> messages = stream.reader.Feed(bytes);
@@ -77,17 +77,17 @@ void DuelDriver::receive(quintptr from, const std::string& bytes)
             connect(stream.quiet.get(), &QTimer::timeout, this, [this, from] {
                 const auto found = streams_.find(from);
                 if (found != streams_.end())
-                    deliver(from, found->second.reader.Flush());
+                    Deliver(from, found->second.reader.Flush());
             });
         }
         stream.quiet->start(stream.reader.Patience());
     } else if (stream.quiet) {
         stream.quiet->stop();
     }
-    deliver(from, std::move(messages));
+    Deliver(from, std::move(messages));
 }
 
-void DuelDriver::endStream(quintptr from)
+void DuelDriver::EndStream(quintptr from)
 {
     // The last bytes before a closing are messages as they stand.
     const auto found = streams_.find(from);
@@ -97,10 +97,10 @@ void DuelDriver::endStream(quintptr from)
     if (QTimer* quiet = found->second.quiet.release())
         quiet->deleteLater();  // it may be the one whose timeout runs now
     streams_.erase(found);
-    deliver(from, std::move(messages));
+    Deliver(from, std::move(messages));
 }
 
-void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
+void DuelDriver::Deliver(quintptr from, std::vector<std::string> messages)
 {
     for (const std::string& bytes : messages) {
         std::optional<PeerMessage> message = ParsePeerMessage(bytes, session_.Role());
@@ -108,9 +108,9 @@ void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
             continue;
         // the other side's chat lines begin with the nickname it greeted with
         if (const auto* nick = std::get_if<peer::Nick>(&*message))
-            signStream(from, nick->nick);
+            SignStream(from, nick->nick);
         else if (const auto* handshake = std::get_if<Handshake>(&*message))
-            signStream(from, handshake->peerNick);
+            SignStream(from, handshake->peerNick);
         if (server_) {
             const bool goodbye = std::holds_alternative<peer::Leave>(*message);
             // A stopped server takes nothing more but the goodbye of those it let go.
@@ -122,31 +122,31 @@ void DuelDriver::deliver(quintptr from, std::vector<std::string> messages)
             else if (!goodbye)
                 server_->DuelMessage(from);
         }
-        emit arrived();
-        apply(server_ ? session_.ClientRead(std::move(*message), from) : session_.Received(std::move(*message)));
+        emit Arrived();
+        Apply(server_ ? session_.ClientRead(std::move(*message), from) : session_.Received(std::move(*message)));
     }
 }
 
-void DuelDriver::signStream(quintptr from, const std::string& nick)
+void DuelDriver::SignStream(quintptr from, const std::string& nick)
 {
     if (const auto found = streams_.find(from); found != streams_.end())
         found->second.reader.SetPeerNick(nick);
 }
 
-void DuelDriver::openLink(bool on)
+void DuelDriver::OpenLink(bool on)
 {
     if (server_)
-        act(&DuelSession::Serve, on);
+        Act(&DuelSession::Serve, on);
     else
-        act(&DuelSession::Join, on);
+        Act(&DuelSession::Join, on);
 }
 
-bool DuelDriver::linkOpen() const
+bool DuelDriver::LinkOpen() const
 {
     return server_ ? server_->Listen() : client_->Open();
 }
 
-void DuelDriver::setNames(const QString& nick, const QString& secondName)
+void DuelDriver::SetNames(const QString& nick, const QString& secondName)
 {
     session_.SetNames(ToCp1252(nick), ToCp1252(secondName));
     address_ = secondName;
@@ -154,16 +154,16 @@ void DuelDriver::setNames(const QString& nick, const QString& secondName)
         server_->SetSignature(session_.Nick());
 }
 
-void DuelDriver::nameChanged(DuelField field, const QString& text)
+void DuelDriver::NameChanged(DuelField field, const QString& text)
 {
     if (field == DuelField::SecondName)
         address_ = text;
-    apply(session_.NameChanged(field, ToCp1252(text)));
+    Apply(session_.NameChanged(field, ToCp1252(text)));
     if (server_)
         server_->SetSignature(session_.Nick());
 }
 
-void DuelDriver::apply(DuelEffects effects)
+void DuelDriver::Apply(DuelEffects effects)
 {
     ++applying_;
     for (;;) {
@@ -177,17 +177,17 @@ void DuelDriver::apply(DuelEffects effects)
         if (!operation)
             break;
         // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.
-        const QString error = perform(last);
+        const QString error = Perform(last);
         effects = session_.OperationDone(ToCp1252(error));
     }
     if (--applying_ == 0)
-        emit settled();
+        emit Settled();
 }
 
-QString DuelDriver::perform(const DuelEffect& operation)
+QString DuelDriver::Perform(const DuelEffect& operation)
 {
     if (const auto* send = std::get_if<effect::Send>(&operation)) {
-        emit sent();
+        emit Sent();
         if (server_) {
             const MessageTag tag = TagOf(send->bytes);
             if (tag != MessageTag::Nic && tag != MessageTag::Dis)

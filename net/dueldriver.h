@@ -26,57 +26,57 @@ public:
     DuelDriver(DuelRole role, quint16 port, QObject* parent = nullptr);
     ~DuelDriver() override;
 
-    DuelRole role() const { return session_.Role(); }
-    const DuelSession& session() const { return session_; }
+    DuelRole Role() const { return session_.Role(); }
+    const DuelSession& Duel() const { return session_; }
     TSimpleTCPServer* server() const { return server_.get(); }  // host; nullptr at the client
     TSimpleTCPClient* client() const { return client_.get(); }  // client; nullptr at the host
     // The server listens, or the client is connected or on its way.
-    bool linkOpen() const;
+    bool LinkOpen() const;
 
     // The names as they stand before the duel is shown or started; nothing is shown for them.
-    void setNames(const QString& nick, const QString& secondName);
+    void SetNames(const QString& nick, const QString& secondName);
     // The player changed a name: the session's rule for names, and the host's signature on the
     // line that turns a caller away.
-    void nameChanged(DuelField field, const QString& text);
+    void NameChanged(DuelField field, const QString& text);
 
     // Runs one of the session's verbs and carries out what it decided:
-    // act(&DuelSession::Bomb), act(&DuelSession::Place, cell, dragon).
+    // Act(&DuelSession::Bomb), Act(&DuelSession::Place, cell, dragon).
     template <typename... Params, typename... Args>
-    void act(DuelEffects (DuelSession::*verb)(Params...), Args&&... args)
+    void Act(DuelEffects (DuelSession::*verb)(Params...), Args&&... args)
     {
-        apply((session_.*verb)(std::forward<Args>(args)...));
+        Apply((session_.*verb)(std::forward<Args>(args)...));
     }
     // The host serves or stops serving, the client joins or leaves: the Active box, checked or cleared.
-    void openLink(bool on);
+    void OpenLink(bool on);
     // Carries out a list the session made: every operation on the transport here, and the session
     // goes on with its outcome; the rest goes to show in order.
-    void apply(DuelEffects effects);
+    void Apply(DuelEffects effects);
 
 signals:
     // What the session decided that is not an operation on the transport, in order.
     void show(const vexmoor::DuelEffects& effects);
     // The outermost apply has finished: every handler has run (a box may open now).
-    void settled();
+    void Settled();
     // Bytes arrived from the other side, before the session reads them.
-    void arrived();
+    void Arrived();
     // Bytes went to the other side.
-    void sent();
+    void Sent();
     // Host: a client's connection ended; connectionsLeft are still open.
-    void clientGone(int connectionsLeft);
+    void ClientGone(int connectionsLeft);
     // Client: the attempt to connect failed, with the transport's text.
-    void connectFailed(const QString& text);
+    void ConnectFailed(const QString& text);
     // Host: the address this machine is reached at, once looked up.
-    void localAddress(const QString& address);
+    void LocalAddress(const QString& address);
 
 private:
-    void wireServer(quint16 port);
-    void wireClient(quint16 port);
-    QString perform(const DuelEffect& operation);
+    void WireServer(quint16 port);
+    void WireClient(quint16 port);
+    QString Perform(const DuelEffect& operation);
     // Bytes from the other side (from: the host's client, 0 at the client) become messages.
-    void receive(quintptr from, const std::string& bytes);
-    void endStream(quintptr from);
-    void deliver(quintptr from, std::vector<std::string> messages);
-    void signStream(quintptr from, const std::string& nick);
+    void Receive(quintptr from, const std::string& bytes);
+    void EndStream(quintptr from);
+    void Deliver(quintptr from, std::vector<std::string> messages);
+    void SignStream(quintptr from, const std::string& nick);
 
     // What has arrived on one connection and is not yet a whole message.
     struct Stream {

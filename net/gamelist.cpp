@@ -91,7 +91,7 @@ QList<QByteArray> GameList::Txt(const QString& nick, const QString& session)
     return {QByteArray(NickKey) + '=' + nick.toUtf8(), QByteArray(SessionKey) + '=' + session.toUtf8()};
 }
 
-GameList::Verdict GameList::add(const Sighting& where, const Announcement& what)
+GameList::Verdict GameList::Add(const Sighting& where, const Announcement& what)
 {
     if (what.port != port_ || !isHostAddress(what.address) || what.txt.size() > MaxTxtRecords)
         return Verdict::Refused;
@@ -110,9 +110,9 @@ GameList::Verdict GameList::add(const Sighting& where, const Announcement& what)
         sources.insert(sources.begin(), Source{where.interface, what.address});
         return sources;
     };
-    const int at = find(where);
+    const int at = Find(where);
     if (at < 0) {
-        const auto waiting = findWaiting(where);
+        const auto waiting = FindWaiting(where);
         if (waiting != waiting_.end()) {
             // brought up to date where it waits
             row.sources = seenHere(std::move(waiting->sources));
@@ -134,20 +134,20 @@ GameList::Verdict GameList::add(const Sighting& where, const Announcement& what)
         Row old = std::move(rows_[static_cast<std::size_t>(at)]);
         rows_.erase(rows_.begin() + at);
         endRemoveRows();
-        namesChanged(old);
+        NamesChanged(old);
         row.sources = std::move(old.sources);
     }
     row.sources = seenHere(std::move(row.sources));
-    insertSorted(std::move(row));
+    InsertSorted(std::move(row));
     return Verdict::Listed;
 }
 
-void GameList::remove(const Sighting& where)
+void GameList::Remove(const Sighting& where)
 {
     const auto fromThere = [&where](const Source& s) { return s.interface == where.interface; };
-    const int at = find(where);
+    const int at = Find(where);
     if (at < 0) {
-        const auto waiting = findWaiting(where);
+        const auto waiting = FindWaiting(where);
         if (waiting == waiting_.end())
             return;
         std::erase_if(waiting->sources, fromThere);
@@ -169,11 +169,11 @@ void GameList::remove(const Sighting& where)
     const Row gone = std::move(row);
     rows_.erase(rows_.begin() + at);
     endRemoveRows();
-    namesChanged(gone);
-    takeWaiting();
+    NamesChanged(gone);
+    TakeWaiting();
 }
 
-void GameList::clear()
+void GameList::Clear()
 {
     const bool overflowed = !waiting_.empty();
     waiting_.clear();
@@ -186,18 +186,18 @@ void GameList::clear()
         emit overflowingChanged(false);
 }
 
-void GameList::takeWaiting()
+void GameList::TakeWaiting()
 {
     if (waiting_.empty() || static_cast<int>(rows_.size()) >= MaxGames)
         return;
     Row row = std::move(waiting_.front());
     waiting_.erase(waiting_.begin());
-    insertSorted(std::move(row));
+    InsertSorted(std::move(row));
     if (waiting_.empty())
         emit overflowingChanged(false);
 }
 
-int GameList::find(const Sighting& where) const
+int GameList::Find(const Sighting& where) const
 {
     const auto found = std::find_if(rows_.begin(), rows_.end(), [&where](const Row& row) {
         return row.protocol == where.protocol && row.service == where.service && row.domain == where.domain;
@@ -205,14 +205,14 @@ int GameList::find(const Sighting& where) const
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
-std::vector<GameList::Row>::iterator GameList::findWaiting(const Sighting& where)
+std::vector<GameList::Row>::iterator GameList::FindWaiting(const Sighting& where)
 {
     return std::find_if(waiting_.begin(), waiting_.end(), [&where](const Row& row) {
         return row.protocol == where.protocol && row.service == where.service && row.domain == where.domain;
     });
 }
 
-QString GameList::distinction(std::size_t at) const
+QString GameList::Distinction(std::size_t at) const
 {
     // Two games with the same names differ in their service names, which the network keeps
     // unique ("Fun", "Fun #2"); a game announced under its session name needs no more words.
@@ -234,7 +234,7 @@ QString GameList::distinction(std::size_t at) const
     return {};
 }
 
-void GameList::namesChanged(const Row& row)
+void GameList::NamesChanged(const Row& row)
 {
     // the rows with these names may have to tell themselves apart now, or no longer
     int first = -1;
@@ -250,7 +250,7 @@ void GameList::namesChanged(const Row& row)
         emit dataChanged(index(first), index(last));
 }
 
-void GameList::insertSorted(Row row)
+void GameList::InsertSorted(Row row)
 {
     // by nickname and session name, then IPv4 before IPv6, so that a game's rows stand together
     const auto key = [](const Row& r) {
@@ -264,7 +264,7 @@ void GameList::insertSorted(Row row)
     beginInsertRows(QModelIndex(), index, index);
     const Row& inserted = *rows_.insert(at, std::move(row));
     endInsertRows();
-    namesChanged(inserted);
+    NamesChanged(inserted);
 }
 
 int GameList::rowCount(const QModelIndex& parent) const
@@ -281,7 +281,7 @@ QVariant GameList::data(const QModelIndex& index, int role) const
     const QString address = ShownAddress(row.sources.front().address);
     switch (role) {
     case Qt::DisplayRole: {
-        const QString distinct = distinction(at);
+        const QString distinct = Distinction(at);
         return row.nick + QStringLiteral(" \u2014 ") + row.session +
                (distinct.isEmpty() ? QString() : QStringLiteral(" (") + distinct + QLatin1Char(')')) +
                QLatin1Char('\n') + address;
@@ -289,7 +289,7 @@ QVariant GameList::data(const QModelIndex& index, int role) const
     // no tool tip: Qt shows one as rich text when it looks like markup, and these names came
     // from the network
     case Qt::AccessibleTextRole: {
-        const QString distinct = distinction(at);
+        const QString distinct = Distinction(at);
         if (distinct.isEmpty())
             return tr("%1, session %2, at %3").arg(row.nick, row.session, address);
         return tr("%1, session %2, announced as \"%3\", at %4").arg(row.nick, row.session, distinct, address);
@@ -297,7 +297,7 @@ QVariant GameList::data(const QModelIndex& index, int role) const
     case AddressRole: return address;
     case NickRole: return row.nick;
     case SessionRole: return row.session;
-    case DistinctionRole: return distinction(at);
+    case DistinctionRole: return Distinction(at);
     default: return {};
     }
 }

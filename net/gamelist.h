@@ -59,21 +59,21 @@ public:
     static QList<QByteArray> Txt(const QString& nick, const QString& session);
 
     // Only games on this port are listed: the port the client joins (the duel's port by default).
-    void setPort(quint16 port) { port_ = port; }
-    quint16 port() const { return port_; }
+    void SetPort(quint16 port) { port_ = port; }
+    quint16 Port() const { return port_; }
 
     // An announcement resolved: listed (or its row brought up to date), refused when its TXT
     // records or its address do not describe a game this client can join, or not listed because
     // the list is full.
-    Verdict add(const Sighting& where, const Announcement& what);
+    Verdict Add(const Sighting& where, const Announcement& what);
     // The announcement seen there has gone; the game's row goes with its last sighting, and the
     // game that has waited longest takes the room.
-    void remove(const Sighting& where);
-    void clear();
+    void Remove(const Sighting& where);
+    void Clear();
 
     // More games are announced than the list shows: some wait for room.
-    bool overflowing() const { return !waiting_.empty(); }
-    int waiting() const { return static_cast<int>(waiting_.size()); }
+    bool Overflowing() const { return !waiting_.empty(); }
+    int Waiting() const { return static_cast<int>(waiting_.size()); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -95,13 +95,13 @@ private:
         std::vector<Source> sources;  // the shown address is the first one's
     };
 
-    int find(const Sighting& where) const;
-    std::vector<Row>::iterator findWaiting(const Sighting& where);
-    void insertSorted(Row row);
-    void takeWaiting();
+    int Find(const Sighting& where) const;
+    std::vector<Row>::iterator FindWaiting(const Sighting& where);
+    void InsertSorted(Row row);
+    void TakeWaiting();
     // The service name when the row shares its names with another game's: what tells them apart.
-    QString distinction(std::size_t at) const;
-    void namesChanged(const Row& row);
+    QString Distinction(std::size_t at) const;
+    void NamesChanged(const Row& row);
 
     std::vector<Row> rows_;
     std::vector<Row> waiting_;  // oldest first

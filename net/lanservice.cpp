@@ -51,11 +51,11 @@ QList<QByteArray> recordsOf(const AvahiStringList* txt)
 struct LanCallbacks {
     static void client(AvahiClient* client, AvahiClientState state, void* service)
     {
-        static_cast<LanService*>(service)->clientChanged(client, state);
+        static_cast<LanService*>(service)->ClientChanged(client, state);
     }
     static void group(AvahiEntryGroup*, AvahiEntryGroupState state, void* service)
     {
-        static_cast<LanService*>(service)->groupChanged(state);
+        static_cast<LanService*>(service)->GroupChanged(state);
     }
     static void browser(AvahiServiceBrowser*, AvahiIfIndex interface, AvahiProtocol protocol, AvahiBrowserEvent event,
                         const char* name, const char*, const char* domain, AvahiLookupResultFlags, void* service)
@@ -68,9 +68,9 @@ struct LanCallbacks {
             return;  // ALL_FOR_NOW and CACHE_EXHAUSTED tell of no game
         const GameList::Sighting where{interface, protocol, QString::fromUtf8(name), QString::fromUtf8(domain)};
         if (event == AVAHI_BROWSER_NEW)
-            self->itemNew(where, name, domain);
+            self->ItemNew(where, name, domain);
         else
-            self->itemRemoved(where);
+            self->ItemRemoved(where);
     }
     static void resolver(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol, AvahiResolverEvent event,
                          const char*, const char*, const char*, const char*, const AvahiAddress* address,
@@ -82,7 +82,7 @@ struct LanCallbacks {
             // Local: the records came from this machine's own daemon, which another machine
             // cannot make them look like.
             what = {recordsOf(txt), addressOf(*address, interface), port, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0};
-        static_cast<LanService*>(service)->resolved(resolver, ok, what);
+        static_cast<LanService*>(service)->Resolved(resolver, ok, what);
     }
 };
 
@@ -106,7 +106,7 @@ LanService::~LanService()
         avahi_->client_free(client_);
 }
 
-void LanService::setState(LanState state)
+void LanService::SetState(LanState state)
 {
     if (state == state_)
         return;
@@ -114,44 +114,44 @@ void LanService::setState(LanState state)
     emit stateChanged(state);
 }
 
-void LanService::start()
+void LanService::Start()
 {
     if (state_ != LanState::Off)
         return;
-    setState(LanState::Starting);
+    SetState(LanState::Starting);
     QString error;
     avahi_ = AvahiLibrary::load(error);
     if (!avahi_) {
         qCInfo(lan, "Games on the local network cannot be found or announced: %s", qPrintable(error));
-        setState(LanState::Unavailable);
+        SetState(LanState::Unavailable);
         return;
     }
     poll_ = new AvahiQtPoll(this);
-    connectClient();
+    ConnectClient();
 }
 
-void LanService::connectClient()
+void LanService::ConnectClient()
 {
     int error = 0;
     // Without a daemon the client waits for one to appear (it says "connecting" meanwhile); with
     // no system bus at all it fails at once.
-    AvahiClient* client = avahi_->client_new(poll_->api(), AVAHI_CLIENT_NO_FAIL, LanCallbacks::client, this, &error);
+    AvahiClient* client = avahi_->client_new(poll_->Api(), AVAHI_CLIENT_NO_FAIL, LanCallbacks::client, this, &error);
     if (!client) {
         qCInfo(lan, "Games on the local network cannot be found or announced: %s", avahi_->strerror(error));
-        setState(LanState::Unavailable);
+        SetState(LanState::Unavailable);
         return;
     }
     client_ = client;
 }
 
-void LanService::clientChanged(AvahiClient* client, int state)
+void LanService::ClientChanged(AvahiClient* client, int state)
 {
     client_ = client;  // the first call comes from inside avahi_client_new
     switch (state) {
     case AVAHI_CLIENT_S_RUNNING:
         ready_ = true;
-        setState(LanState::Running);
-        daemonReady();
+        SetState(LanState::Running);
+        DaemonReady();
         break;
     case AVAHI_CLIENT_S_COLLISION:
     case AVAHI_CLIENT_S_REGISTERING:
@@ -160,13 +160,13 @@ void LanService::clientChanged(AvahiClient* client, int state)
             avahi_->entry_group_reset(group_);
         break;
     case AVAHI_CLIENT_CONNECTING:
-        setState(LanState::Unavailable);  // no daemon (yet): it may still start
+        SetState(LanState::Unavailable);  // no daemon (yet): it may still start
         break;
     case AVAHI_CLIENT_FAILURE: {
         const int error = avahi_->client_errno(client);
-        dropObjects();
+        DropObjects();
         ready_ = false;
-        setState(LanState::Unavailable);
+        SetState(LanState::Unavailable);
         // The client goes once its callback has returned; a daemon that went away is waited for
         // by a new one.
         QTimer::singleShot(0, this, [this, client, error] {
@@ -174,7 +174,7 @@ void LanService::clientChanged(AvahiClient* client, int state)
             if (client_ == client)
                 client_ = nullptr;
             if (error == AVAHI_ERR_DISCONNECTED && !client_)
-                connectClient();
+                ConnectClient();
         });
         break;
     }
@@ -182,7 +182,7 @@ void LanService::clientChanged(AvahiClient* client, int state)
     }
 }
 
-void LanService::dropObjects()
+void LanService::DropObjects()
 {
     // The client frees them with itself; the games they found are gone with the daemon (the
     // Running state is over, and with it the list).
@@ -193,28 +193,28 @@ void LanService::dropObjects()
     passedOver_ = false;
 }
 
-void LanService::daemonReady()
+void LanService::DaemonReady()
 {
     if (browsing_ && !browser_)
-        startBrowsing();
+        StartBrowsing();
     if (offer_)
-        publish();
+        Publish();
 }
 
-void LanService::setOffer(const std::optional<Offer>& offer)
+void LanService::SetOffer(const std::optional<Offer>& offer)
 {
     if (offer == offer_)
         return;
     offer_ = offer;
-    unpublish();
+    Unpublish();
     if (offer_) {
         serviceName_ = ServiceName(offer_->session);
         if (ready_)
-            publish();
+            Publish();
     }
 }
 
-void LanService::publish()
+void LanService::Publish()
 {
     if (group_) {
         avahi_->entry_group_reset(group_);  // whatever it held goes: one offer at a time
@@ -243,7 +243,7 @@ void LanService::publish()
     // where a game elsewhere shows as a collision later): the next name Avahi suggests, as then.
     for (int renames = 0; error == AVAHI_ERR_COLLISION && renames < MaxLocalRenames; ++renames) {
         avahi_->entry_group_reset(group_);
-        takeAlternativeName();
+        TakeAlternativeName();
         error = add();
     }
     avahi_->string_list_free(txt);
@@ -255,31 +255,31 @@ void LanService::publish()
     }
 }
 
-void LanService::takeAlternativeName()
+void LanService::TakeAlternativeName()
 {
     char* other = avahi_->alternative_service_name(serviceName_.constData());
     serviceName_ = QByteArray(other);
     avahi_->free(other);
 }
 
-void LanService::unpublish()
+void LanService::Unpublish()
 {
     if (group_)
         avahi_->entry_group_reset(group_);  // the daemon says goodbye on the network
 }
 
-void LanService::groupChanged(int state)
+void LanService::GroupChanged(int state)
 {
     switch (state) {
     case AVAHI_ENTRY_GROUP_ESTABLISHED:
-        emit announced(QString::fromUtf8(serviceName_));
+        emit Announced(QString::fromUtf8(serviceName_));
         break;
     case AVAHI_ENTRY_GROUP_COLLISION: {
         // Another game on the network has this name: the next one Avahi suggests ("Name #2").
-        takeAlternativeName();
+        TakeAlternativeName();
         avahi_->entry_group_reset(group_);
         if (offer_)
-            publish();
+            Publish();
         break;
     }
     case AVAHI_ENTRY_GROUP_FAILURE:
@@ -289,18 +289,18 @@ void LanService::groupChanged(int state)
     }
 }
 
-void LanService::setBrowsing(bool browsing)
+void LanService::SetBrowsing(bool browsing)
 {
     if (browsing == browsing_)
         return;
     browsing_ = browsing;
     if (!browsing_)
-        stopBrowsing();
+        StopBrowsing();
     else if (ready_)
-        startBrowsing();
+        StartBrowsing();
 }
 
-void LanService::startBrowsing()
+void LanService::StartBrowsing()
 {
     browser_ = avahi_->service_browser_new(client_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, ServiceType, nullptr,
                                            AvahiLookupFlags(0), LanCallbacks::browser, this);
@@ -308,7 +308,7 @@ void LanService::startBrowsing()
         qCInfo(lan, "Games on the local network cannot be found: %s", avahi_->strerror(avahi_->client_errno(client_)));
 }
 
-void LanService::stopBrowsing()
+void LanService::StopBrowsing()
 {
     for (const Known& k : known_) {
         if (k.resolver)
@@ -322,14 +322,14 @@ void LanService::stopBrowsing()
     browser_ = nullptr;
 }
 
-void LanService::browseAnew()
+void LanService::BrowseAnew()
 {
     // The new browser reports every announcement the daemon knows; those known here already
     // stay as they are. The old one goes only once the new one is there, so that no departure
     // falls between the two.
     passedOver_ = false;
     AvahiServiceBrowser* old = browser_;
-    startBrowsing();
+    StartBrowsing();
     if (!browser_) {
         browser_ = old;  // the daemon refused: the old one goes on
         return;
@@ -338,7 +338,7 @@ void LanService::browseAnew()
         avahi_->service_browser_free(old);
 }
 
-void LanService::itemNew(const GameList::Sighting& where, const char* name, const char* domain)
+void LanService::ItemNew(const GameList::Sighting& where, const char* name, const char* domain)
 {
     const auto same = [&where](const Known& k) {
         return k.where.interface == where.interface && k.where.protocol == where.protocol &&
@@ -351,10 +351,10 @@ void LanService::itemNew(const GameList::Sighting& where, const char* name, cons
         return;
     }
     known_.push_back({where, QByteArray(name), QByteArray(domain)});
-    resolveWaiting();
+    ResolveWaiting();
 }
 
-void LanService::resolveWaiting()
+void LanService::ResolveWaiting()
 {
     for (Known& k : known_) {
         if (resolving_ >= MaxResolving)
@@ -372,7 +372,7 @@ void LanService::resolveWaiting()
     }
 }
 
-void LanService::itemRemoved(const GameList::Sighting& where)
+void LanService::ItemRemoved(const GameList::Sighting& where)
 {
     const auto known = std::find_if(known_.begin(), known_.end(), [&where](const Known& k) {
         return k.where.interface == where.interface && k.where.protocol == where.protocol &&
@@ -385,13 +385,13 @@ void LanService::itemRemoved(const GameList::Sighting& where)
         }
         known_.erase(known);
     }
-    emit lost(where);
+    emit Lost(where);
     if (passedOver_ && static_cast<int>(known_.size()) <= MaxKnown / 2)
-        browseAnew();
-    resolveWaiting();
+        BrowseAnew();
+    ResolveWaiting();
 }
 
-void LanService::resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what)
+void LanService::Resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what)
 {
     const auto known = std::find_if(known_.begin(), known_.end(), [resolver](const Known& k) { return k.resolver == resolver; });
     if (known == known_.end())
@@ -403,8 +403,8 @@ void LanService::resolved(AvahiServiceResolver* resolver, bool ok, const GameLis
     avahi_->service_resolver_free(resolver);
 
     if (ok)
-        emit found(known->where, what);
-    resolveWaiting();
+        emit Found(known->where, what);
+    ResolveWaiting();
 }
 
 } // namespace vexmoor

@@ -58,21 +58,21 @@ public:
     ~LanService() override;
 
     // In the service's thread, once: loads the library and connects to the daemon.
-    void start();
+    void Start();
     // Announces this offer from now on (again, when it differs), or withdraws it (nothing).
-    void setOffer(const std::optional<Offer>& offer);
-    void setBrowsing(bool browsing);
+    void SetOffer(const std::optional<Offer>& offer);
+    void SetBrowsing(bool browsing);
 
 signals:
     void stateChanged(vexmoor::LanState state);
-    void found(const vexmoor::GameList::Sighting& where, const vexmoor::GameList::Announcement& what);
-    void lost(const vexmoor::GameList::Sighting& where);
+    void Found(const vexmoor::GameList::Sighting& where, const vexmoor::GameList::Announcement& what);
+    void Lost(const vexmoor::GameList::Sighting& where);
     // The announcement is up under this service name (the session name, or another one that
     // Avahi chose because the name was taken on the network).
-    void announced(const QString& name);
+    void Announced(const QString& name);
 
 private:
-    // An announcement the browser reported: waiting to be resolved, being resolved (resolver),
+    // An announcement the browser reported: waiting to be resolved, being Resolved (resolver),
     // or resolved once (done).
     struct Known {
         GameList::Sighting where;
@@ -82,22 +82,22 @@ private:
         bool done = false;
     };
 
-    void connectClient();
-    void clientChanged(AvahiClient* client, int state);
-    void daemonReady();
-    void dropObjects();
-    void publish();
-    void unpublish();
-    void takeAlternativeName();
-    void groupChanged(int state);
-    void startBrowsing();
-    void stopBrowsing();
-    void itemNew(const GameList::Sighting& where, const char* name, const char* domain);
-    void itemRemoved(const GameList::Sighting& where);
-    void resolveWaiting();
-    void resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what);
-    void browseAnew();
-    void setState(LanState state);
+    void ConnectClient();
+    void ClientChanged(AvahiClient* client, int state);
+    void DaemonReady();
+    void DropObjects();
+    void Publish();
+    void Unpublish();
+    void TakeAlternativeName();
+    void GroupChanged(int state);
+    void StartBrowsing();
+    void StopBrowsing();
+    void ItemNew(const GameList::Sighting& where, const char* name, const char* domain);
+    void ItemRemoved(const GameList::Sighting& where);
+    void ResolveWaiting();
+    void Resolved(AvahiServiceResolver* resolver, bool ok, const GameList::Announcement& what);
+    void BrowseAnew();
+    void SetState(LanState state);
 
     friend struct LanCallbacks;
 

@@ -15,7 +15,7 @@ TSimpleTCPClient::TSimpleTCPClient(quint16 port, QObject* parent)
     , port_(port)
 {
     connectTimer_.setSingleShot(true);
-    connect(&connectTimer_, &QTimer::timeout, this, [this] { failed(QAbstractSocket::SocketTimeoutError, QString()); });
+    connect(&connectTimer_, &QTimer::timeout, this, [this] { Failed(QAbstractSocket::SocketTimeoutError, QString()); });
 }
 
 TSimpleTCPClient::~TSimpleTCPClient()
@@ -51,21 +51,21 @@ QString TSimpleTCPClient::SetConnected(bool connected)
             QHostInfo::abortHostLookup(lookupId_);
             lookupId_ = -1;
         }
-        closeSocket();
+        CloseSocket();
         emit OnDisconnected();
         return QString();
     }
     if (Open())
         return QString();
     if (descriptor_ != -1)
-        return adopt(std::exchange(descriptor_, -1));
+        return Adopt(std::exchange(descriptor_, -1));
     if (const std::optional<QHostAddress> address = AddressLiteral(host_))
-        return startAttempt(*address);
-    lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::resolved);
+        return StartAttempt(*address);
+    lookupId_ = QHostInfo::lookupHost(host_, this, &TSimpleTCPClient::Resolved);
     return QString();
 }
 
-QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
+QString TSimpleTCPClient::StartAttempt(const QHostAddress& address)
 {
     socket_ = new QTcpSocket(this);
     QTcpSocket* socket = socket_;
@@ -81,7 +81,7 @@ QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
         // handler of ours was listening): the attempt closes first, then its error is told.
         const QAbstractSocket::SocketError error = socket->error();
         const QString text = TransportErrorText(error, socket->errorString());
-        closeSocket();
+        CloseSocket();
         if (error == QAbstractSocket::ConnectionRefusedError) {
             // a refusal can come at once on this machine; it is told like one from afar
             QMetaObject::invokeMethod(this, [this, text] {
@@ -93,54 +93,54 @@ QString TSimpleTCPClient::startAttempt(const QHostAddress& address)
         emit OnDisconnected();
         return text;
     }
-    watch(socket);
+    Watch(socket);
     if (socket->state() != QAbstractSocket::ConnectedState)
         connectTimer_.start(connectTimeout_);
     return QString();
 }
 
-QString TSimpleTCPClient::adopt(qintptr descriptor)
+QString TSimpleTCPClient::Adopt(qintptr descriptor)
 {
     socket_ = new QTcpSocket(this);
     QTcpSocket* socket = socket_;
     if (!socket->setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState)) {
         const QString text = TransportErrorText(socket->error(), socket->errorString());
-        closeSocket();
+        CloseSocket();
         emit OnDisconnected();
         return text;
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    watch(socket);
+    Watch(socket);
     // told from the event loop, as a connection that took a moment would be
     QMetaObject::invokeMethod(this, [this, socket] {
         if (socket_ != socket)
             return;
         connected_ = true;
         emit OnConnected();
-        read();  // what the host sent before this program took the connection over
+        Read();  // what the host sent before this program took the connection over
     }, Qt::QueuedConnection);
     return QString();
 }
 
-void TSimpleTCPClient::watch(QTcpSocket* socket)
+void TSimpleTCPClient::Watch(QTcpSocket* socket)
 {
-    connect(socket, &QTcpSocket::readyRead, this, &TSimpleTCPClient::read);
+    connect(socket, &QTcpSocket::readyRead, this, &TSimpleTCPClient::Read);
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        read();  // the last bytes come before the closing
+        Read();  // the last bytes come before the closing
         if (socket_ != socket)
             return;  // a handler of those bytes has closed the connection already
-        closeSocket();
+        CloseSocket();
         emit OnDisconnected();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
         // The host closing (or resetting) its end is no error: the disconnected event tells it.
         if (error == QAbstractSocket::RemoteHostClosedError && connected_)
             return;
-        failed(error, socket->errorString());
+        Failed(error, socket->errorString());
     });
 }
 
-void TSimpleTCPClient::resolved(const QHostInfo& info)
+void TSimpleTCPClient::Resolved(const QHostInfo& info)
 {
     if (info.lookupId() != lookupId_)
         return;
@@ -150,12 +150,12 @@ void TSimpleTCPClient::resolved(const QHostInfo& info)
         emit OnConnectFailed(TransportErrorText(QAbstractSocket::HostNotFoundError));
         return;
     }
-    const QString error = startAttempt(address);
+    const QString error = StartAttempt(address);
     if (!error.isEmpty())
         emit OnConnectFailed(error);
 }
 
-void TSimpleTCPClient::read()
+void TSimpleTCPClient::Read()
 {
     // bytes of a connection taken over wait in the socket until it is told as connected
     if (!socket_ || !connected_)
@@ -166,17 +166,17 @@ void TSimpleTCPClient::read()
         emit OnRead(std::string(data.constData(), static_cast<std::size_t>(data.size())));
 }
 
-void TSimpleTCPClient::failed(QAbstractSocket::SocketError error, const QString& description)
+void TSimpleTCPClient::Failed(QAbstractSocket::SocketError error, const QString& description)
 {
     if (!socket_)
         return;
     const QString text = TransportErrorText(error, description);
-    closeSocket();
+    CloseSocket();
     emit OnDisconnected();
     QMetaObject::invokeMethod(this, [this, text] { emit OnError(text); }, Qt::QueuedConnection);
 }
 
-void TSimpleTCPClient::closeSocket()
+void TSimpleTCPClient::CloseSocket()
 {
     connectTimer_.stop();
     connected_ = false;
@@ -206,7 +206,7 @@ QString TSimpleTCPClient::Send(const std::string& bytes)
     if (socket_->write(data) == data.size())
         return QString();
     const QString text = TransportErrorText(socket_->error(), socket_->errorString());
-    closeSocket();
+    CloseSocket();
     emit OnDisconnected();
     return text;
 }

@@ -64,13 +64,13 @@ signals:
     void OnConnectFailed(const QString& text);
 
 private:
-    QString startAttempt(const QHostAddress& address);
-    QString adopt(qintptr descriptor);
-    void watch(QTcpSocket* socket);
-    void resolved(const QHostInfo& info);
-    void closeSocket();
-    void failed(QAbstractSocket::SocketError error, const QString& description);
-    void read();
+    QString StartAttempt(const QHostAddress& address);
+    QString Adopt(qintptr descriptor);
+    void Watch(QTcpSocket* socket);
+    void Resolved(const QHostInfo& info);
+    void CloseSocket();
+    void Failed(QAbstractSocket::SocketError error, const QString& description);
+    void Read();
 
     quint16 port_;
     QString host_;

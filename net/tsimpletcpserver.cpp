@@ -22,7 +22,7 @@ TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
     , port_(port)
 {
     server_.setListenBacklogSize(Backlog);
-    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::accept);
+    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::Accept);
     connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::NetworkError) {
             // a caller that gave up while waiting in the queue: no fault of the server
@@ -30,7 +30,7 @@ TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
             return;
         }
         SetListen(false);
-        reportLater(TransportErrorText(error, server_.errorString()));
+        ReportLater(TransportErrorText(error, server_.errorString()));
     });
 }
 
@@ -62,13 +62,13 @@ QString TSimpleTCPServer::SetListen(bool listen)
         const std::vector<QTcpSocket*> open = connections_;
         for (QTcpSocket* socket : open) {
             if (socket != opponent_)
-                letGo(socket);
+                LetGo(socket);
         }
         if (QTcpSocket* leaving = std::exchange(opponent_, nullptr)) {
             duelOn_ = false;
             QTimer::singleShot(greetingTimeout_, leaving, [this, leaving] {
                 if (std::find(connections_.begin(), connections_.end(), leaving) != connections_.end())
-                    letGo(leaving);
+                    LetGo(leaving);
             });
         }
         return QString();
@@ -89,10 +89,10 @@ void TSimpleTCPServer::LookUpLocalIP()
 {
     if (localLookupId_ != -1)
         return;  // the answer under way will do
-    localLookupId_ = QHostInfo::lookupHost(QHostInfo::localHostName(), this, &TSimpleTCPServer::localHostFound);
+    localLookupId_ = QHostInfo::lookupHost(QHostInfo::localHostName(), this, &TSimpleTCPServer::LocalHostFound);
 }
 
-void TSimpleTCPServer::localHostFound(const QHostInfo& info)
+void TSimpleTCPServer::LocalHostFound(const QHostInfo& info)
 {
     if (info.lookupId() != localLookupId_)
         return;
@@ -113,7 +113,7 @@ QString TSimpleTCPServer::SendToAll(const std::string& bytes)
     return QString();
 }
 
-void TSimpleTCPServer::accept()
+void TSimpleTCPServer::Accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         const QHostAddress caller = socket->peerAddress();
@@ -131,43 +131,43 @@ void TSimpleTCPServer::accept()
             return SameCaller(open->peerAddress(), caller);
         });
         if (ConnectionCount() >= MaxConnections) {
-            refuse(socket, Refusal::TooManyConnections);
+            Refuse(socket, Refusal::TooManyConnections);
             continue;
         }
         if (fromCaller >= MaxConnectionsPerAddress) {
-            refuse(socket, Refusal::TooManyFromAddress);
+            Refuse(socket, Refusal::TooManyFromAddress);
             continue;
         }
         // Owned here, not by the QTcpServer member, so that the destructor decides when they go.
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { closed(socket); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Closed(socket); });
         connect(socket, &QTcpSocket::errorOccurred, this,
-                [this, socket](QAbstractSocket::SocketError error) { failed(socket, error); });
+                [this, socket](QAbstractSocket::SocketError error) { Failed(socket, error); });
         connections_.push_back(socket);
         sendList_.push_back(socket);
         strangers_.push_back(socket);
         // the socket is the timer's context: the check goes with a connection that has closed
-        QTimer::singleShot(greetingTimeout_, socket, [this, socket] { greetingDue(socket); });
+        QTimer::singleShot(greetingTimeout_, socket, [this, socket] { GreetingDue(socket); });
         emit OnClientConnected(idOf(socket), ShownAddress(caller));
         if (!server_.isListening())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
 }
 
-void TSimpleTCPServer::refuse(QTcpSocket* socket, Refusal why)
+void TSimpleTCPServer::Refuse(QTcpSocket* socket, Refusal why)
 {
     const QString address = ShownAddress(socket->peerAddress());
     // The caller is told why in a line any duel window shows in its chat, then the connection closes.
     const std::string line = RefusalMessage(signature_, why);
     socket->write(line.data(), static_cast<qint64>(line.size()));
     socket->flush();
-    closeOnceSent(socket);
+    CloseOnceSent(socket);
     emit OnConnectionRefused(address, why);
 }
 
-void TSimpleTCPServer::closeOnceSent(QTcpSocket* socket)
+void TSimpleTCPServer::CloseOnceSent(QTcpSocket* socket)
 {
     // What was written to it still goes out before its end closes; whatever it sends meanwhile is
     // read and dropped. Never kept longer than a greeting.
@@ -193,12 +193,12 @@ void TSimpleTCPServer::Greeted(quintptr client)
         return;  // a guest stays one: greeting again buys no time
     std::erase(strangers_, socket);
     if (opponent_ && duelOn_) {
-        makeGuest(socket);
+        MakeGuest(socket);
         return;
     }
     // Nothing of a duel has passed with the one before: it was no player, or has not begun.
     if (opponent_)
-        makeGuest(opponent_);
+        MakeGuest(opponent_);
     opponent_ = socket;
     duelOn_ = false;
 }
@@ -219,12 +219,12 @@ void TSimpleTCPServer::DuelMessage(quintptr client)
         duelOn_ = true;
 }
 
-void TSimpleTCPServer::makeGuest(QTcpSocket* socket)
+void TSimpleTCPServer::MakeGuest(QTcpSocket* socket)
 {
     // the socket owns its timer: both go together
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, socket] { guestDue(socket); });
+    connect(timer, &QTimer::timeout, this, [this, socket] { GuestDue(socket); });
     guests_[socket] = timer;
     timer->start(guestTimeout_);
 }
@@ -236,38 +236,38 @@ void TSimpleTCPServer::SetGuestTimeout(int milliseconds)
         timer->start(guestTimeout_);
 }
 
-void TSimpleTCPServer::greetingDue(QTcpSocket* socket)
+void TSimpleTCPServer::GreetingDue(QTcpSocket* socket)
 {
     if (std::find(strangers_.begin(), strangers_.end(), socket) == strangers_.end())
         return;
-    drop(socket);
+    Drop(socket);
 }
 
-void TSimpleTCPServer::guestDue(QTcpSocket* socket)
+void TSimpleTCPServer::GuestDue(QTcpSocket* socket)
 {
     if (guests_.count(socket))
-        drop(socket);
+        Drop(socket);
 }
 
-void TSimpleTCPServer::drop(QTcpSocket* socket)
+void TSimpleTCPServer::Drop(QTcpSocket* socket)
 {
     // Closed from this end: told as any other closing of a client's connection.
     socket->abort();
-    closed(socket);
+    Closed(socket);
 }
 
-void TSimpleTCPServer::letGo(QTcpSocket* socket)
+void TSimpleTCPServer::LetGo(QTcpSocket* socket)
 {
     // Told as a closing now, though what was written to it still goes out first.
     const quintptr id = idOf(socket);
-    forget(socket);
-    closeOnceSent(socket);
+    Forget(socket);
+    CloseOnceSent(socket);
     // told from the event loop: the handler that let it go finishes first
     QMetaObject::invokeMethod(this, [this, id] { emit OnClientDisconnected(id, ConnectionCount()); },
                               Qt::QueuedConnection);
 }
 
-void TSimpleTCPServer::forget(QTcpSocket* socket)
+void TSimpleTCPServer::Forget(QTcpSocket* socket)
 {
     std::erase(connections_, socket);
     std::erase(sendList_, socket);
@@ -283,7 +283,7 @@ void TSimpleTCPServer::forget(QTcpSocket* socket)
     socket->disconnect(this);
 }
 
-void TSimpleTCPServer::read(QTcpSocket* socket)
+void TSimpleTCPServer::Read(QTcpSocket* socket)
 {
     // Everything that has arrived, as one string: Qt has read all the system held.
     const QByteArray data = socket->readAll();
@@ -292,33 +292,33 @@ void TSimpleTCPServer::read(QTcpSocket* socket)
     emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
 }
 
-void TSimpleTCPServer::closed(QTcpSocket* socket)
+void TSimpleTCPServer::Closed(QTcpSocket* socket)
 {
     if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
         return;
     if (socket->bytesAvailable() > 0) {
-        read(socket);  // the last bytes come before the closing
+        Read(socket);  // the last bytes come before the closing
         if (std::find(connections_.begin(), connections_.end(), socket) == connections_.end())
             return;  // a handler of those bytes has let it go already
     }
-    forget(socket);
+    Forget(socket);
     socket->deleteLater();
     emit OnClientDisconnected(idOf(socket), ConnectionCount());
 }
 
-void TSimpleTCPServer::failed(QTcpSocket* socket, QAbstractSocket::SocketError error)
+void TSimpleTCPServer::Failed(QTcpSocket* socket, QAbstractSocket::SocketError error)
 {
     // A peer that closes or resets its end ends that connection only (Qt tells a reset as a
     // close): the disconnected event follows. A stranger must not be able to stop the server.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
     const QString text = TransportErrorText(error, socket->errorString());
-    closed(socket);
+    Closed(socket);
     SetListen(false);
-    reportLater(text);
+    ReportLater(text);
 }
 
-void TSimpleTCPServer::reportLater(const QString& text)
+void TSimpleTCPServer::ReportLater(const QString& text)
 {
     QMetaObject::invokeMethod(this, [this, text] { emit OnError(text); }, Qt::QueuedConnection);
 }

@@ -102,7 +102,7 @@ signals:
     void OnClientConnected(quintptr client, const QString& address);
     // Every byte read from one client at this moment; client tells the connections apart.
     void OnClientRead(const std::string& bytes, quintptr client);
-    // A client's connection has closed (or was reset by the peer, which is told the same way and
+    // A client's connection has Closed (or was reset by the peer, which is told the same way and
     // leaves the server listening); connectionsLeft counts the ones still open.
     void OnClientDisconnected(quintptr client, int connectionsLeft);
     // A connection was closed at once because MaxConnections were open, or MaxConnectionsPerAddress
@@ -115,20 +115,20 @@ signals:
     void OnLocalIP(const QString& address);
 
 private:
-    void accept();
-    void read(QTcpSocket* socket);
-    void closed(QTcpSocket* socket);
-    void failed(QTcpSocket* socket, QAbstractSocket::SocketError error);
-    void localHostFound(const QHostInfo& info);
-    void reportLater(const QString& text);
-    void greetingDue(QTcpSocket* socket);
-    void guestDue(QTcpSocket* socket);
-    void makeGuest(QTcpSocket* socket);
-    void letGo(QTcpSocket* socket);
-    void closeOnceSent(QTcpSocket* socket);
-    void forget(QTcpSocket* socket);
-    void refuse(QTcpSocket* socket, Refusal why);
-    void drop(QTcpSocket* socket);
+    void Accept();
+    void Read(QTcpSocket* socket);
+    void Closed(QTcpSocket* socket);
+    void Failed(QTcpSocket* socket, QAbstractSocket::SocketError error);
+    void LocalHostFound(const QHostInfo& info);
+    void ReportLater(const QString& text);
+    void GreetingDue(QTcpSocket* socket);
+    void GuestDue(QTcpSocket* socket);
+    void MakeGuest(QTcpSocket* socket);
+    void LetGo(QTcpSocket* socket);
+    void CloseOnceSent(QTcpSocket* socket);
+    void Forget(QTcpSocket* socket);
+    void Refuse(QTcpSocket* socket, Refusal why);
+    void Drop(QTcpSocket* socket);
 
     quint16 port_;
     QTcpServer server_;

@@ -55,29 +55,29 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     , driver_(options.role, options.port)
 {
     paceTimer_.setSingleShot(true);
-    connect(&paceTimer_, &QTimer::timeout, this, &Opponent::think);
+    connect(&paceTimer_, &QTimer::timeout, this, &Opponent::Think);
     restartTimer_.setSingleShot(true);
     connect(&restartTimer_, &QTimer::timeout, this, [this] {
         restartDue_ = true;
-        think();
+        Think();
     });
     leaveTimer_.setSingleShot(true);
-    connect(&leaveTimer_, &QTimer::timeout, this, &Opponent::stopServer);
+    connect(&leaveTimer_, &QTimer::timeout, this, &Opponent::StopServer);
 
-    driver_.setNames(FromCp1252(options_.nick), isHost() ? FromCp1252(options_.sessionName) : options_.address);
-    connect(&driver_, &DuelDriver::show, this, &Opponent::show);
-    connect(&driver_, &DuelDriver::settled, this, &Opponent::settled);
-    connect(&driver_, &DuelDriver::arrived, this, [this] { sinceEvent_.start(); });
-    connect(&driver_, &DuelDriver::sent, this, [this] { sinceSend_.start(); });
-    connect(&driver_, &DuelDriver::connectFailed, this, [this](const QString& text) {
+    driver_.SetNames(FromCp1252(options_.nick), IsHost() ? FromCp1252(options_.sessionName) : options_.address);
+    connect(&driver_, &DuelDriver::show, this, &Opponent::Show);
+    connect(&driver_, &DuelDriver::Settled, this, &Opponent::Settled);
+    connect(&driver_, &DuelDriver::Arrived, this, [this] { sinceEvent_.start(); });
+    connect(&driver_, &DuelDriver::Sent, this, [this] { sinceSend_.start(); });
+    connect(&driver_, &DuelDriver::ConnectFailed, this, [this](const QString& text) {
         failed_ = true;
-        note("error", text);
+        Note("error", text);
     });
-    connect(&driver_, &DuelDriver::clientGone, this, [this](int connectionsLeft) {
+    connect(&driver_, &DuelDriver::ClientGone, this, [this](int connectionsLeft) {
         // a leaving host waits for the last connection to end
         if (connectionsLeft == 0 && leaveTimer_.isActive()) {
             leaveTimer_.stop();
-            stopServer();
+            StopServer();
         }
     });
 }
@@ -95,55 +95,55 @@ quint16 Opponent::ListeningPort() const
 
 void Opponent::Start()
 {
-    note("start", QStringLiteral("%1 as \"%2\", seed %3")
-                      .arg(isHost() ? QStringLiteral("hosting on port %1").arg(options_.port)
+    Note("start", QStringLiteral("%1 as \"%2\", seed %3")
+                      .arg(IsHost() ? QStringLiteral("hosting on port %1").arg(options_.port)
                                     : QStringLiteral("joining %1 on port %2").arg(options_.address).arg(options_.port),
                            printable(options_.nick))
                       .arg(seed_));
-    driver_.act(&DuelSession::Start);
+    driver_.Act(&DuelSession::Start);
     if (options_.descriptor)
         client()->UseDescriptor(*options_.descriptor);
-    if (isHost())
-        driver_.act(&DuelSession::AllowRestarts, options_.allowRestart);
-    driver_.openLink(true);
-    if (isHost() && server()->Listen())
-        note("start", QStringLiteral("listening on port %1").arg(server()->ListeningPort()));
-    queueThink();
+    if (IsHost())
+        driver_.Act(&DuelSession::AllowRestarts, options_.allowRestart);
+    driver_.OpenLink(true);
+    if (IsHost() && server()->Listen())
+        Note("start", QStringLiteral("listening on port %1").arg(server()->ListeningPort()));
+    QueueThink();
 }
 
-void Opponent::show(const DuelEffects& effects)
+void Opponent::Show(const DuelEffects& effects)
 {
     for (const DuelEffect& effect : effects)
         std::visit(Overloaded{
                        [this](const effect::Log& e) {
-                           flushLog();
+                           FlushLog();
                            pendingLog_ = printable(e.text);
                        },
                        [this](const effect::ReplaceLastLog& e) { pendingLog_ = printable(e.text); },
-                       [this](const effect::Chat& e) { note("chat", printable(e.text)); },
+                       [this](const effect::Chat& e) { Note("chat", printable(e.text)); },
                        [this](const effect::ErrorBox& e) {
                            failed_ = true;
-                           note("error", printable(e.text));
+                           Note("error", printable(e.text));
                        },
-                       [this](const effect::InfoBox& e) { note("info", printable(e.text)); },
+                       [this](const effect::InfoBox& e) { Note("info", printable(e.text)); },
                        [](const auto&) {},  // what a window shows on its widgets has no place here
                    },
                    effect);
 }
 
-void Opponent::settled()
+void Opponent::Settled()
 {
-    flushLog();
-    queueThink();
+    FlushLog();
+    QueueThink();
 }
 
-void Opponent::note(const char* kind, const QString& text)
+void Opponent::Note(const char* kind, const QString& text)
 {
-    flushLog();
+    FlushLog();
     emit Logged(QLatin1String(kind) + QLatin1String(": ") + text);
 }
 
-void Opponent::flushLog()
+void Opponent::FlushLog()
 {
     if (pendingLog_.isNull())
         return;
@@ -151,82 +151,82 @@ void Opponent::flushLog()
     emit Logged(QLatin1String("log: ") + line);
 }
 
-void Opponent::followGame()
+void Opponent::FollowGame()
 {
-    const DuelSession& session = driver_.session();
+    const DuelSession& session = driver_.Duel();
     if (session.GamesStarted() == game_)
         return;
     if (session.DuelsOver() > duels_)
-        countDuel();
+        CountDuel();
     game_ = session.GamesStarted();
     saidStart_ = placed_ = bombed_ = restartDue_ = false;
     restartTimer_.stop();
 }
 
-void Opponent::queueThink()
+void Opponent::QueueThink()
 {
     if (thinkQueued_ || finished_)
         return;
     thinkQueued_ = true;
-    QMetaObject::invokeMethod(this, &Opponent::think, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Opponent::Think, Qt::QueuedConnection);
 }
 
-void Opponent::think()
+void Opponent::Think()
 {
     thinkQueued_ = false;
     if (finished_ || leaving_)
         return;
-    followGame();
+    FollowGame();
     if (leaving_)  // that was the last duel to play
         return;
-    const DuelSession& session = driver_.session();
+    const DuelSession& session = driver_.Duel();
     // The link has gone: a failed start or attempt, a transport error, or the client's end closed.
-    if (!driver_.linkOpen()) {
+    if (!driver_.LinkOpen()) {
         leaving_ = true;
         if (session.DuelsOver() > duels_)
-            countDuel();
-        if (!isHost() && session.PeerLeft())
-            note("end", QStringLiteral("the other side has left"));
-        finishSoon();
+            CountDuel();
+        if (!IsHost() && session.PeerLeft())
+            Note("end", QStringLiteral("the other side has left"));
+        FinishSoon();
         return;
     }
-    if (session.PeerLeft() && isHost()) {
-        otherSideLeft();
+    if (session.PeerLeft() && IsHost()) {
+        OtherSideLeft();
         return;
     }
-    const Step step = nextStep();
+    const Step step = NextStep();
     if (!step)
         return;
-    if (const int wait = untilNextSend(); wait > 0) {
+    if (const int wait = UntilNextSend(); wait > 0) {
         paceTimer_.start(wait);
         return;
     }
     step();
-    queueThink();
+    QueueThink();
 }
 
-Opponent::Step Opponent::nextStep()
+Opponent::Step Opponent::NextStep()
 {
-    const DuelSession& session = driver_.session();
+    const DuelSession& session = driver_.Duel();
     if (!session.PeerGreeted())
         return {};
     if (!saidStart_)
         return [this] {
             saidStart_ = true;
-            say(duels_ == 0 ? GreetingLine(talk_) : NextDuelLine(talk_));
+            Say(duels_ == 0 ? GreetingLine(talk_) : NextDuelLine(talk_));
         };
     if (!placed_ && session.OwnCellsOpen())
-        return [this] { hide(); };
+        return [this] { Hide(); };
     if (placed_ && !bombed_ && session.EnemyCellsOpen())
-        return [this] { bomb(); };
+        return [this] { Bomb(); };
     if (session.DuelsOver() > duels_)
-        return [this] { endDuel(); };
+        return [this] { EndDuel(); };
     if (restartDue_)
-        return [this] { playAgain(); };
+        return [this] { PlayAgain(); };
     return {};
 }
 
-int Opponent::untilNextSend() const
+int Opponent::UntilNextSend() const
 {
     qint64 left = 0;
     if (sinceSend_.isValid())
@@ -238,66 +238,66 @@ int Opponent::untilNextSend() const
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-void Opponent::say(const std::string& line)
+void Opponent::Say(const std::string& line)
 {
-    driver_.act(&DuelSession::Say, line);
+    driver_.Act(&DuelSession::Say, line);
 }
 
-void Opponent::hide()
+void Opponent::Hide()
 {
     placed_ = true;
     const Hiding hiding = ChooseHiding(random_);
-    note("duel", QStringLiteral("%1 hides Victims at %2 and Dragons at %3")
+    Note("duel", QStringLiteral("%1 hides Victims at %2 and Dragons at %3")
                      .arg(duels_ + 1)
                      .arg(cellList(hiding.victims), cellList(hiding.dragons)));
     for (const int cell : hiding.victims)
-        driver_.act(&DuelSession::Place, cell, false);
+        driver_.Act(&DuelSession::Place, cell, false);
     for (const int cell : hiding.dragons)
-        driver_.act(&DuelSession::Place, cell, true);
-    driver_.act(&DuelSession::SendPositions);
+        driver_.Act(&DuelSession::Place, cell, true);
+    driver_.Act(&DuelSession::SendPositions);
 }
 
-void Opponent::bomb()
+void Opponent::Bomb()
 {
     bombed_ = true;
     // Chosen from its own random source alone: the positions received play no part.
     const std::array<int, 5> cells = ChooseBombCells(random_);
-    note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
+    Note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
     for (const int cell : cells)
-        driver_.act(&DuelSession::Mark, cell);
-    driver_.act(&DuelSession::Bomb);
+        driver_.Act(&DuelSession::Mark, cell);
+    driver_.Act(&DuelSession::Bomb);
 }
 
-void Opponent::endDuel()
+void Opponent::EndDuel()
 {
-    say(AfterDuelLine(talk_, driver_.session().LastDuel().own));
-    if (countDuel())
+    Say(AfterDuelLine(talk_, driver_.Duel().LastDuel().own));
+    if (CountDuel())
         return;
     // The host starts the next duel; a client waits for it, so that two opponents never both restart.
-    if (isHost())
+    if (IsHost())
         restartTimer_.start(options_.restartDelay);
 }
 
-bool Opponent::countDuel()
+bool Opponent::CountDuel()
 {
     ++duels_;
-    const DuelSession::Result result = driver_.session().LastDuel();
+    const DuelSession::Result result = driver_.Duel().LastDuel();
     // As the windows' result labels would show it: its bombing, then the other side's of its field.
-    note("duel", QStringLiteral("%1 over: enemy battlefield %2, own battlefield %3")
+    Note("duel", QStringLiteral("%1 over: enemy battlefield %2, own battlefield %3")
                      .arg(duels_)
                      .arg(printable(OutcomeLabel(result.own)), printable(OutcomeLabel(result.peer))));
     if (options_.games > 0 && duels_ >= options_.games && !leaving_) {
-        note("end", QStringLiteral("%1 duels played").arg(duels_));
+        Note("end", QStringLiteral("%1 duels played").arg(duels_));
         Leave();
         return true;
     }
     return false;
 }
 
-void Opponent::playAgain()
+void Opponent::PlayAgain()
 {
     restartDue_ = false;
-    driver_.act(&DuelSession::PlayAgain);
+    driver_.Act(&DuelSession::PlayAgain);
 }
 
 void Opponent::Leave()
@@ -305,56 +305,56 @@ void Opponent::Leave()
     if (finished_)
         return;
     if (leaving_) {
-        note("end", QStringLiteral("asked again: leaving at once"));
-        finishSoon();
+        Note("end", QStringLiteral("asked again: leaving at once"));
+        FinishSoon();
         return;
     }
     leaving_ = true;
     paceTimer_.stop();
     restartTimer_.stop();
-    note("end", QStringLiteral("leaving"));
+    Note("end", QStringLiteral("leaving"));
     // The goodbye keeps its distance from the last message, or it would arrive as part of it.
-    QTimer::singleShot(untilNextSend(), this, &Opponent::sayGoodbye);
+    QTimer::singleShot(UntilNextSend(), this, &Opponent::SayGoodbye);
 }
 
-void Opponent::sayGoodbye()
+void Opponent::SayGoodbye()
 {
     if (finished_)
         return;
-    if (driver_.session().ServerBoxChecked())
-        driver_.openLink(false);
-    if (isHost() && server()->ConnectionCount() > 0) {
+    if (driver_.Duel().ServerBoxChecked())
+        driver_.OpenLink(false);
+    if (IsHost() && server()->ConnectionCount() > 0) {
         leaveTimer_.start(LeaveWait);  // the client's answer and its closing end the wait
         return;
     }
-    finishSoon();
+    FinishSoon();
 }
 
-void Opponent::otherSideLeft()
+void Opponent::OtherSideLeft()
 {
     leaving_ = true;
-    if (driver_.session().DuelsOver() > duels_)
-        countDuel();  // the last duel counts, though nobody is left to hear about it
+    if (driver_.Duel().DuelsOver() > duels_)
+        CountDuel();  // the last duel counts, though nobody is left to hear about it
     paceTimer_.stop();
     restartTimer_.stop();
-    note("end", QStringLiteral("the other side has left"));
+    Note("end", QStringLiteral("the other side has left"));
     // The host stops once the client's connection has closed: its "[dis]" then goes to nobody.
     if (server()->ConnectionCount() > 0)
         leaveTimer_.start(LeaveWait);
     else
-        stopServer();
+        StopServer();
 }
 
-void Opponent::stopServer()
+void Opponent::StopServer()
 {
     if (finished_)
         return;
-    if (driver_.session().ServerBoxChecked())
-        driver_.openLink(false);
-    finishSoon();
+    if (driver_.Duel().ServerBoxChecked())
+        driver_.OpenLink(false);
+    FinishSoon();
 }
 
-void Opponent::finishSoon()
+void Opponent::FinishSoon()
 {
     if (finished_)
         return;
@@ -362,7 +362,7 @@ void Opponent::finishSoon()
     paceTimer_.stop();
     restartTimer_.stop();
     leaveTimer_.stop();
-    note("end", QStringLiteral("finished after %1 duels").arg(duels_));
+    Note("end", QStringLiteral("finished after %1 duels").arg(duels_));
     // A transport error may still be on its way from the event that ended the link.
     QTimer::singleShot(Linger, this, [this] { emit Finished(failed_ ? 1 : 0); });
 }

@@ -29,7 +29,7 @@ public:
     // Says "[dis] Disconnect" as its role does, then finishes; asked again, it finishes at once.
     void Leave();
 
-    const DuelSession& Session() const { return driver_.session(); }
+    const DuelSession& Session() const { return driver_.Duel(); }
     std::uint64_t Seed() const { return seed_; }
     int DuelsPlayed() const { return duels_; }
     quint16 ListeningPort() const;  // host: the port it listens on (0 when it does not)
@@ -45,33 +45,33 @@ signals:
 private:
     using Step = std::function<void()>;
 
-    bool isHost() const { return options_.role == DuelRole::Host; }
+    bool IsHost() const { return options_.role == DuelRole::Host; }
     // Shows what the duel decided as a duel window would, with the log going to Logged.
-    void show(const DuelEffects& effects);
-    void settled();
-    void note(const char* kind, const QString& text);
-    void flushLog();
+    void Show(const DuelEffects& effects);
+    void Settled();
+    void Note(const char* kind, const QString& text);
+    void FlushLog();
 
     // A new game has started (its own or the other side's "Play again"): the last duel counts,
     // though it may have been over before anything was said about it.
-    void followGame();
+    void FollowGame();
 
-    void queueThink();
-    void think();
-    Step nextStep();
-    int untilNextSend() const;
-    void say(const std::string& line);
-    void hide();
-    void bomb();
-    void endDuel();
+    void QueueThink();
+    void Think();
+    Step NextStep();
+    int UntilNextSend() const;
+    void Say(const std::string& line);
+    void Hide();
+    void Bomb();
+    void EndDuel();
     // The duel is over: counted and logged; true when that was the last one to play.
-    bool countDuel();
-    void playAgain();
+    bool CountDuel();
+    void PlayAgain();
 
-    void sayGoodbye();
-    void otherSideLeft();
-    void stopServer();
-    void finishSoon();
+    void SayGoodbye();
+    void OtherSideLeft();
+    void StopServer();
+    void FinishSoon();
 
     const OpponentOptions options_;
     const std::uint64_t seed_;

@@ -21,11 +21,11 @@ UnixSignals::UnixSignals(std::initializer_list<int> signalNumbers, QObject* pare
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pairFds) != 0)
         qFatal("UnixSignals: socketpair failed");
     notifier_ = new QSocketNotifier(pairFds[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &UnixSignals::readPending);
+    connect(notifier_, &QSocketNotifier::activated, this, &UnixSignals::ReadPending);
     numbers_.assign(signalNumbers.begin(), signalNumbers.end());
     for (const int number : numbers_) {
         struct sigaction action = {};
-        action.sa_handler = &UnixSignals::handler;
+        action.sa_handler = &UnixSignals::Handler;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         ::sigaction(number, &action, nullptr);
@@ -42,7 +42,7 @@ UnixSignals::~UnixSignals()
     pairFds[0] = pairFds[1] = -1;
 }
 
-void UnixSignals::handler(int signalNumber)
+void UnixSignals::Handler(int signalNumber)
 {
     // Only async-signal-safe calls here.
     const int saved = errno;
@@ -52,7 +52,7 @@ void UnixSignals::handler(int signalNumber)
     errno = saved;
 }
 
-void UnixSignals::readPending()
+void UnixSignals::ReadPending()
 {
     unsigned char bytes[16];
     for (;;) {

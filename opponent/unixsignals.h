@@ -21,8 +21,8 @@ signals:
     void Raised(int signalNumber);
 
 private:
-    static void handler(int signalNumber);
-    void readPending();
+    static void Handler(int signalNumber);
+    void ReadPending();
 
     QSocketNotifier* notifier_ = nullptr;
     std::vector<int> numbers_;

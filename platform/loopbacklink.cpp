@@ -16,7 +16,7 @@ LoopbackLink::LoopbackLink(QObject* parent)
     : QObject(parent)
 {
     timeout_.setSingleShot(true);
-    connect(&timeout_, &QTimer::timeout, this, [this] { fail(ETIMEDOUT); });
+    connect(&timeout_, &QTimer::timeout, this, [this] { Fail(ETIMEDOUT); });
 }
 
 LoopbackLink::~LoopbackLink()
@@ -46,7 +46,7 @@ quint16 LoopbackLink::Bind(QString* error)
 void LoopbackLink::ConnectTo(quint16 port)
 {
     if (fd_ < 0) {
-        fail(EBADF);
+        Fail(EBADF);
         return;
     }
     sockaddr_in address{};
@@ -63,15 +63,15 @@ void LoopbackLink::ConnectTo(quint16 port)
     }
     if (errno != EINPROGRESS) {
         const int error = errno;
-        QTimer::singleShot(0, this, [this, error] { fail(error); });
+        QTimer::singleShot(0, this, [this, error] { Fail(error); });
         return;
     }
     writable_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Write);
-    connect(writable_.get(), &QSocketNotifier::activated, this, &LoopbackLink::finishConnect);
+    connect(writable_.get(), &QSocketNotifier::activated, this, &LoopbackLink::FinishConnect);
     timeout_.start(ConnectTimeout);
 }
 
-void LoopbackLink::finishConnect()
+void LoopbackLink::FinishConnect()
 {
     writable_->setEnabled(false);
     timeout_.stop();
@@ -80,13 +80,13 @@ void LoopbackLink::finishConnect()
     if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
         error = errno;
     if (error != 0) {
-        fail(error);
+        Fail(error);
         return;
     }
     emit Connected();
 }
 
-void LoopbackLink::fail(int error)
+void LoopbackLink::Fail(int error)
 {
     Close();
     emit Failed(QString::fromLocal8Bit(std::strerror(error)));

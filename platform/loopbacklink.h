@@ -40,8 +40,8 @@ signals:
     void Failed(const QString& text);
 
 private:
-    void finishConnect();
-    void fail(int error);
+    void FinishConnect();
+    void Fail(int error);
 
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> writable_;

@@ -29,48 +29,48 @@ DuelSession::DuelSession(DuelRole role)
 {
 }
 
-DuelEffects DuelSession::take()
+DuelEffects DuelSession::Take()
 {
     return std::exchange(out_, {});
 }
 
-void DuelSession::push(DuelEffect effect)
+void DuelSession::Push(DuelEffect effect)
 {
     out_.push_back(std::move(effect));
 }
 
-void DuelSession::log(Text text)
+void DuelSession::AddLog(Text text)
 {
-    push(effect::Log{std::move(text)});
+    Push(effect::Log{std::move(text)});
 }
 
-void DuelSession::chat(Text text)
+void DuelSession::AddChat(Text text)
 {
-    push(effect::Chat{std::move(text)});
+    Push(effect::Chat{std::move(text)});
 }
 
-void DuelSession::setText(DuelText element, Text text)
+void DuelSession::ShowText(DuelText element, Text text)
 {
-    push(effect::SetText{element, std::move(text)});
+    Push(effect::SetText{element, std::move(text)});
 }
 
-void DuelSession::enable(DuelElement element, bool enabled)
+void DuelSession::SetEnabled(DuelElement element, bool enabled)
 {
     if (element == DuelElement::ChatLine)
         chatOpen_ = enabled;
     if (element == DuelElement::Active)
         mayStart_ = enabled;
-    push(effect::Enable{element, enabled});
+    Push(effect::Enable{element, enabled});
 }
 
-void DuelSession::errorBox(Text text)
+void DuelSession::ShowErrorBox(Text text)
 {
-    push(effect::ErrorBox{std::move(text)});
+    Push(effect::ErrorBox{std::move(text)});
 }
 
-void DuelSession::operate(DuelEffect operation, Pending next)
+void DuelSession::Operate(DuelEffect operation, Pending next)
 {
-    push(std::move(operation));
+    Push(std::move(operation));
     pending_.push_back(next);
 }
 
@@ -81,69 +81,69 @@ DuelEffects DuelSession::OperationDone(std::string_view error)
     const Pending next = pending_.back();
     pending_.pop_back();
     if (error.empty())
-        succeeded(next);
+        Succeeded(next);
     else
-        failed(next, std::string(error));
-    return take();
+        Failed(next, std::string(error));
+    return Take();
 }
 
-void DuelSession::succeeded(Pending done)
+void DuelSession::Succeeded(Pending done)
 {
     switch (done.step) {
     case Step::Told:
         break;
     case Step::PositionsSent:
-        push(effect::ReplaceLastLog{VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions... ...OK!")});
-        enable(DuelElement::SendPositions, false);
-        push(effect::EnableCells{DuelSide::Own, false});
+        Push(effect::ReplaceLastLog{VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions... ...OK!")});
+        SetEnabled(DuelElement::SendPositions, false);
+        Push(effect::EnableCells{DuelSide::Own, false});
         ownOpen_ = false;
         break;
     case Step::ResultSent:
-        enable(DuelElement::Bomb, false);
+        SetEnabled(DuelElement::Bomb, false);
         // The host may always start the next game; the client only with the privilege.
-        enable(DuelElement::PlayAgain, role_ == DuelRole::Host || restartPrivilege_);
+        SetEnabled(DuelElement::PlayAgain, role_ == DuelRole::Host || restartPrivilege_);
         break;
     case Step::RestartSent:
-        startNewGame();
+        StartNewGame();
         break;
     case Step::ChatSent:
-        push(effect::ClearField{DuelField::ChatLine});
+        Push(effect::ClearField{DuelField::ChatLine});
         break;
     case Step::ServerGoodbyeSent:
-        operate(effect::Listen{false}, {Step::Listened, false});
+        Operate(effect::Listen{false}, {Step::Listened, false});
         break;
     case Step::Listened:
-        listened(done.on);
+        Listened(done.on);
         break;
     case Step::AddressSet:
         if (!done.on && link_ == Link::Open)
-            operate(effect::Send{std::string(DisconnectMessage)}, {Step::ClientGoodbyeSent, done.on, done.then});
+            Operate(effect::Send{std::string(DisconnectMessage)}, {Step::ClientGoodbyeSent, done.on, done.then});
         else
-            operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
+            Operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
         break;
     case Step::ClientGoodbyeSent:
-        operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
+        Operate(effect::Connect{done.on}, {Step::Connected, done.on, done.then});
         break;
     case Step::Connected:
         if (done.on && link_ == Link::Closed)
             link_ = Link::Opening;  // the attempt is under way
-        boxDone(done.then);
+        BoxDone(done.then);
         break;
     }
 }
 
-void DuelSession::failed(Pending done, const std::string& error)
+void DuelSession::Failed(Pending done, const std::string& error)
 {
     switch (done.step) {
     case Step::AddressSet:
         // a refused address is shown and ends the handler
-        errorBox(error);
-        boxDone(done.then);
+        ShowErrorBox(error);
+        BoxDone(done.then);
         break;
     case Step::ClientGoodbyeSent:
     case Step::Connected:
         // the rest of the client's box runs in a trap that shows no error
-        clientTrap(done.then);
+        ClientTrap(done.then);
         break;
     case Step::Told:
     case Step::PositionsSent:
@@ -152,38 +152,38 @@ void DuelSession::failed(Pending done, const std::string& error)
     case Step::ChatSent:
     case Step::ServerGoodbyeSent:
     case Step::Listened:
-        errorBox(error);  // the transport's own words
+        ShowErrorBox(error);  // the transport's own words
         break;
     }
 }
 
-void DuelSession::boxDone(AfterBox then)
+void DuelSession::BoxDone(AfterBox then)
 {
     switch (then) {
     case AfterBox::Nothing: break;
-    case AfterBox::ClosePages: enable(DuelElement::Battlefields, false); break;
+    case AfterBox::ClosePages: SetEnabled(DuelElement::Battlefields, false); break;
     }
 }
 
-void DuelSession::resetDuel()
+void DuelSession::ResetDuel()
 {
     ResetBoard(board_);
     ++games_;
     ownOutcome_.reset();
     peerOutcome_.reset();
     over_ = false;
-    push(effect::ResetCells{DuelSide::Own, true});
+    Push(effect::ResetCells{DuelSide::Own, true});
     ownOpen_ = true;
-    push(effect::ResetCells{DuelSide::Enemy, false});
+    Push(effect::ResetCells{DuelSide::Enemy, false});
     enemyOpen_ = false;
     if (role_ == DuelRole::Host)
         allowClientRestart_ = allowBox_;
-    enable(DuelElement::SendPositions, false);
-    setText(DuelText::FieldsLeft, MarkCountText(0));
-    setText(DuelText::VictimsLeft, std::string("5"));
-    setText(DuelText::DragonsLeft, std::string("5"));
+    SetEnabled(DuelElement::SendPositions, false);
+    ShowText(DuelText::FieldsLeft, MarkCountText(0));
+    ShowText(DuelText::VictimsLeft, std::string("5"));
+    ShowText(DuelText::DragonsLeft, std::string("5"));
     // A new game never leaves the bomb armed over a board without marks.
-    enable(DuelElement::Bomb, false);
+    SetEnabled(DuelElement::Bomb, false);
 }
 
 void DuelSession::SetNames(std::string nick, std::string secondName)
@@ -194,9 +194,9 @@ void DuelSession::SetNames(std::string nick, std::string secondName)
 
 DuelEffects DuelSession::Start()
 {
-    resetDuel();
-    enable(DuelElement::Active, !IsBlankName(nick_) && !IsBlankName(secondName_));
-    return take();
+    ResetDuel();
+    SetEnabled(DuelElement::Active, !IsBlankName(nick_) && !IsBlankName(secondName_));
+    return Take();
 }
 
 DuelEffects DuelSession::NameChanged(DuelField field, std::string text)
@@ -207,14 +207,14 @@ DuelEffects DuelSession::NameChanged(DuelField field, std::string text)
     const DuelElement gate = link_ == Link::Open ? DuelElement::ChatLine : DuelElement::Active;
     if (IsBlankName(text)) {
         changed.clear();
-        enable(gate, false);
-        push(effect::ClearField{field});
+        SetEnabled(gate, false);
+        Push(effect::ClearField{field});
     } else {
         changed = std::move(text);
         if (!IsBlankName(other))
-            enable(gate, true);
+            SetEnabled(gate, true);
     }
-    return take();
+    return Take();
 }
 
 DuelEffects DuelSession::Serve(bool on)
@@ -224,22 +224,22 @@ DuelEffects DuelSession::Serve(bool on)
     box_ = on;
     // Stopping says goodbye to the clients first.
     if (!on && link_ == Link::Open)
-        operate(effect::Send{std::string(DisconnectMessage)}, {Step::ServerGoodbyeSent, false});
+        Operate(effect::Send{std::string(DisconnectMessage)}, {Step::ServerGoodbyeSent, false});
     else
-        operate(effect::Listen{on}, {Step::Listened, on});
-    return take();
+        Operate(effect::Listen{on}, {Step::Listened, on});
+    return Take();
 }
 
-void DuelSession::listened(bool on)
+void DuelSession::Listened(bool on)
 {
     link_ = on ? Link::Open : Link::Closed;
     if (!on)
         listed_.clear();  // the clients accepted so far are off the send list
-    log(NoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server active") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed")));
-    enable(DuelElement::StartItem, !on);
-    enable(DuelElement::StopItem, on);
-    enable(DuelElement::SessionName, !on);
-    enable(DuelElement::AllowRestart, !on);
+    AddLog(NoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server active") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed")));
+    SetEnabled(DuelElement::StartItem, !on);
+    SetEnabled(DuelElement::StopItem, on);
+    SetEnabled(DuelElement::SessionName, !on);
+    SetEnabled(DuelElement::AllowRestart, !on);
 }
 
 DuelEffects DuelSession::Join(bool on)
@@ -247,61 +247,61 @@ DuelEffects DuelSession::Join(bool on)
     if (role_ != DuelRole::Client)
         return {};
     box_ = on;
-    clientBox(on, AfterBox::Nothing);
-    return take();
+    ClientBox(on, AfterBox::Nothing);
+    return Take();
 }
 
-void DuelSession::clientBox(bool on, AfterBox then)
+void DuelSession::ClientBox(bool on, AfterBox then)
 {
     // The address typed becomes that of the next attempt; then the goodbye, when leaving a
     // connection, and the attempt or the closing.
-    operate(effect::SetHost{}, {Step::AddressSet, on, then});
+    Operate(effect::SetHost{}, {Step::AddressSet, on, then});
 }
 
-void DuelSession::clientTrap(AfterBox then)
+void DuelSession::ClientTrap(AfterBox then)
 {
     const bool on = box_;
     const bool open = link_ == Link::Open;
     if (on == open) {
-        log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
-        enable(DuelElement::StartItem, !on);
-        enable(DuelElement::StopItem, on);
-        boxDone(then);
+        AddLog(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
+        SetEnabled(DuelElement::StartItem, !on);
+        SetEnabled(DuelElement::StopItem, on);
+        BoxDone(then);
         return;
     }
-    log(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
+    AddLog(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
                             : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not disconnect from server!")));
     // The box follows the connection, and its handler runs once more for that state.
     box_ = open;
-    push(effect::Check{box_});
-    clientBox(box_, then);
+    Push(effect::Check{box_});
+    ClientBox(box_, then);
 }
 
 DuelEffects DuelSession::AllowRestarts(bool checked)
 {
     allowBox_ = checked;
     allowClientRestart_ = checked;
-    return take();
+    return Take();
 }
 
 DuelEffects DuelSession::Place(int cell, bool dragon)
 {
     if (cell < FirstOwnCell || cell >= FirstOwnCell + CellCount || !ownOpen_)
         return {};
-    push(effect::Cell{cell, PlaceOnOwnCell(board_, cell, dragon)});
-    setText(DuelText::VictimsLeft, Decimal(board_.VictimsLeft));
-    setText(DuelText::DragonsLeft, Decimal(board_.DragonsLeft));
-    enable(DuelElement::SendPositions, ReadyToSend(board_));
-    return take();
+    Push(effect::Cell{cell, PlaceOnOwnCell(board_, cell, dragon)});
+    ShowText(DuelText::VictimsLeft, Decimal(board_.VictimsLeft));
+    ShowText(DuelText::DragonsLeft, Decimal(board_.DragonsLeft));
+    SetEnabled(DuelElement::SendPositions, ReadyToSend(board_));
+    return Take();
 }
 
 DuelEffects DuelSession::SendPositions()
 {
     if (!ReadyToSend(board_) || !ownOpen_)
         return {};
-    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions..."));
-    operate(effect::Send{PositionsOf(board_)}, {Step::PositionsSent});
-    return take();
+    AddLog(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Sending positions..."));
+    Operate(effect::Send{PositionsOf(board_)}, {Step::PositionsSent});
+    return Take();
 }
 
 DuelEffects DuelSession::Mark(int cell)
@@ -309,45 +309,45 @@ DuelEffects DuelSession::Mark(int cell)
     if (cell < 1 || cell > CellCount || !enemyOpen_)
         return {};
     MarkChange change = ToggleMark(board_, cell);
-    push(effect::Cell{cell, change.picture});
-    setText(DuelText::FieldsLeft, std::move(change.fieldsLeft));
-    enable(DuelElement::Bomb, change.bombEnabled);
-    return take();
+    Push(effect::Cell{cell, change.picture});
+    ShowText(DuelText::FieldsLeft, std::move(change.fieldsLeft));
+    SetEnabled(DuelElement::Bomb, change.bombEnabled);
+    return Take();
 }
 
 DuelEffects DuelSession::Bomb()
 {
-    push(effect::EnableCells{DuelSide::Enemy, false});
+    Push(effect::EnableCells{DuelSide::Enemy, false});
     enemyOpen_ = false;
     const BombReport report = vexmoor::Bomb(board_);
     for (const auto& [cell, picture] : report.reveal)
-        push(effect::Cell{cell, picture});
-    setText(DuelText::BombedVictims, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(report.victims)}});
-    setText(DuelText::BombedDragons, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(report.dragons)}});
-    setText(DuelText::EnemyFieldResult, OutcomeLabel(report.outcome));
+        Push(effect::Cell{cell, picture});
+    ShowText(DuelText::BombedVictims, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(report.victims)}});
+    ShowText(DuelText::BombedDragons, {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(report.dragons)}});
+    ShowText(DuelText::EnemyFieldResult, OutcomeLabel(report.outcome));
     ownOutcome_ = report.outcome;
-    outcomeKnown();
-    log(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick)));
-    operate(effect::Send{OutcomeMessage(report.outcome)}, {Step::ResultSent});
-    return take();
+    OutcomeKnown();
+    AddLog(OutcomeLogLine(report.outcome, ShownName(board_.PeerNick)));
+    Operate(effect::Send{OutcomeMessage(report.outcome)}, {Step::ResultSent});
+    return Take();
 }
 
 DuelEffects DuelSession::PlayAgain()
 {
-    operate(effect::Send{std::string(RestartMessage)}, {Step::RestartSent});
-    return take();
+    Operate(effect::Send{std::string(RestartMessage)}, {Step::RestartSent});
+    return Take();
 }
 
-void DuelSession::startNewGame()
+void DuelSession::StartNewGame()
 {
-    resetDuel();
-    enable(DuelElement::PlayAgain, false);
-    setText(DuelText::OwnFieldResult, ResultPlaceholder);
-    setText(DuelText::EnemyFieldResult, ResultPlaceholder);
-    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] New game started!"));
+    ResetDuel();
+    SetEnabled(DuelElement::PlayAgain, false);
+    ShowText(DuelText::OwnFieldResult, ResultPlaceholder);
+    ShowText(DuelText::EnemyFieldResult, ResultPlaceholder);
+    AddLog(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[game] New game started!"));
 }
 
-void DuelSession::outcomeKnown()
+void DuelSession::OutcomeKnown()
 {
     if (over_ || !ownOutcome_ || !peerOutcome_)
         return;
@@ -361,9 +361,9 @@ DuelEffects DuelSession::Say(std::string_view text)
     if (!chatOpen_)
         return {};
     std::string line = ChatMessage(nick_, text);
-    chat(line);
-    operate(effect::Send{std::move(line)}, {Step::ChatSent});
-    return take();
+    AddChat(line);
+    Operate(effect::Send{std::move(line)}, {Step::ChatSent});
+    return Take();
 }
 
 DuelEffects DuelSession::ClientConnected(std::uint64_t client, std::string_view address)
@@ -372,13 +372,13 @@ DuelEffects DuelSession::ClientConnected(std::uint64_t client, std::string_view 
     listed_.insert(client);
     for (const std::uint64_t listed : listed_)
         granted_[listed] = allowClientRestart_;
-    enable(DuelElement::ChatLine, true);
-    enable(DuelElement::Battlefields, true);
+    SetEnabled(DuelElement::ChatLine, true);
+    SetEnabled(DuelElement::Battlefields, true);
     if (!address.empty())
-        log(NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1"), {std::string(address)}}));
-    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client connected! Sending & getting informations..."));
-    operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, {Step::Told});
-    return take();
+        AddLog(NoticeLine({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connection from %1"), {std::string(address)}}));
+    AddLog(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client connected! Sending & getting informations..."));
+    Operate(effect::Send{HostHandshakeMessage(nick_, allowClientRestart_, secondName_)}, {Step::Told});
+    return Take();
 }
 
 DuelEffects DuelSession::ClientRead(std::string_view bytes, std::uint64_t client)
@@ -397,11 +397,11 @@ DuelEffects DuelSession::ClientRead(PeerMessage message, std::uint64_t client)
     else if (std::holds_alternative<peer::Restart>(message) && !MayRestart(client)) {
         // A host that denied the privilege does not obey it; an honest client without it never asks.
         const auto nick = nicks_.find(client);
-        log(NoticeLine(nick != nicks_.end()
+        AddLog(NoticeLine(nick != nicks_.end()
                            ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from \"%1\": no restart-privilege"),
                                   {nick->second})
                            : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Refused \"[res]\" from an unnamed client: no restart-privilege"))));
-        return take();
+        return Take();
     }
     return Received(std::move(message));
 }
@@ -427,26 +427,26 @@ DuelEffects DuelSession::ClientDisconnected(std::uint64_t client, int connection
         peerLeft_ = true;
     if (saidGoodbye_.erase(client) > 0)
         return {};
-    log(NoticeLine(gone));
+    AddLog(NoticeLine(gone));
     if (connectionsLeft == 0)
-        enable(DuelElement::ChatLine, false);
-    return take();
+        SetEnabled(DuelElement::ChatLine, false);
+    return Take();
 }
 
 DuelEffects DuelSession::ConnectionRefused(std::string_view address, Refusal why)
 {
-    log(RefusalLogLine(address, why));
-    return take();
+    AddLog(RefusalLogLine(address, why));
+    return Take();
 }
 
 DuelEffects DuelSession::ConnectionOpened()
 {
     link_ = Link::Open;
-    enable(DuelElement::ChatLine, true);
-    enable(DuelElement::Battlefields, true);
-    log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server! Sending & getting informations..."));
-    operate(effect::Send{ClientNickMessage(nick_)}, {Step::Told});
-    return take();
+    SetEnabled(DuelElement::ChatLine, true);
+    SetEnabled(DuelElement::Battlefields, true);
+    AddLog(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server! Sending & getting informations..."));
+    Operate(effect::Send{ClientNickMessage(nick_)}, {Step::Told});
+    return Take();
 }
 
 DuelEffects DuelSession::Disconnected()
@@ -455,21 +455,21 @@ DuelEffects DuelSession::Disconnected()
     link_ = Link::Closed;
     if (peerGreeted_)
         peerLeft_ = true;
-    log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
-    enable(DuelElement::ChatLine, false);
+    AddLog(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
+    SetEnabled(DuelElement::ChatLine, false);
     // A connection that ended leaves the box clear: checking it again is the next attempt.
     if (wasConnected && box_) {
         box_ = false;
-        push(effect::Check{false});
+        Push(effect::Check{false});
     }
-    return take();
+    return Take();
 }
 
 DuelEffects DuelSession::ConnectFailed()
 {
     link_ = Link::Closed;
-    clientTrap(AfterBox::Nothing);
-    return take();
+    ClientTrap(AfterBox::Nothing);
+    return Take();
 }
 
 DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
@@ -478,8 +478,8 @@ DuelEffects DuelSession::NetworkError(std::string_view text, bool linkUp)
         link_ = Link::Closed;
     if (role_ == DuelRole::Host && !linkUp)
         listed_.clear();  // a server that stopped on an error has dropped its send list too
-    errorBox(std::string(text));  // the transport's own words
-    return take();
+    ShowErrorBox(std::string(text));  // the transport's own words
+    return Take();
 }
 
 DuelEffects DuelSession::Received(std::string_view bytes)
@@ -491,98 +491,98 @@ DuelEffects DuelSession::Received(std::string_view bytes)
 
 DuelEffects DuelSession::Received(PeerMessage message)
 {
-    handle(std::move(message));
-    return take();
+    Handle(std::move(message));
+    return Take();
 }
 
-void DuelSession::handle(PeerMessage message)
+void DuelSession::Handle(PeerMessage message)
 {
     std::visit(Overloaded{
                    [this](peer::Nick& nick) {
-                       greeted();
+                       Greeted();
                        board_.PeerNick = std::move(nick.nick);
                        const Text line = ConnectedWithLine(ShownName(board_.PeerNick));
-                       log(line);
-                       chat(line);
+                       AddLog(line);
+                       AddChat(line);
                    },
                    [this](Handshake& handshake) {
-                       greeted();
+                       Greeted();
                        // Every tag is acted on and the last one decides; of their lines only the newest
                        // MaxLogLines could still be seen, and the caption needs setting only once.
                        const std::vector<bool>& privileges = handshake.privileges;
                        const std::size_t shown = std::min(privileges.size(), MaxLogLines);
                        for (std::size_t i = privileges.size() - shown; i < privileges.size(); ++i)
-                           log(NoticeLine(privileges[i] ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Restart-privilege granted")
+                           AddLog(NoticeLine(privileges[i] ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Restart-privilege granted")
                                                         : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Restart-privilege denied")));
                        if (!privileges.empty()) {
                            restartPrivilege_ = privileges.back();
-                           setText(DuelText::PlayAgainCaption, restartPrivilege_ ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Play again") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ denied ]"));
+                           ShowText(DuelText::PlayAgainCaption, restartPrivilege_ ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Play again") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "[ denied ]"));
                        }
                        board_.PeerNick = std::move(handshake.peerNick);
                        const Text line = ConnectedWithLine(ShownName(board_.PeerNick));
-                       log(line);
-                       chat(line);
+                       AddLog(line);
+                       AddChat(line);
                        if (handshake.sessionName)
-                           log(NoticeLine(ShownName(*handshake.sessionName)));  // a name, shown as names are
+                           AddLog(NoticeLine(ShownName(*handshake.sessionName)));  // a name, shown as names are
                        else
-                           log(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not receive server-informations!")));
+                           AddLog(NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not receive server-informations!")));
                    },
                    [this](const peer::Positions& positions) {
                        board_.EnemyVictimCells = positions.cells.victims;
                        board_.EnemyDragonCells = positions.cells.dragons;
-                       push(effect::EnableCells{DuelSide::Enemy, true});
+                       Push(effect::EnableCells{DuelSide::Enemy, true});
                        enemyOpen_ = true;
-                       log(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Positions received! Bombfield enabled!"));
+                       AddLog(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Positions received! Bombfield enabled!"));
                    },
                    [this](const peer::RefusedPositions& refused) {
-                       log(RefusedPositionsLine(refused.head, refused.reason));
+                       AddLog(RefusedPositionsLine(refused.head, refused.reason));
                    },
-                   [this](const peer::Restart&) { startNewGame(); },
-                   [this](const peer::Leave&) { leaveReceived(); },
+                   [this](const peer::Restart&) { StartNewGame(); },
+                   [this](const peer::Leave&) { LeaveReceived(); },
                    [this](const peer::Result& result) {
                        // The other side's bombing is due once this side's positions have gone to
                        // it, and it ends once a game: any other result is not taken.
                        if (ownOpen_ || peerOutcome_)
                            return;
-                       setText(DuelText::OwnFieldResult, OutcomeLabel(result.outcome));
+                       ShowText(DuelText::OwnFieldResult, OutcomeLabel(result.outcome));
                        peerOutcome_ = result.outcome;
-                       outcomeKnown();
-                       log(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick)));
+                       OutcomeKnown();
+                       AddLog(ReceivedOutcomeLogLine(result.outcome, ShownName(board_.PeerNick)));
                    },
-                   [this](const peer::Chat& line) { chat(ClipForDisplay(line.line)); },  // the peer's own words
+                   [this](const peer::Chat& line) { AddChat(ClipForDisplay(line.line)); },  // the peer's own words
                },
                message);
 }
 
-void DuelSession::greeted()
+void DuelSession::Greeted()
 {
     peerGreeted_ = true;
     peerLeft_ = false;
 }
 
-void DuelSession::leaveReceived()
+void DuelSession::LeaveReceived()
 {
     peerLeft_ = true;
     if (role_ == DuelRole::Host) {
         const Text line = NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Client disconnected!"));
-        log(line);
-        chat(line);
-        enable(DuelElement::ChatLine, false);
-        enable(DuelElement::Battlefields, false);
+        AddLog(line);
+        AddChat(line);
+        SetEnabled(DuelElement::ChatLine, false);
+        SetEnabled(DuelElement::Battlefields, false);
         return;
     }
     const Text line = NoticeLine(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Server closed!"));
-    log(line);
-    chat(line);
-    enable(DuelElement::ChatLine, false);
+    AddLog(line);
+    AddChat(line);
+    SetEnabled(DuelElement::ChatLine, false);
     if (!box_) {
-        boxDone(AfterBox::ClosePages);
+        BoxDone(AfterBox::ClosePages);
         return;
     }
     // Clearing the box answers "[dis] Disconnect" and disconnects before the pages close.
     box_ = false;
-    push(effect::Check{false});
-    clientBox(false, AfterBox::ClosePages);
+    Push(effect::Check{false});
+    ClientBox(false, AfterBox::ClosePages);
 }
 
 DuelSession::CloseAnswer DuelSession::CloseRequested() const

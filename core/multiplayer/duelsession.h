@@ -220,28 +220,28 @@ private:
         AfterBox then = AfterBox::Nothing;
     };
 
-    DuelEffects take();
-    void push(DuelEffect effect);
-    void log(Text text);
-    void chat(Text text);
-    void setText(DuelText element, Text text);
-    void enable(DuelElement element, bool enabled);
-    void errorBox(Text text);
+    DuelEffects Take();
+    void Push(DuelEffect effect);
+    void AddLog(Text text);
+    void AddChat(Text text);
+    void ShowText(DuelText element, Text text);
+    void SetEnabled(DuelElement element, bool enabled);
+    void ShowErrorBox(Text text);
     // Asks for a transport operation; succeeded or failed goes on with its outcome.
-    void operate(DuelEffect operation, Pending next);
-    void succeeded(Pending done);
-    void failed(Pending done, const std::string& error);
+    void Operate(DuelEffect operation, Pending next);
+    void Succeeded(Pending done);
+    void Failed(Pending done, const std::string& error);
 
-    void resetDuel();
-    void startNewGame();
-    void handle(PeerMessage message);
-    void listened(bool on);
-    void clientBox(bool on, AfterBox then);
-    void clientTrap(AfterBox then);
-    void boxDone(AfterBox then);
-    void leaveReceived();
-    void outcomeKnown();
-    void greeted();
+    void ResetDuel();
+    void StartNewGame();
+    void Handle(PeerMessage message);
+    void Listened(bool on);
+    void ClientBox(bool on, AfterBox then);
+    void ClientTrap(AfterBox then);
+    void BoxDone(AfterBox then);
+    void LeaveReceived();
+    void OutcomeKnown();
+    void Greeted();
 
     const DuelRole role_;
     DuelBoard board_;

@@ -56,11 +56,11 @@ std::vector<std::string> MessageReader::Feed(std::string_view bytes)
     if (bytes.empty())
         return out;
     held_.append(bytes);
-    take(out, false);
+    Take(out, false);
     return out;
 }
 
-std::string MessageReader::greetingSign(std::string_view message)
+std::string MessageReader::GreetingSign(std::string_view message)
 {
     constexpr std::string_view Greeting = "[nic] ";
     if (!message.starts_with(Greeting))
@@ -92,11 +92,11 @@ void MessageReader::SetPeerNick(std::string_view nick)
 std::vector<std::string> MessageReader::Flush()
 {
     std::vector<std::string> out;
-    take(out, true);
+    Take(out, true);
     return out;
 }
 
-void MessageReader::take(std::vector<std::string>& out, bool final)
+void MessageReader::Take(std::vector<std::string>& out, bool final)
 {
     // Messages are taken from the front by an offset; the rest moves down once at the end, so
     // that many small messages in one arrival cost time linear in its length.
@@ -159,7 +159,7 @@ void MessageReader::take(std::vector<std::string>& out, bool final)
         }
         // The other side's next chat line, when it comes before. A greeting names the sender
         // itself: its first chat line may be glued to it before the nickname is known.
-        const std::string greeted = sign_.empty() ? greetingSign(rest) : std::string();
+        const std::string greeted = sign_.empty() ? GreetingSign(rest) : std::string();
         const std::string_view sign = sign_.empty() ? std::string_view(greeted) : std::string_view(sign_);
         if (!sign.empty()) {
             const std::size_t limit = end == std::string::npos ? (undecided ? from : rest.size()) : end;

@@ -51,9 +51,9 @@ public:
     std::vector<std::string> Flush();
 
 private:
-    void take(std::vector<std::string>& out, bool final);
+    void Take(std::vector<std::string>& out, bool final);
     // How the chat lines of the sender of this greeting begin, read from the greeting itself.
-    static std::string greetingSign(std::string_view message);
+    static std::string GreetingSign(std::string_view message);
 
     std::string held_;
     // The free message at the front has been searched for a message of fixed form up to here.

@@ -118,29 +118,29 @@ void Session::StoreDisclaimerAccepted(bool accepted)
     settings_.StoreDisclaimerAccepted(accepted);
 }
 
-void Session::markCell(int cell)
+void Session::MarkCell(int cell)
 {
-    MarkCell(game_, view_, cell);
+    vexmoor::MarkCell(game_, view_, cell);
 }
 
-BombResult Session::bombMarkedCells()
+BombResult Session::BombMarkedCells()
 {
     return Bomb(game_, view_, stats_, DrawPieces(random_));
 }
 
-void Session::revealDeadCounts()
+void Session::RevealDeadCounts()
 {
     ShowDeadCounts(game_, view_);
 }
 
-void Session::nextRound()
+void Session::NextRound()
 {
-    NextRound(game_, view_);
+    vexmoor::NextRound(game_, view_);
 }
 
-void Session::newGame(GameType type)
+void Session::NewGame(GameType type)
 {
-    NewGame(game_, view_, type);
+    vexmoor::NewGame(game_, view_, type);
 }
 
 bool Session::SaveStatisticAtClose(const Prompts& prompts)
@@ -190,7 +190,7 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     view_.SaveItemEnabled = true;
     view_.StartPanelVisible = false;
     game_.SaveIsFree = true;
-    NextRound(game_, view_);
+    vexmoor::NextRound(game_, view_);
     // the fresh board has no marks: a bomb button left armed would bomb nothing
     view_.BombItEnabled = false;
     return load;

@@ -41,32 +41,32 @@ public:
     const std::string& IniPath() const { return settings_.IniPath(); }
 
     // The single-player game as it stands, and what the main window shows of it.
-    const GameState& game() const { return game_; }
-    const GameView& view() const { return view_; }
-    const StatRecord& stats() const { return stats_; }
+    const GameState& Game() const { return game_; }
+    const GameView& View() const { return view_; }
+    const StatRecord& Stats() const { return stats_; }
 
-    // The single-player game, in the game's own words. After each, the main window shows view().
+    // The single-player game, in the game's own words. After each, the main window shows View().
     // Marks or unmarks cell 1..25 while the board is open.
-    void markCell(int cell);
+    void MarkCell(int cell);
     // Hides five Victims and five Dragons at random and bombs the marked cells. The dead counters
-    // keep their old numbers until revealDeadCounts: a won game shows its message first.
-    BombResult bombMarkedCells();
-    void revealDeadCounts();
+    // keep their old numbers until RevealDeadCounts: a won game shows its message first.
+    BombResult BombMarkedCells();
+    void RevealDeadCounts();
     // The next round of the game under way.
-    void nextRound();
+    void NextRound();
     // A fresh game at $1000.
-    void newGame(GameType type);
+    void NewGame(GameType type);
 
     // The settings of this run, as the settings dialog edits them: read from setup.ini once at the
     // start, changed in the settings dialog (and the player name by a loaded savegame, the server
     // name by the host window), kept in setup.ini only when StoreSettings stores them.
-    struct Names {
+    struct RunNames {
         std::string player;       // single-player games and savegames (Windows-1252)
         std::string multiplayer;  // the nickname in a duel
         std::string server;       // the session name a host announces
     };
-    const Names& names() const { return names_; }
-    void setNames(Names names) { names_ = std::move(names); }
+    const RunNames& Names() const { return names_; }
+    void SetNames(RunNames names) { names_ = std::move(names); }
     // The settings dialog's two start options.
     struct StartOptions {
         bool splash = false;
@@ -139,7 +139,7 @@ private:
     GameView view_;
     StatRecord stats_;
     RandomSource random_;
-    Names names_;
+    RunNames names_;
     StartOptions startOptions_;
     bool fadeOn_ = false;
     bool disclaimerPending_ = false;

@@ -26,12 +26,12 @@ OpponentProcess::~OpponentProcess()
     }
 }
 
-bool OpponentProcess::running() const
+bool OpponentProcess::Running() const
 {
     return link_ || (process_ && process_->state() != QProcess::NotRunning);
 }
 
-void OpponentProcess::start(quint16 serverPort)
+void OpponentProcess::Start(quint16 serverPort)
 {
     if (process_) {
         // one opponent at a time: one that has not yet gone goes now, and is done away with once
@@ -54,16 +54,16 @@ void OpponentProcess::start(quint16 serverPort)
     QString error;
     const quint16 callerPort = link_->Bind(&error);
     if (callerPort == 0) {
-        failed(error);
+        Failed(error);
         return;
     }
     emit admit(callerPort);
-    connect(link_.get(), &LoopbackLink::Connected, this, &OpponentProcess::launch);
-    connect(link_.get(), &LoopbackLink::Failed, this, &OpponentProcess::failed);
+    connect(link_.get(), &LoopbackLink::Connected, this, &OpponentProcess::Launch);
+    connect(link_.get(), &LoopbackLink::Failed, this, &OpponentProcess::Failed);
     link_->ConnectTo(serverPort);
 }
 
-void OpponentProcess::launch()
+void OpponentProcess::Launch()
 {
     // the connection is its descriptor 3 (after standard input, output and error)
     constexpr int Descriptor = 3;
@@ -74,26 +74,26 @@ void OpponentProcess::launch()
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            failed(program_);
+            Failed(program_);
     });
-    connect(process_, &QProcess::finished, this, &OpponentProcess::finished);
+    connect(process_, &QProcess::finished, this, &OpponentProcess::Finished);
     process_->start();
     // the opponent holds its end now (or never will): the game's copy goes
     link_.reset();
 }
 
-void OpponentProcess::failed(const QString& why)
+void OpponentProcess::Failed(const QString& why)
 {
     link_.reset();
     leaving_ = true;  // nothing more to tell of it
-    emit notStarted(why);
+    emit NotStarted(why);
 }
 
-void OpponentProcess::leave()
+void OpponentProcess::Leave()
 {
     link_.reset();
     if (!process_ || process_->state() == QProcess::NotRunning) {
-        emit gone();
+        emit Gone();
         return;
     }
     if (leaving_)
@@ -103,13 +103,13 @@ void OpponentProcess::leave()
     killTimer_.start(LeaveWait);
 }
 
-void OpponentProcess::finished(int exitCode, QProcess::ExitStatus status)
+void OpponentProcess::Finished(int exitCode, QProcess::ExitStatus status)
 {
     killTimer_.stop();
     if (leaving_)
-        emit gone();
+        emit Gone();
     else
-        emit ended(exitCode, status);
+        emit Ended(exitCode, status);
 }
 
 } // namespace vexmoor

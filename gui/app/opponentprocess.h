@@ -22,33 +22,33 @@ public:
     explicit OpponentProcess(QObject* parent = nullptr);
     ~OpponentProcess() override;
 
-    void setProgram(const QString& path) { program_ = path; }
-    const QString& program() const { return program_; }
+    void SetProgram(const QString& path) { program_ = path; }
+    const QString& Program() const { return program_; }
 
     // Opens a connection to the host's server on the loopback port and starts the opponent with
     // it. Admit comes first with the port the connection calls from, for the server to take that
     // one caller only. An opponent still going from an earlier duel is ended first.
-    void start(quint16 serverPort);
-    // Asks it to leave (SIGTERM: it says "[dis]" and ends); it is killed if it has not gone in time.
-    void leave();
+    void Start(quint16 serverPort);
+    // Asks it to Leave (SIGTERM: it says "[dis]" and ends); it is killed if it has not gone in time.
+    void Leave();
     // Whether it runs, or is about to.
-    bool running() const;
+    bool Running() const;
     // The process of the last start, while it is kept; nullptr before.
-    QProcess* process() const { return process_; }
+    QProcess* Process() const { return process_; }
 
 signals:
     void admit(quint16 callerPort);
     // It could not be started: no connection, or no program.
-    void notStarted(const QString& why);
+    void NotStarted(const QString& why);
     // It ended without being asked to.
-    void ended(int exitCode, QProcess::ExitStatus status);
+    void Ended(int exitCode, QProcess::ExitStatus status);
     // It has gone after being asked to (at once when it was not running).
-    void gone();
+    void Gone();
 
 private:
-    void launch();
-    void finished(int exitCode, QProcess::ExitStatus status);
-    void failed(const QString& why);
+    void Launch();
+    void Finished(int exitCode, QProcess::ExitStatus status);
+    void Failed(const QString& why);
 
     QString program_;
     QProcess* process_ = nullptr;  // a child of this

@@ -35,21 +35,21 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     , session_(session)
     , dialogs_(dialogs)
 {
-    opponent_.setProgram(DefaultOpponentProgram());
+    opponent_.SetProgram(DefaultOpponentProgram());
     connect(&opponent_, &OpponentProcess::admit, this,
             [this](quint16 callerPort) { vexmoor_host.server().Admit(callerPort); });
-    connect(&opponent_, &OpponentProcess::notStarted, this, &Shell::opponentNotStarted);
-    connect(&opponent_, &OpponentProcess::ended, this, &Shell::opponentFinished);
-    connectMainMenu();
-    connectStartEffects();
-    connectSlotWindows();
-    connect(&Setup, &TSetup::SettingsStored, this, &Shell::showPlayerName);
+    connect(&opponent_, &OpponentProcess::NotStarted, this, &Shell::OpponentNotStarted);
+    connect(&opponent_, &OpponentProcess::Ended, this, &Shell::OpponentFinished);
+    ConnectMainMenu();
+    ConnectStartEffects();
+    ConnectSlotWindows();
+    connect(&Setup, &TSetup::SettingsStored, this, &Shell::ShowPlayerName);
     connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
     // stored once the host window has closed: a refused name's box never opens inside the close
-    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::storeServerName, Qt::QueuedConnection);
-    connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::leave);
+    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::StoreServerName, Qt::QueuedConnection);
+    connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::Leave);
     // Each secondary window belongs to the main window: window managers keep it above the main
     // window and group them. Only the window system learns of it (the transient-for hint of a
     // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
@@ -74,8 +74,8 @@ Shell::~Shell() = default;
 void Shell::End()
 {
     // The opponent leaves in peace (it says "[dis]") before the program ends; nothing waits for it.
-    connect(&opponent_, &OpponentProcess::gone, this, &Shell::Ended, Qt::UniqueConnection);
-    opponent_.leave();
+    connect(&opponent_, &OpponentProcess::Gone, this, &Shell::Ended, Qt::UniqueConnection);
+    opponent_.Leave();
 }
 
 QString Shell::DefaultOpponentProgram()
@@ -89,7 +89,7 @@ std::vector<QWidget*> Shell::All()
             &stat,      &DelMenu, &vexmoor_host, &vexmoor_client, &Help,         &showstat};
 }
 
-void Shell::connectMainMenu()
+void Shell::ConnectMainMenu()
 {
     connect(&Haupt, &THaupt::StatisticWanted, this, [this] {
         ShowModal(&stat);
@@ -106,14 +106,14 @@ void Shell::connectMainMenu()
     });
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
         vexmoor_host.SetPrivate(false);  // a duel over the network
-        vexmoor_host.SetNames(FromCp1252(session_.names().multiplayer), FromCp1252(session_.names().server));
+        vexmoor_host.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
         ShowModal(&vexmoor_host);
     });
     connect(&Haupt, &THaupt::JoinWanted, this, [this] {
-        vexmoor_client.SetNames(FromCp1252(session_.names().multiplayer));
+        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
         ShowModal(&vexmoor_client);
     });
-    connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::duelTheComputer);
+    connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::DuelTheComputer);
     connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
     connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
     connect(&Haupt, &THaupt::AboutWanted, this, [this] {
@@ -121,7 +121,7 @@ void Shell::connectMainMenu()
     });
 }
 
-void Shell::connectStartEffects()
+void Shell::ConnectStartEffects()
 {
     connect(&Haupt, &THaupt::SplashStartWanted, this, [this] {
         ShowModal(&SplashScr);
@@ -140,41 +140,41 @@ void Shell::connectStartEffects()
     connect(&Haupt, &THaupt::closed, &Disclaimer, &TDisclaimer::SetProgramEnding);
 }
 
-void Shell::connectSlotWindows()
+void Shell::ConnectSlotWindows()
 {
     for (SlotWindow* window : {static_cast<SlotWindow*>(&SpeicherMenu), static_cast<SlotWindow*>(&LadenMenu),
                                static_cast<SlotWindow*>(&DelMenu)})
-        connect(window, &SlotWindow::OverviewWanted, this, [this, window] { showOverviews(*window); });
-    connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::saveSlot);
-    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this, &Shell::showPriceLine);
+        connect(window, &SlotWindow::OverviewWanted, this, [this, window] { ShowOverviews(*window); });
+    connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::SaveSlot);
+    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this, &Shell::ShowPriceLine);
     connect(&SpeicherMenu, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
-    connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::loadSlot);
-    connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::deleteSlot);
+    connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::LoadSlot);
+    connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::DeleteSlot);
 }
 
-void Shell::showPriceLine()
+void Shell::ShowPriceLine()
 {
     SpeicherMenu.ShowPriceLine(CoreText(session_.SavePriceLine()));
 }
 
-void Shell::showOverviews(SlotWindow& window)
+void Shell::ShowOverviews(SlotWindow& window)
 {
     if (&window == &SpeicherMenu)
-        showPriceLine();
+        ShowPriceLine();
     for (int n = 1; n <= 3; ++n)
         window.ShowOverview(n, session_.ReadSlotOverview(n));
 }
 
-void Shell::saveSlot(int n)
+void Shell::SaveSlot(int n)
 {
     if (session_.SaveSlot(n, DialogPrompts(dialogs_))) {
-        showPriceLine();
+        ShowPriceLine();
         Haupt.ShowView();
     }
     SpeicherMenu.RefreshOverview();
 }
 
-void Shell::loadSlot(int n)
+void Shell::LoadSlot(int n)
 {
     const SlotLoad load = session_.LoadSlot(n, DialogPrompts(dialogs_));
     if (!load.loaded)
@@ -185,11 +185,11 @@ void Shell::loadSlot(int n)
         return;
     }
     // the player goes by the saved name now; setup.ini keeps the old one until the settings are stored
-    showPlayerName();
+    ShowPlayerName();
     Haupt.ShowView();
 }
 
-void Shell::deleteSlot(int n)
+void Shell::DeleteSlot(int n)
 {
     if (!session_.DeleteSlot(n, DialogPrompts(dialogs_)))
         return;
@@ -197,32 +197,32 @@ void Shell::deleteSlot(int n)
     DelMenu.ShowOverview(n, session_.ReadSlotOverview(n));
 }
 
-void Shell::storeServerName(const QString& name)
+void Shell::StoreServerName(const QString& name)
 {
     if (session_.StoreServerName(NameAsTyped(name), DialogPrompts(dialogs_)))
-        showPlayerName();
+        ShowPlayerName();
 }
 
-void Shell::showPlayerName()
+void Shell::ShowPlayerName()
 {
-    Haupt.SetPlayerName(FromCp1252(session_.names().player));
+    Haupt.SetPlayerName(FromCp1252(session_.Names().player));
 }
 
-void Shell::duelTheComputer()
+void Shell::DuelTheComputer()
 {
     // Nobody but the opponent the game starts may join, watch or block this duel: the server
     // listens on a free port of the loopback address and admits one connection, which the game
     // opens itself and hands to the opponent.
     vexmoor_host.SetPrivate(true);
-    vexmoor_host.SetNames(FromCp1252(session_.names().multiplayer), FromCp1252(session_.names().server));
+    vexmoor_host.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
     ShowModal(&vexmoor_host);
     // The host window starts its server as if the player had checked "Server active": a failure
     // shows the window's own error box, and then no opponent is started.
     if (const quint16 port = vexmoor_host.StartServer())
-        opponent_.start(port);
+        opponent_.Start(port);
 }
 
-void Shell::opponentNotStarted(const QString& why)
+void Shell::OpponentNotStarted(const QString& why)
 {
     // the duel has no opponent: the server closes, and the menu item tries again
     vexmoor_host.StopServer();
@@ -230,7 +230,7 @@ void Shell::opponentNotStarted(const QString& why)
                   &vexmoor_host);
 }
 
-void Shell::opponentFinished(int exitCode, QProcess::ExitStatus status)
+void Shell::OpponentFinished(int exitCode, QProcess::ExitStatus status)
 {
     // It went because the player stopped the duel: nothing to tell.
     if (!vexmoor_host.server().Listen())

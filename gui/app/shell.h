@@ -45,9 +45,9 @@ public:
 
     // "Duel the computer" starts this program beside the game (tests point it at the built one).
     static QString DefaultOpponentProgram();
-    void SetOpponentProgram(const QString& path) { opponent_.setProgram(path); }
+    void SetOpponentProgram(const QString& path) { opponent_.SetProgram(path); }
     // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
-    QProcess* ComputerOpponent() const { return opponent_.process(); }
+    QProcess* ComputerOpponent() const { return opponent_.Process(); }
     // The main window has closed: the computer opponent, if one plays, is asked to leave, and
     // Ended follows once it has gone (at once when none plays).
     void End();
@@ -75,21 +75,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectMainMenu();
-    void connectStartEffects();
-    void connectSlotWindows();
-    void showPriceLine();
-    void showOverviews(SlotWindow& window);
-    void saveSlot(int n);
-    void loadSlot(int n);
-    void deleteSlot(int n);
-    void storeServerName(const QString& name);
-    void showPlayerName();
-    void duelTheComputer();
+    void ConnectMainMenu();
+    void ConnectStartEffects();
+    void ConnectSlotWindows();
+    void ShowPriceLine();
+    void ShowOverviews(SlotWindow& window);
+    void SaveSlot(int n);
+    void LoadSlot(int n);
+    void DeleteSlot(int n);
+    void StoreServerName(const QString& name);
+    void ShowPlayerName();
+    void DuelTheComputer();
     // No opponent could be started: the server stops and the player is told why.
-    void opponentNotStarted(const QString& why);
+    void OpponentNotStarted(const QString& why);
     // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
-    void opponentFinished(int exitCode, QProcess::ExitStatus status);
+    void OpponentFinished(int exitCode, QProcess::ExitStatus status);
 
     Session& session_;
     Dialogs& dialogs_;

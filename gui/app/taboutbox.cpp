@@ -83,7 +83,7 @@ void TAboutBox::Timer1Timer()
     }
 }
 
-void TAboutBox::toggleScrolling()
+void TAboutBox::ToggleScrolling()
 {
     if (Timer1.isActive())
         Timer1.stop();
@@ -93,12 +93,12 @@ void TAboutBox::toggleScrolling()
 
 void TAboutBox::scroller1Click()
 {
-    toggleScrolling();
+    ToggleScrolling();
 }
 
 void TAboutBox::StaticText1Click()
 {
-    toggleScrolling();
+    ToggleScrolling();
 }
 
 void TAboutBox::SpeedButton1Click()

@@ -41,7 +41,7 @@ protected:
 
 private:
     void FormCreate();
-    void toggleScrolling();
+    void ToggleScrolling();
 
     Dialogs& dialogs_;
     QString homepage_;

@@ -64,7 +64,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
 {
     InstallAccessibility();
     ui->setupUi(this);
-    applyLook();
+    ApplyLook();
     // The client area below the menu bar is exactly 475 x 250.
     ui->centralwidget->setFixedSize(475, 250);
     setFixedSize(475, ui->MainMenu1->sizeHint().height() + 250);
@@ -77,16 +77,16 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
                 ImageClick(n);
         });
     }
-    ui->Image26->setPicture(Picture::Victim);
-    ui->Image27->setPicture(Picture::Dragon);
+    ui->Image26->SetPicture(Picture::Victim);
+    ui->Image27->SetPicture(Picture::Dragon);
     for (CellImage* icon : {ui->Image26, ui->Image27})
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui->SmileImage->setPicture(Picture::Smile);
-    ui->MarkImage->setPicture(Picture::Mark);
-    ui->VictimImage->setPicture(Picture::Victim);
-    ui->DragonImage->setPicture(Picture::Dragon);
-    ui->VictimHitImage->setPicture(Picture::VictimHit);
-    ui->DragonHitImage->setPicture(Picture::DragonHit);
+    ui->SmileImage->SetPicture(Picture::Smile);
+    ui->MarkImage->SetPicture(Picture::Mark);
+    ui->VictimImage->SetPicture(Picture::Victim);
+    ui->DragonImage->SetPicture(Picture::Dragon);
+    ui->VictimHitImage->SetPicture(Picture::VictimHit);
+    ui->DragonHitImage->SetPicture(Picture::DragonHit);
     ui->Image28->setPixmap(ArtPixmap(QStringLiteral("emblem"), QSize(200, 200), devicePixelRatioF()));
 
     connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
@@ -104,8 +104,8 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     connect(&Timer3, &QTimer::timeout, this, &THaupt::Timer3Timer);
     connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
 
-    connectMenu();
-    connectKeyboard();
+    ConnectMenu();
+    ConnectKeyboard();
     FormCreate();
 }
 
@@ -114,7 +114,7 @@ THaupt::~THaupt()
     delete ui;
 }
 
-void THaupt::applyLook()
+void THaupt::ApplyLook()
 {
     SetBackground(ui->centralwidget, Qt::black);
     const QColor white = Qt::white;
@@ -158,7 +158,7 @@ void THaupt::applyLook()
     ui->BombIt->setPalette(bomb);
 }
 
-void THaupt::applyBoardArt()
+void THaupt::ApplyBoardArt()
 {
     if (boardArtApplied_)
         return;
@@ -177,7 +177,7 @@ void THaupt::applyBoardArt()
     ui->RestartBut->setIconSize(face);
 }
 
-void THaupt::applyMenuIcons()
+void THaupt::ApplyMenuIcons()
 {
     if (menuIconsApplied_)
         return;
@@ -196,11 +196,11 @@ void THaupt::applyMenuIcons()
     ui->N1Spieler1->setIcon(ArtIcon(QStringLiteral("newgame")));
 }
 
-void THaupt::connectMenu()
+void THaupt::ConnectMenu()
 {
     // The icons are parsed when a menu first opens, not at start-up.
     for (QMenu* menu : {ui->Spiel1, ui->Singleplayer1, ui->Multiplayer2, ui->N1})
-        connect(menu, &QMenu::aboutToShow, this, &THaupt::applyMenuIcons);
+        connect(menu, &QMenu::aboutToShow, this, &THaupt::ApplyMenuIcons);
     connect(ui->PlayerStat1, &QAction::triggered, this, &THaupt::StatisticWanted);
     connect(ui->Konfiguration1, &QAction::triggered, this, &THaupt::SettingsWanted);
     connect(ui->Beenden1, &QAction::triggered, this, &QWidget::close);
@@ -216,9 +216,9 @@ void THaupt::connectMenu()
     connect(ui->Anleitung1, &QAction::triggered, this, &THaupt::HelpWanted);
     connect(ui->DisclaimerLisence1, &QAction::triggered, this, &THaupt::DisclaimerWanted);
     connect(ui->Ashgrovecom1, &QAction::triggered, this,
-            [this] { openWebPage(QString::fromLatin1(Session::InspirationUrl)); });
+            [this] { OpenWebPage(QString::fromLatin1(Session::InspirationUrl)); });
     connect(ui->VexmoorHomepage1, &QAction::triggered, this,
-            [this] { openWebPage(QString::fromLatin1(Session::HomepageUrl)); });
+            [this] { OpenWebPage(QString::fromLatin1(Session::HomepageUrl)); });
     connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
 }
 
@@ -234,13 +234,13 @@ bool THaupt::eventFilter(QObject* watched, QEvent* event)
             if (focusBeforeMenu_ && focusBeforeMenu_->isVisible() && focusBeforeMenu_->isEnabled())
                 focusBeforeMenu_->setFocus(Qt::ShortcutFocusReason);
             else
-                focusBoard();
+                FocusBoard();
         });
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void THaupt::connectKeyboard()
+void THaupt::ConnectKeyboard()
 {
     auto* menuStyle = new AltKeyMenuStyle;
     menuStyle->setParent(ui->MainMenu1);
@@ -290,7 +290,7 @@ void THaupt::connectKeyboard()
     announcer_ = new Announcer(ui->centralwidget);
 }
 
-void THaupt::focusBoard()
+void THaupt::FocusBoard()
 {
     if (isActiveWindow() || QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this)
         grid_->FocusCurrent();
@@ -308,7 +308,7 @@ void THaupt::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void THaupt::openWebPage(const QString& address)
+void THaupt::OpenWebPage(const QString& address)
 {
     dialogs_.OpenUrl(address);
 }
@@ -319,7 +319,7 @@ void THaupt::FormCreate()
     const StartSettings start = session_.Start(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
                                                DialogPrompts(dialogs_));
     CentreOnScreen(this);
-    SetPlayerName(FromCp1252(session_.names().player));
+    SetPlayerName(FromCp1252(session_.Names().player));
     // the start effect
     SetOpacity(0);
     if (start.Splash)
@@ -347,7 +347,7 @@ void THaupt::SetPlayerName(const QString& name)
     ui->Label3->setText(tr("Player \"%1\"").arg(name));
 }
 
-void THaupt::setStatusText(const QString& text)
+void THaupt::SetStatusText(const QString& text)
 {
     ui->StatusBar1->setText(text);
 }
@@ -377,7 +377,7 @@ void THaupt::Timer2Timer()
         Timer2.stop();
         // the window has faded out: a close that waited for this ends now
         if (closing_ && !closed_)
-            finishClosing();
+            FinishClosing();
     } else {
         SetOpacity(opacity_ - 5);
     }
@@ -426,7 +426,7 @@ bool THaupt::FormCloseQuery()
     return true;
 }
 
-void THaupt::finishClosing()
+void THaupt::FinishClosing()
 {
     FormClose();
     closed_ = true;
@@ -446,20 +446,20 @@ void THaupt::SaveClosingStatistic()
 
 void THaupt::ImageClick(int n)
 {
-    session_.markCell(n);
+    session_.MarkCell(n);
     ShowView();
 }
 
 void THaupt::BombItClick()
 {
-    const BombResult result = session_.bombMarkedCells();
+    const BombResult result = session_.BombMarkedCells();
     ShowView();
     // the board is closed now: the keyboard player goes on to the next round
     if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
         (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))
         ui->RestartBut->setFocus(Qt::OtherFocusReason);
     // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
-    const GameView& shown = session_.view();
+    const GameView& shown = session_.View();
     QString outcome = q(shown.Status);
     for (const QString& line : {q(shown.Label1), q(shown.Label2), q(shown.Kill), q(shown.KillBonus)})
         if (!line.isEmpty())
@@ -468,28 +468,28 @@ void THaupt::BombItClick()
     // the dead counters show only once the player has closed the win message
     if (!result.winMessage.empty())
         dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
-    session_.revealDeadCounts();
+    session_.RevealDeadCounts();
     ShowView();
 }
 
 void THaupt::RestartButClick()
 {
-    session_.nextRound();
+    session_.NextRound();
     ShowView();
-    focusBoard();
+    FocusBoard();
 }
 
 void THaupt::StartNewGame(GameType type)
 {
-    session_.newGame(type);
+    session_.NewGame(type);
     ShowView();
-    focusBoard();
+    FocusBoard();
 }
 
 void THaupt::ShowView()
 {
     // the one place where the game's view meets the window's widgets, named as in the design
-    const GameView& v = session_.view();
+    const GameView& v = session_.View();
     ui->Money->setText(q(v.Money));
     ui->Label15->setText(q(v.Label15));
     ui->VictimCount->setText(q(v.VictimCount));
@@ -507,18 +507,18 @@ void THaupt::ShowView()
     ui->Kill->setText(q(v.Kill));
     ui->KillBonus->setText(q(v.KillBonus));
     if (!v.Status.empty())
-        setStatusText(q(v.Status));
+        SetStatusText(q(v.Status));
     ui->BombIt->setEnabled(v.BombItEnabled);
     ui->RestartBut->setEnabled(v.RestartButEnabled);
     for (int i = 0; i < CellCount; ++i) {
-        cells_[i]->setPicture(v.Cells[i]);
+        cells_[i]->SetPicture(v.Cells[i]);
         cells_[i]->setEnabled(v.CellEnabled[i]);
     }
     // The start panel covers the whole board: the board is neither painted nor dressed before a game.
     ui->StartPanel->setVisible(v.StartPanelVisible);
     ui->GameMainPanel->setVisible(!v.StartPanelVisible);
     if (!v.StartPanelVisible)
-        applyBoardArt();
+        ApplyBoardArt();
     ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
     // the caption with its menu letter S
     ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveItemCaption));

@@ -90,17 +90,17 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();  // whether the close waits for the fade-out
-    void finishClosing();
+    void FinishClosing();
     void FormClose();
     void SaveClosingStatistic();
-    void connectMenu();
-    void connectKeyboard();
-    void focusBoard();
-    void applyLook();
-    void applyMenuIcons();
-    void applyBoardArt();
-    void setStatusText(const QString& text);
-    void openWebPage(const QString& address);
+    void ConnectMenu();
+    void ConnectKeyboard();
+    void FocusBoard();
+    void ApplyLook();
+    void ApplyMenuIcons();
+    void ApplyBoardArt();
+    void SetStatusText(const QString& text);
+    void OpenWebPage(const QString& address);
 
     Session& session_;
     Dialogs& dialogs_;

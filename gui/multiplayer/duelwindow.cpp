@@ -49,8 +49,8 @@ DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
     , dialogs_(dialogs)
     , driver_(role, DuelPort)
 {
-    connect(&driver_, &DuelDriver::show, this, &DuelWindow::showEffects);
-    connect(&driver_, &DuelDriver::settled, this, &DuelWindow::openDeferredErrors);
+    connect(&driver_, &DuelDriver::show, this, &DuelWindow::ShowEffects);
+    connect(&driver_, &DuelDriver::Settled, this, &DuelWindow::OpenDeferredErrors);
 }
 
 DuelWindow::~DuelWindow()
@@ -59,7 +59,7 @@ DuelWindow::~DuelWindow()
     driver_.disconnect(this);
 }
 
-void DuelWindow::bindBoard(const Form& form)
+void DuelWindow::BindBoard(const Form& form)
 {
     form_ = form;
     Ui::DuelPages& pages = form_.PageControl1->Form();
@@ -85,7 +85,7 @@ void DuelWindow::bindBoard(const Form& form)
         {pages.VictimHitImage, Picture::VictimHit}, {pages.DragonHitImage, Picture::DragonHit},
     };
     for (const auto& [image, picture] : hidden)
-        image->setPicture(picture);
+        image->SetPicture(picture);
 
     // The own field: V places a Victim, D a Dragon (as the left and right button do), Enter sends
     // the battlefield; the enemy field: Space marks, Enter bombs.
@@ -108,20 +108,20 @@ void DuelWindow::bindBoard(const Form& form)
     // a small circular arrow: the wide Reload face of the main board shrinks to a line at icon size
     form_.RestartBut->setIcon(ArtIcon(QStringLiteral("defaults")));
 
-    connect(pages.sendit, &QPushButton::clicked, this, &DuelWindow::senditClick);
+    connect(pages.sendit, &QPushButton::clicked, this, &DuelWindow::SenditClick);
     connect(pages.BombIt, &QPushButton::clicked, this, &DuelWindow::BombItClick);
     connect(form_.RestartBut, &QPushButton::clicked, this, &DuelWindow::RestartButClick);
-    connect(form_.sendtext, &QLineEdit::returnPressed, this, &DuelWindow::sendtextEnter);
+    connect(form_.sendtext, &QLineEdit::returnPressed, this, &DuelWindow::SendtextEnter);
     // the names the form starts with; from now on every change goes through the rule for names
-    driver_.setNames(form_.nick->text(), form_.server->text());
+    driver_.SetNames(form_.nick->text(), form_.server->text());
     connect(form_.nick, &QLineEdit::textChanged, this,
-            [this](const QString& text) { driver_.nameChanged(DuelField::Nick, text); });
+            [this](const QString& text) { driver_.NameChanged(DuelField::Nick, text); });
     connect(form_.server, &QLineEdit::textChanged, this,
-            [this](const QString& text) { driver_.nameChanged(DuelField::SecondName, text); });
+            [this](const QString& text) { driver_.NameChanged(DuelField::SecondName, text); });
     connect(form_.serverbox, &QCheckBox::toggled, this,
-            [this](bool checked) { driver_.openLink(checked); });
+            [this](bool checked) { driver_.OpenLink(checked); });
     connect(form_.start, &QAction::triggered, this, [this] {
-        if (driver_.session().MayStart())
+        if (driver_.Duel().MayStart())
             form_.serverbox->setChecked(true);
     });
     connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
@@ -172,7 +172,7 @@ void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void DuelWindow::showEffects(const DuelEffects& effects)
+void DuelWindow::ShowEffects(const DuelEffects& effects)
 {
     EnsureBuilt();
     QStringList logLines;  // a run of log lines goes to the list in one step
@@ -182,14 +182,14 @@ void DuelWindow::showEffects(const DuelEffects& effects)
             continue;
         }
         if (!logLines.isEmpty())
-            addLogLines(std::exchange(logLines, {}));
-        carryOut(effect);
+            AddLogLines(std::exchange(logLines, {}));
+        CarryOut(effect);
     }
     if (!logLines.isEmpty())
-        addLogLines(logLines);
+        AddLogLines(logLines);
 }
 
-void DuelWindow::openDeferredErrors()
+void DuelWindow::OpenDeferredErrors()
 {
     // Only now, with every handler done, the boxes open, each over this window without waiting for it.
     const QStringList errors = std::exchange(deferredErrors_, {});
@@ -197,15 +197,15 @@ void DuelWindow::openDeferredErrors()
         dialogs_.Open({text, QString(), MessageKind::Error}, this);
 }
 
-bool DuelWindow::mayClose()
+bool DuelWindow::MayClose()
 {
-    DuelSession::CloseAnswer answer = driver_.session().CloseRequested();
+    DuelSession::CloseAnswer answer = driver_.Duel().CloseRequested();
     if (!answer.allowed)
-        driver_.apply(std::move(answer.effects));
+        driver_.Apply(std::move(answer.effects));
     return answer.allowed;
 }
 
-void DuelWindow::carryOut(const DuelEffect& effect)
+void DuelWindow::CarryOut(const DuelEffect& effect)
 {
     std::visit(Overloaded{
                    [this](const effect::Log& e) { AddLogLine(q(e.text)); },
@@ -216,16 +216,16 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                        if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(shown);
                        else
-                           labelOf(e.element)->setText(shown);
+                           LabelOf(e.element)->setText(shown);
                        // the outcome of a bombing, this player's or the enemy's, is read out
                        const bool outcome = e.element == DuelText::OwnFieldResult || e.element == DuelText::EnemyFieldResult;
                        if (outcome && e.text != ResultPlaceholder)
                            announcer_->Announce(shown);
                    },
                    [this](const effect::Enable& e) {
-                       if (QAction* action = actionOf(e.element))
+                       if (QAction* action = ActionOf(e.element))
                            action->setEnabled(e.enabled);
-                       else if (QWidget* widget = widgetOf(e.element))
+                       else if (QWidget* widget = WidgetOf(e.element))
                            widget->setEnabled(e.enabled);
                    },
                    [this](const effect::Check& e) {
@@ -234,7 +234,7 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                        form_.serverbox->setChecked(e.checked);
                    },
                    [this](const effect::ClearField& e) {
-                       QLineEdit* field = fieldOf(e.field);
+                       QLineEdit* field = FieldOf(e.field);
                        if (field->text().isEmpty())
                            return;
                        const QSignalBlocker quiet(field);  // the session has applied the names rule
@@ -242,18 +242,18 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                    },
                    [this](const effect::Cell& e) {
                        const bool own = e.cell >= FirstOwnCell;
-                       cellsOf(own ? DuelSide::Own : DuelSide::Enemy)[static_cast<std::size_t>(
+                       CellsOf(own ? DuelSide::Own : DuelSide::Enemy)[static_cast<std::size_t>(
                            e.cell - (own ? FirstOwnCell : 1))]
-                           ->setPicture(e.picture);
+                           ->SetPicture(e.picture);
                    },
                    [this](const effect::ResetCells& e) {
-                       for (CellImage* cell : cellsOf(e.side)) {
-                           cell->setPicture(Picture::Smile);
+                       for (CellImage* cell : CellsOf(e.side)) {
+                           cell->SetPicture(Picture::Smile);
                            cell->setEnabled(e.enabled);
                        }
                    },
                    [this](const effect::EnableCells& e) {
-                       for (CellImage* cell : cellsOf(e.side))
+                       for (CellImage* cell : CellsOf(e.side))
                            cell->setEnabled(e.enabled);
                    },
                    [this](const effect::ErrorBox& e) { deferredErrors_.append(q(e.text)); },
@@ -269,7 +269,7 @@ void DuelWindow::carryOut(const DuelEffect& effect)
                effect);
 }
 
-QLabel* DuelWindow::labelOf(DuelText text) const
+QLabel* DuelWindow::LabelOf(DuelText text) const
 {
     Ui::DuelPages& pages = form_.PageControl1->Form();
     switch (text) {
@@ -285,7 +285,7 @@ QLabel* DuelWindow::labelOf(DuelText text) const
     return nullptr;
 }
 
-QWidget* DuelWindow::widgetOf(DuelElement element) const
+QWidget* DuelWindow::WidgetOf(DuelElement element) const
 {
     Ui::DuelPages& pages = form_.PageControl1->Form();
     switch (element) {
@@ -303,7 +303,7 @@ QWidget* DuelWindow::widgetOf(DuelElement element) const
     return nullptr;
 }
 
-QAction* DuelWindow::actionOf(DuelElement element) const
+QAction* DuelWindow::ActionOf(DuelElement element) const
 {
     if (element == DuelElement::StartItem)
         return form_.start;
@@ -312,7 +312,7 @@ QAction* DuelWindow::actionOf(DuelElement element) const
     return nullptr;
 }
 
-QLineEdit* DuelWindow::fieldOf(DuelField field) const
+QLineEdit* DuelWindow::FieldOf(DuelField field) const
 {
     switch (field) {
     case DuelField::Nick: return form_.nick;
@@ -322,17 +322,17 @@ QLineEdit* DuelWindow::fieldOf(DuelField field) const
     return form_.sendtext;
 }
 
-std::array<CellImage*, CellCount>& DuelWindow::cellsOf(DuelSide side)
+std::array<CellImage*, CellCount>& DuelWindow::CellsOf(DuelSide side)
 {
     return side == DuelSide::Own ? ownCells_ : enemyCells_;
 }
 
 void DuelWindow::AddLogLine(const QString& text)
 {
-    addLogLines({text});
+    AddLogLines({text});
 }
 
-void DuelWindow::addLogLines(QStringList lines)
+void DuelWindow::AddLogLines(QStringList lines)
 {
     // Lines that would be pushed out at once are never added.
     if (lines.size() > MaxLogLines)
@@ -364,7 +364,7 @@ void DuelWindow::AddChatLine(const QString& text)
 
 void DuelWindow::HandleMessage(const std::string& message)
 {
-    driver_.act(static_cast<DuelEffects (DuelSession::*)(std::string_view)>(&DuelSession::Received), message);
+    driver_.Act(static_cast<DuelEffects (DuelSession::*)(std::string_view)>(&DuelSession::Received), message);
 }
 
 void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
@@ -372,18 +372,18 @@ void DuelWindow::OwnCellClick(int cell, Qt::MouseButton button)
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
     CellImage* image = ownCells_[static_cast<std::size_t>(cell - FirstOwnCell)];
-    const Picture before = image->picture();
-    driver_.act(&DuelSession::Place, cell, button == Qt::RightButton);
+    const Picture before = image->ShownPicture();
+    driver_.Act(&DuelSession::Place, cell, button == Qt::RightButton);
     // what was placed or taken away is said aloud: a changed name alone goes unsaid
-    if (image->picture() != before)
-        announcer_->Announce(image->accessibleText());
+    if (image->ShownPicture() != before)
+        announcer_->Announce(image->AccessibleText());
 }
 
-void DuelWindow::senditClick()
+void DuelWindow::SenditClick()
 {
     const QWidget* focus = QApplication::focusWidget();
     const bool fromKeyboard = focus && form_.PageControl1->isAncestorOf(focus);
-    driver_.act(&DuelSession::SendPositions);
+    driver_.Act(&DuelSession::SendPositions);
     // The own field is closed now; the keyboard player goes on from the tabs (Right arrow or
     // Ctrl+Tab shows the enemy battlefield).
     if (fromKeyboard)
@@ -392,22 +392,22 @@ void DuelWindow::senditClick()
 
 void DuelWindow::EnemyCellClick(int cell)
 {
-    driver_.act(&DuelSession::Mark, cell);
+    driver_.Act(&DuelSession::Mark, cell);
 }
 
 void DuelWindow::BombItClick()
 {
-    driver_.act(&DuelSession::Bomb);
+    driver_.Act(&DuelSession::Bomb);
 }
 
 void DuelWindow::RestartButClick()
 {
-    driver_.act(&DuelSession::PlayAgain);
+    driver_.Act(&DuelSession::PlayAgain);
 }
 
-void DuelWindow::sendtextEnter()
+void DuelWindow::SendtextEnter()
 {
-    driver_.act(&DuelSession::Say, ToCp1252(form_.sendtext->text()));
+    driver_.Act(&DuelSession::Say, ToCp1252(form_.sendtext->text()));
 }
 
 void DuelWindow::SaveLogToFile()
@@ -415,16 +415,16 @@ void DuelWindow::SaveLogToFile()
     QStringList lines;
     for (int i = 0; i < form_.logbox->count(); ++i)
         lines.append(form_.logbox->item(i)->text());
-    saveLines(lines, tr("Save log to file"));
+    SaveLines(lines, tr("Save log to file"));
 }
 
 void DuelWindow::SaveChatToFile()
 {
     const QString text = form_.Memo1->toPlainText();
-    saveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), tr("Save chat to file"));
+    SaveLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')), tr("Save chat to file"));
 }
 
-void DuelWindow::saveLines(const QStringList& lines, const QString& title)
+void DuelWindow::SaveLines(const QStringList& lines, const QString& title)
 {
     FileRequest request;
     request.save = true;
@@ -442,7 +442,7 @@ void DuelWindow::saveLines(const QStringList& lines, const QString& title)
     }
     QtStorage files;
     if (files.Write(QFile::encodeName(fileName).toStdString(), content) != WriteStatus::Written)
-        reportError(tr("Could not save to file \"%1\"").arg(fileName));
+        ReportError(tr("Could not save to file \"%1\"").arg(fileName));
 }
 
 void DuelWindow::EraseLog()
@@ -455,7 +455,7 @@ void DuelWindow::EraseChat()
     form_.Memo1->clear();
 }
 
-void DuelWindow::reportError(const QString& text)
+void DuelWindow::ReportError(const QString& text)
 {
     dialogs_.Error(text);
 }

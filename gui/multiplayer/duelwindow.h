@@ -39,7 +39,7 @@ public:
     static constexpr int MaxLogLines = static_cast<int>(vexmoor::MaxLogLines);
     static constexpr int MaxChatLines = 1000;
 
-    const DuelBoard& Board() const { return driver_.session().Board(); }
+    const DuelBoard& Board() const { return driver_.Duel().Board(); }
     // Keyboard play on the two battlefields, and the spoken outcome of each bombing.
     const Announcer& Announcements() const { return *announcer_; }
 
@@ -51,11 +51,11 @@ public:
 
     // Handlers, named as in the window design.
     void OwnCellClick(int cell, Qt::MouseButton button);  // cell 26..50
-    void senditClick();
+    void SenditClick();
     void EnemyCellClick(int cell);                        // cell 1..25
     void BombItClick();
     void RestartButClick();
-    void sendtextEnter();
+    void SendtextEnter();
     void SaveLogToFile();
     void SaveChatToFile();
     void EraseLog();
@@ -98,15 +98,15 @@ protected:
     }
 
     // Wires the shared widgets, the cells and the context menu; the window's setupUi has run.
-    void bindBoard(const Form& form);
+    void BindBoard(const Form& form);
 
     // Asks the window's closing of the session: refused while the server listens or the client
     // is connected, with the box that says so.
-    bool mayClose();
+    bool MayClose();
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    void reportError(const QString& text);
+    void ReportError(const QString& text);
     // The field takes only characters that can travel on the wire (Windows-1252).
     static void RestrictToWireText(QLineEdit* field);
 
@@ -116,17 +116,17 @@ protected:
 
 private:
     // What the duel decided, in order; error boxes wait until it has settled.
-    void showEffects(const DuelEffects& effects);
-    void openDeferredErrors();
-    void carryOut(const DuelEffect& effect);
+    void ShowEffects(const DuelEffects& effects);
+    void OpenDeferredErrors();
+    void CarryOut(const DuelEffect& effect);
     // Appends lines to the log in one step: the list is trimmed and scrolled once, not per line.
-    void addLogLines(QStringList lines);
-    QLabel* labelOf(DuelText text) const;
-    QWidget* widgetOf(DuelElement element) const;
-    QAction* actionOf(DuelElement element) const;
-    QLineEdit* fieldOf(DuelField field) const;
-    std::array<CellImage*, CellCount>& cellsOf(DuelSide side);
-    void saveLines(const QStringList& lines, const QString& title);
+    void AddLogLines(QStringList lines);
+    QLabel* LabelOf(DuelText text) const;
+    QWidget* WidgetOf(DuelElement element) const;
+    QAction* ActionOf(DuelElement element) const;
+    QLineEdit* FieldOf(DuelField field) const;
+    std::array<CellImage*, CellCount>& CellsOf(DuelSide side);
+    void SaveLines(const QStringList& lines, const QString& title);
 
     std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25
     std::array<CellImage*, CellCount> ownCells_{};    // Image26..Image50

@@ -78,41 +78,41 @@ GameListView::GameListView(QWidget* parent)
     note_->hide();
 }
 
-void GameListView::setEmptyText(const QString& text)
+void GameListView::SetEmptyText(const QString& text)
 {
     emptyText_ = text;
-    describe();
+    Describe();
     viewport()->update();
 }
 
-void GameListView::setNote(const QString& text)
+void GameListView::SetNote(const QString& text)
 {
     if (text == note_->text() && note_->isVisibleTo(this) != text.isEmpty())
         return;
     note_->setText(text);
     note_->setVisible(!text.isEmpty());
-    placeNote();
-    describe();
+    PlaceNote();
+    Describe();
 }
 
-QString GameListView::note() const
+QString GameListView::Note() const
 {
     return note_->isVisibleTo(this) ? note_->text() : QString();
 }
 
-void GameListView::describe()
+void GameListView::Describe()
 {
-    const QString note = this->note();
+    const QString note = this->Note();
     setAccessibleDescription(note.isEmpty() ? emptyText_ : emptyText_ + QLatin1Char('\n') + note);
 }
 
 void GameListView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);  // the list's and its viewport's (a scroll bar came or went)
-    placeNote();
+    PlaceNote();
 }
 
-void GameListView::placeNote()
+void GameListView::PlaceNote()
 {
     // The note takes the foot of the list, inside its frame, beside the scroll bar (which keeps
     // the list's whole height); the rows scroll above it. Called again as the viewport resizes.

@@ -17,20 +17,20 @@ public:
     explicit GameListView(QWidget* parent = nullptr);
 
     // Shown while the list is empty (and read by screen readers as the list's description).
-    void setEmptyText(const QString& text);
-    QString emptyText() const { return emptyText_; }
+    void SetEmptyText(const QString& text);
+    QString EmptyText() const { return emptyText_; }
     // Shown under the rows, inside the list's frame, while not empty (and read by screen readers
     // with the list's description).
-    void setNote(const QString& text);
-    QString note() const;
+    void SetNote(const QString& text);
+    QString Note() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void placeNote();
-    void describe();
+    void PlaceNote();
+    void Describe();
 
     QString emptyText_;
     QLabel* note_;

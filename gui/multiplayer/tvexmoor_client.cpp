@@ -26,42 +26,42 @@ void Tvexmoor_client::Build()
 {
     ui->setupUi(this);
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
-    bindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
-    driver_.act(&DuelSession::Start);
+    BindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
+    driver_.Act(&DuelSession::Start);
 
     discovery_ = std::make_unique<Discovery>();
-    GameList& games = discovery_->games();
-    games.setPort(client().Port());
+    GameList& games = discovery_->Games();
+    games.SetPort(client().Port());
     ui->games->setModel(&games);
-    connect(ui->games, &QListView::clicked, this, &Tvexmoor_client::chooseGame);
-    connect(ui->games, &QListView::activated, this, &Tvexmoor_client::chooseGame);
-    connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_client::showGamesState);
-    connect(&games, &QAbstractItemModel::rowsInserted, this, &Tvexmoor_client::showGamesState);
-    connect(&games, &QAbstractItemModel::rowsRemoved, this, &Tvexmoor_client::showGamesState);
-    connect(&games, &QAbstractItemModel::modelReset, this, &Tvexmoor_client::showGamesState);
-    connect(&games, &GameList::overflowingChanged, this, &Tvexmoor_client::showGamesState);
+    connect(ui->games, &QListView::clicked, this, &Tvexmoor_client::ChooseGame);
+    connect(ui->games, &QListView::activated, this, &Tvexmoor_client::ChooseGame);
+    connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_client::ShowGamesState);
+    connect(&games, &QAbstractItemModel::rowsInserted, this, &Tvexmoor_client::ShowGamesState);
+    connect(&games, &QAbstractItemModel::rowsRemoved, this, &Tvexmoor_client::ShowGamesState);
+    connect(&games, &QAbstractItemModel::modelReset, this, &Tvexmoor_client::ShowGamesState);
+    connect(&games, &GameList::overflowingChanged, this, &Tvexmoor_client::ShowGamesState);
     // While connected or connecting the address is the one in use: no game can be chosen.
-    connect(&driver_, &DuelDriver::settled, this, [this] { ui->games->setEnabled(!driver_.linkOpen()); });
-    showGamesState();
+    connect(&driver_, &DuelDriver::Settled, this, [this] { ui->games->setEnabled(!driver_.LinkOpen()); });
+    ShowGamesState();
 }
 
 void Tvexmoor_client::showEvent(QShowEvent* event)
 {
     DuelWindow::showEvent(event);
-    discovery_->browse(true);
+    discovery_->Browse(true);
 }
 
 void Tvexmoor_client::hideEvent(QHideEvent* event)
 {
     if (discovery_)
-        discovery_->browse(false);
+        discovery_->Browse(false);
     DuelWindow::hideEvent(event);
 }
 
-void Tvexmoor_client::showGamesState()
+void Tvexmoor_client::ShowGamesState()
 {
     QString text;
-    switch (discovery_->state()) {
+    switch (discovery_->State()) {
     case LanState::Off:
     case LanState::Starting: text = tr("Looking for games on the local network..."); break;
     case LanState::Running: text = tr("No game on the local network yet: they appear here as they are hosted."); break;
@@ -70,19 +70,19 @@ void Tvexmoor_client::showGamesState()
                   "Type the host's address above.");
         break;
     }
-    const int found = discovery_->games().rowCount();
+    const int found = discovery_->Games().rowCount();
     if (found == 1)
         text = tr("1 game found on the local network");
     else if (found > 1)
         text = tr("%1 games found on the local network").arg(found);
-    ui->games->setEmptyText(text);
-    ui->games->setNote(discovery_->games().overflowing() ? tr("More games are announced than shown")
+    ui->games->SetEmptyText(text);
+    ui->games->SetNote(discovery_->Games().Overflowing() ? tr("More games are announced than shown")
                                                          : QString());
 }
 
-void Tvexmoor_client::chooseGame(const QModelIndex& game)
+void Tvexmoor_client::ChooseGame(const QModelIndex& game)
 {
-    if (!game.isValid() || driver_.linkOpen())
+    if (!game.isValid() || driver_.LinkOpen())
         return;
     ui->adresse->setText(game.data(GameList::AddressRole).toString());
     // the next key joins it: Space on the box
@@ -102,10 +102,10 @@ void Tvexmoor_client::SetPort(quint16 port)
 {
     client().SetPort(port);
     if (discovery_)
-        discovery_->games().setPort(port);  // the games listed are those this window can join
+        discovery_->Games().SetPort(port);  // the games listed are those this window can join
 }
 
-Discovery& Tvexmoor_client::discovery()
+Discovery& Tvexmoor_client::LanDiscovery()
 {
     EnsureBuilt();
     return *discovery_;
@@ -123,7 +123,7 @@ void Tvexmoor_client::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!mayClose()) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }

@@ -28,7 +28,7 @@ public:
     // The host's port for the next attempt, and of the games listed (tests use the port their
     // host listens on).
     void SetPort(quint16 port);
-    bool RestartPrivilege() const { return driver_.session().RestartPrivilege(); }
+    bool RestartPrivilege() const { return driver_.Duel().RestartPrivilege(); }
 
     // The name the window starts with: the nickname (the address is the player's to type, or
     // to choose from the games found on the local network).
@@ -36,10 +36,10 @@ public:
 
     // The games on the local network, looked for while the window is shown (made with the
     // window's contents: the start of the program pays nothing for it).
-    Discovery& discovery();
+    Discovery& LanDiscovery();
     // A game of the list was chosen (clicked, or Enter on it): its address fills the server
     // address, unless the window is connected or connecting.
-    void chooseGame(const QModelIndex& game);
+    void ChooseGame(const QModelIndex& game);
 
 protected:
     void Build() override;
@@ -48,7 +48,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void showGamesState();
+    void ShowGamesState();
 
     Ui::Tvexmoor_client* ui;
     std::unique_ptr<Discovery> discovery_;

@@ -30,61 +30,61 @@ void Tvexmoor_host::Build()
     Form form = FormOf(ui, ui->servername, ui->Startserver1, ui->Closeserver1);
     form.servername = ui->servername;
     form.allowbox = ui->allowbox;
-    bindBoard(form);
+    BindBoard(form);
     RestrictToStorableName(ui->servername);
     connect(ui->allowbox, &QCheckBox::toggled, this,
-            [this](bool checked) { driver_.act(&DuelSession::AllowRestarts, checked); });
+            [this](bool checked) { driver_.Act(&DuelSession::AllowRestarts, checked); });
 
-    driver_.act(&DuelSession::Start);
-    connect(&driver_, &DuelDriver::localAddress, ui->ip, &QLabel::setText);
+    driver_.Act(&DuelSession::Start);
+    connect(&driver_, &DuelDriver::LocalAddress, ui->ip, &QLabel::setText);
     server().LookUpLocalIP();
 
     // Whatever the duel did (the server started or stopped, a name changed), the announcement follows.
-    connect(&driver_, &DuelDriver::settled, this, &Tvexmoor_host::followServer);
+    connect(&driver_, &DuelDriver::Settled, this, &Tvexmoor_host::FollowServer);
 }
 
-Discovery& Tvexmoor_host::discovery()
+Discovery& Tvexmoor_host::LanDiscovery()
 {
     if (!discovery_) {
         discovery_ = std::make_unique<Discovery>();
-        connect(discovery_.get(), &Discovery::announced, this, [this](const QString& name) {
+        connect(discovery_.get(), &Discovery::Announced, this, [this](const QString& name) {
             // players find the game under the name announced: when it is not the session name, the host says so
-            if (discovery_->renamed())
+            if (discovery_->Renamed())
                 AddLogLine(tr("[\u00bb Another game on the local network has this name: announced as \"%1\"").arg(name));
             else
                 AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
-            showAnnouncement();
+            ShowAnnouncement();
         });
-        connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_host::showAnnouncement);
+        connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_host::ShowAnnouncement);
     }
     return *discovery_;
 }
 
-void Tvexmoor_host::followServer()
+void Tvexmoor_host::FollowServer()
 {
-    const DuelSession& session = driver_.session();
+    const DuelSession& session = driver_.Duel();
     const bool reachable = server().Listen() && !server().ListeningAddress().isLoopback();
     if (reachable && IsUsableName(session.Nick()) && IsUsableName(session.SecondName()))
-        discovery().announce(FromCp1252(session.Nick()), FromCp1252(session.SecondName()), server().ListeningPort());
+        LanDiscovery().Announce(FromCp1252(session.Nick()), FromCp1252(session.SecondName()), server().ListeningPort());
     else if (discovery_)
-        discovery_->withdraw();
-    showAnnouncement();
+        discovery_->Withdraw();
+    ShowAnnouncement();
 }
 
-void Tvexmoor_host::showAnnouncement()
+void Tvexmoor_host::ShowAnnouncement()
 {
     // The address tells, on hover and to a screen reader, whether players on the local network
     // find this game in their list or have to type the address.
     if (!IsBuilt())
         return;
     QString hint;
-    if (discovery_ && discovery_->announcing()) {
-        if (discovery_->renamed())  // the name stays out: a tool tip could take it for markup
+    if (discovery_ && discovery_->Announcing()) {
+        if (discovery_->Renamed())  // the name stays out: a tool tip could take it for markup
             hint = tr("Announced on the local network under the name in the log, since another game there has "
                       "this name: players there find this game in their list under that name.");
-        else if (!discovery_->announcedName().isEmpty())
+        else if (!discovery_->AnnouncedName().isEmpty())
             hint = tr("Announced on the local network: players there find this game in their list.");
-        else if (discovery_->state() == LanState::Unavailable)
+        else if (discovery_->State() == LanState::Unavailable)
             hint = tr("Not announced on the local network (no Avahi daemon answers): players join by this address.");
     }
     ui->ip->setToolTip(hint);
@@ -126,7 +126,7 @@ void Tvexmoor_host::StopServer()
 quint16 Tvexmoor_host::StartServer()
 {
     EnsureBuilt();
-    if (driver_.session().MayStart() && !ui->serverbox->isChecked())
+    if (driver_.Duel().MayStart() && !ui->serverbox->isChecked())
         ui->serverbox->setChecked(true);
     return server().Listen() ? server().ListeningPort() : 0;
 }
@@ -137,12 +137,12 @@ void Tvexmoor_host::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!mayClose()) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }
     event->accept();
-    if (!IsBlankName(driver_.session().SecondName()))
+    if (!IsBlankName(driver_.Duel().SecondName()))
         emit StoreServerName(ui->servername->text());
     emit Closed();
 }

@@ -25,7 +25,7 @@ public:
     TSimpleTCPServer& server() { return *driver_.server(); }
     // The port of the next start (tests use 0: a free port chosen by the system).
     void SetPort(quint16 port);
-    bool AllowClientRestart() const { return driver_.session().AllowClientRestart(); }
+    bool AllowClientRestart() const { return driver_.Duel().AllowClientRestart(); }
 
     // The names the window starts with: the nickname and the session name.
     void SetNames(const QString& nick, const QString& server);
@@ -44,7 +44,7 @@ public:
     // The duel is announced on the local network while its server listens on an address others
     // can reach (never for a duel on the loopback address alone, the computer duel). Made when
     // it is first needed: the start of the program pays nothing for it.
-    Discovery& discovery();
+    Discovery& LanDiscovery();
 
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.
@@ -57,8 +57,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void followServer();
-    void showAnnouncement();
+    void FollowServer();
+    void ShowAnnouncement();
 
     Ui::Tvexmoor_host* ui;
     std::unique_ptr<Discovery> discovery_;

@@ -49,9 +49,9 @@ void SlotWindow::Build()
     }
     // Return closes the window; anything else takes a button of its own
     SetDefaultButton(closeButton);
-    applyLook();
+    ApplyLook();
     for (int n = 1; n <= 3; ++n) {
-        QPushButton* button = group(n).button;
+        QPushButton* button = Group(n).button;
         button->setText(design_.verb);
         button->setEnabled(design_.slotButtonsOn);
         button->setIcon(ArtIcon(design_.art));
@@ -64,24 +64,24 @@ void SlotWindow::Build()
     // the slot counts' pictures are only pictures
     const QList<CellImage*> pictures = findChildren<CellImage*>();
     for (CellImage* picture : pictures) {
-        picture->setPicture(picture->objectName().startsWith(QLatin1String("Dragon")) ? Picture::Dragon
+        picture->SetPicture(picture->objectName().startsWith(QLatin1String("Dragon")) ? Picture::Dragon
                                                                                       : Picture::Victim);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 
-void SlotWindow::applyLook()
+void SlotWindow::ApplyLook()
 {
     SetBackground(this, Qt::black);
     const QColor white = Qt::white;
     QLabel* const dollars[] = {ui->DollarLabel1, ui->DollarLabel2, ui->DollarLabel3};
     for (int n = 1; n <= 3; ++n) {
-        const SlotGroup& g = group(n);
+        const SlotGroup& g = Group(n);
         SetLook(g.mode, white, Verdana(11, true));
         for (QLabel* value : {dollars[n - 1], g.geld, g.vc, g.dc})
             SetLook(value, colours::Silver, Verdana(13, true));
     }
-    QPushButton* const buttons[] = {group(1).button, group(2).button, group(3).button, ui->SpeedButton4};
+    QPushButton* const buttons[] = {Group(1).button, Group(2).button, Group(3).button, ui->SpeedButton4};
     for (QPushButton* button : buttons)
         SetButtonLook(button, white, colours::Grey, Verdana(11, true));
     if (ui->Edit1)
@@ -92,7 +92,7 @@ void SlotWindow::Timer1Timer()
 {
     Timer1.stop();
     EnsureBuilt();
-    beforeOverview();
+    BeforeOverview();
     emit OverviewWanted();
 }
 
@@ -101,7 +101,7 @@ void SlotWindow::ShowOverview(int n, const SlotOverview& overview)
     if (n < 1 || n > 3)
         return;
     EnsureBuilt();
-    SlotGroup& g = group(n);
+    SlotGroup& g = Group(n);
     g.mode->setText(CoreText(overview.Mode));
     if (overview.status == DataFileStatus::Missing)
         return;
@@ -111,7 +111,7 @@ void SlotWindow::ShowOverview(int n, const SlotOverview& overview)
         g.vc->setText(QString::fromStdString(overview.DeadVictims));
         g.dc->setText(QString::fromStdString(overview.DeadDragons));
     }
-    slotFilled(g.button);
+    SlotFilled(g.button);
 }
 
 void SlotWindow::showEvent(QShowEvent* event)

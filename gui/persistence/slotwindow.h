@@ -63,14 +63,14 @@ protected:
         QPushButton* button;
     };
     // A group whose slot holds a savegame (sound or damaged).
-    virtual void slotFilled(QPushButton* button) = 0;
-    virtual void beforeOverview() {}
-    SlotGroup& group(int n) { return groups_[static_cast<std::size_t>(n - 1)]; }
+    virtual void SlotFilled(QPushButton* button) = 0;
+    virtual void BeforeOverview() {}
+    SlotGroup& Group(int n) { return groups_[static_cast<std::size_t>(n - 1)]; }
 
     LazyForm<Ui::SlotWindow> ui;
 
 private:
-    void applyLook();
+    void ApplyLook();
 
     Design design_;
     std::array<SlotGroup, 3> groups_{};

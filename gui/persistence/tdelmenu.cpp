@@ -21,25 +21,25 @@ TDelMenu::TDelMenu()
 
 TDelMenu::~TDelMenu() = default;
 
-void TDelMenu::beforeOverview()
+void TDelMenu::BeforeOverview()
 {
     // only this window starts every opening with its buttons off; the overview turns on those of filled slots
     for (int n = 1; n <= 3; ++n)
-        group(n).button->setEnabled(false);
+        Group(n).button->setEnabled(false);
 }
 
 void TDelMenu::ShowDeleted(int n)
 {
     if (n < 1 || n > 3)
         return;
-    SlotGroup& g = group(n);
+    SlotGroup& g = Group(n);
     g.group->setTitle(tr("Slot%1").arg(n));
     g.geld->setText(QStringLiteral("000"));
     g.vc->setText(QStringLiteral("0"));
     g.dc->setText(QStringLiteral("0"));
 }
 
-void TDelMenu::slotFilled(QPushButton* button)
+void TDelMenu::SlotFilled(QPushButton* button)
 {
     button->setEnabled(true);
 }

@@ -26,8 +26,8 @@ signals:
     void DeleteRequested(int n);
 
 protected:
-    void slotFilled(QPushButton* button) override;
-    void beforeOverview() override;
+    void SlotFilled(QPushButton* button) override;
+    void BeforeOverview() override;
 };
 
 } // namespace vexmoor

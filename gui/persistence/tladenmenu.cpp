@@ -25,7 +25,7 @@ void TLadenMenu::LoadButtonClick(int n)
     close();
 }
 
-void TLadenMenu::slotFilled(QPushButton* button)
+void TLadenMenu::SlotFilled(QPushButton* button)
 {
     button->setEnabled(true);
 }

@@ -22,7 +22,7 @@ signals:
     void LoadRequested(int n);
 
 protected:
-    void slotFilled(QPushButton* button) override;
+    void SlotFilled(QPushButton* button) override;
 };
 
 } // namespace vexmoor

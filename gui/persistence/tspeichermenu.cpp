@@ -25,7 +25,7 @@ void TSpeicherMenu::ShowPriceLine(const QString& line)
     ui->Edit1->setText(line);
 }
 
-void TSpeicherMenu::slotFilled(QPushButton* button)
+void TSpeicherMenu::SlotFilled(QPushButton* button)
 {
     button->setText(tr("overwrite"));
 }

@@ -29,7 +29,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void slotFilled(QPushButton* button) override;
+    void SlotFilled(QPushButton* button) override;
 };
 
 } // namespace vexmoor

@@ -81,21 +81,21 @@ void Tstat::showEvent(QShowEvent* event)
         Timer1.start();  // the panel's flash over the counters
     // The counters are current before the window appears, still under the panel: a screen reader
     // reads the window as it opens, before the panel has gone.
-    showCounters();
+    ShowCounters();
 }
 
 void Tstat::Timer1Timer()
 {
     Timer1.stop();
     ui->Panel1->setVisible(true);
-    showCounters();
+    ShowCounters();
     // the panel stays a moment longer over the fresh counters
     panelFlash_.start();
 }
 
-void Tstat::showCounters()
+void Tstat::ShowCounters()
 {
-    const StatRecord& s = session_.stats();
+    const StatRecord& s = session_.Stats();
     const auto show = [](QLabel* label, std::int32_t value) { label->setText(QString::number(value)); };
     show(ui->DKillsL, s.DoubleKills);
     show(ui->TKillsL, s.TripleKills);

@@ -40,7 +40,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void showCounters();
+    void ShowCounters();
 
     Session& session_;
     Dialogs& dialogs_;

@@ -40,22 +40,22 @@ void TSetup::Build()
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TSetup::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TSetup::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TSetup::SpeedButton3Click);
-    showSettings();
+    ShowSettings();
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
-        connect(field, &QLineEdit::textChanged, this, &TSetup::takeSettings);
+        connect(field, &QLineEdit::textChanged, this, &TSetup::TakeSettings);
     for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2})
-        connect(box, &QCheckBox::toggled, this, &TSetup::takeSettings);
+        connect(box, &QCheckBox::toggled, this, &TSetup::TakeSettings);
 }
 
 void TSetup::showEvent(QShowEvent* event)
 {
     LazyWindow::showEvent(event);
-    showSettings();  // a loaded savegame or the host window may have brought another name
+    ShowSettings();  // a loaded savegame or the host window may have brought another name
 }
 
-void TSetup::showSettings()
+void TSetup::ShowSettings()
 {
-    const Session::Names names = session_.names();
+    const Session::RunNames names = session_.Names();
     const Session::StartOptions options = session_.StartOptionsOfRun();
     const QSignalBlocker quietPlayer(ui->Spielername);
     const QSignalBlocker quietMultiplayer(ui->Multiname);
@@ -69,9 +69,9 @@ void TSetup::showSettings()
     ui->CheckBox2->setChecked(options.fade);
 }
 
-void TSetup::takeSettings()
+void TSetup::TakeSettings()
 {
-    session_.setNames({NameAsTyped(ui->Spielername->text()), NameAsTyped(ui->Multiname->text()),
+    session_.SetNames({NameAsTyped(ui->Spielername->text()), NameAsTyped(ui->Multiname->text()),
                        NameAsTyped(ui->Servername->text())});
     session_.SetStartOptions({ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked()});
 }

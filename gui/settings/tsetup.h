@@ -35,8 +35,8 @@ protected:
 
 private:
     void FormCreate();
-    void showSettings();  // the fields show the session's settings
-    void takeSettings();  // the session takes the fields' settings
+    void ShowSettings();  // the fields show the session's settings
+    void TakeSettings();  // the session takes the fields' settings
 
     Session& session_;
     Dialogs& dialogs_;

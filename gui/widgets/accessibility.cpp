@@ -20,13 +20,13 @@ namespace {
 class CellAccessible final : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellImage* cell)
-        : QAccessibleWidget(cell, cell->isBoardCell() ? QAccessible::Button : QAccessible::Graphic)
+        : QAccessibleWidget(cell, cell->IsBoardCell() ? QAccessible::Button : QAccessible::Graphic)
     {
     }
 
     QAccessible::Role role() const override
     {
-        if (!cell()->isBoardCell())
+        if (!cell()->IsBoardCell())
             return QAccessible::Graphic;
         return cell()->IsMarkable() ? QAccessible::CheckBox : QAccessible::Button;
     }
@@ -34,23 +34,23 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return cell()->accessibleText();
+            return cell()->AccessibleText();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State st = QAccessibleWidget::state();
-        if (cell()->isBoardCell() && cell()->IsMarkable()) {
+        if (cell()->IsBoardCell() && cell()->IsMarkable()) {
             st.checkable = true;
-            st.checked = cell()->picture() == Picture::Mark;
+            st.checked = cell()->ShownPicture() == Picture::Mark;
         }
         return st;
     }
 
     QStringList actionNames() const override
     {
-        if (!cell()->isBoardCell() || !cell()->isEnabled())
+        if (!cell()->IsBoardCell() || !cell()->isEnabled())
             return QAccessibleWidget::actionNames();
         return QAccessibleWidget::actionNames() << pressAction();
     }
@@ -58,7 +58,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            cell()->press(Qt::LeftButton);
+            cell()->Press(Qt::LeftButton);
         else
             QAccessibleWidget::doAction(action);
     }

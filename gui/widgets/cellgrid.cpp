@@ -12,8 +12,8 @@ CellGrid::CellGrid(const Cells& cells, QObject* parent)
 {
     for (int i = 0; i < Size * Size; ++i) {
         CellImage* cell = cells_[static_cast<std::size_t>(i)];
-        cell->setGridPosition(i / Size + 1, i % Size + 1);
-        cell->setTakesMarks(true);
+        cell->SetGridPosition(i / Size + 1, i % Size + 1);
+        cell->SetTakesMarks(true);
         // Tab focus only: a mouse click never puts the focus frame on a cell.
         cell->setFocusPolicy(i == current_ ? Qt::TabFocus : Qt::NoFocus);
         cell->installEventFilter(this);
@@ -24,10 +24,10 @@ void CellGrid::SetPlacing(bool placing)
 {
     placing_ = placing;
     for (CellImage* cell : cells_)
-        cell->setTakesMarks(!placing);
+        cell->SetTakesMarks(!placing);
 }
 
-void CellGrid::makeCurrent(int index)
+void CellGrid::MakeCurrent(int index)
 {
     if (index == current_)
         return;
@@ -40,7 +40,7 @@ void CellGrid::MoveTo(int index)
 {
     if (index < 0 || index >= Size * Size)
         return;
-    makeCurrent(index);
+    MakeCurrent(index);
     cells_[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
 }
 
@@ -51,7 +51,7 @@ void CellGrid::FocusCurrent()
         cell->setFocus(Qt::OtherFocusReason);
 }
 
-int CellGrid::indexOf(QObject* object) const
+int CellGrid::IndexOf(QObject* object) const
 {
     for (int i = 0; i < Size * Size; ++i)
         if (cells_[static_cast<std::size_t>(i)] == object)
@@ -61,11 +61,11 @@ int CellGrid::indexOf(QObject* object) const
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    const int index = indexOf(watched);
+    const int index = IndexOf(watched);
     if (index < 0)
         return false;
     if (event->type() == QEvent::FocusIn) {
-        makeCurrent(index);
+        MakeCurrent(index);
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -83,19 +83,19 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Down: MoveTo(((row + 1) % Size) * Size + column); return true;
     case Qt::Key_Space:
         if (!key->isAutoRepeat())
-            cell->press(Qt::LeftButton);
+            cell->Press(Qt::LeftButton);
         return true;
     case Qt::Key_V:
         if (!placing_)
             return false;
         if (!key->isAutoRepeat())
-            cell->press(Qt::LeftButton);
+            cell->Press(Qt::LeftButton);
         return true;
     case Qt::Key_D:
         if (!placing_)
             return false;
         if (!key->isAutoRepeat())
-            cell->press(Qt::RightButton);
+            cell->Press(Qt::RightButton);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -37,8 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void makeCurrent(int index);
-    int indexOf(QObject* object) const;
+    void MakeCurrent(int index);
+    int IndexOf(QObject* object) const;
 
     Cells cells_;
     QAbstractButton* enterButton_ = nullptr;

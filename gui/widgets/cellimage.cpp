@@ -31,7 +31,7 @@ CellImage::CellImage(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { emit activated(Qt::LeftButton); });
 }
 
-void CellImage::setPicture(Picture picture)
+void CellImage::SetPicture(Picture picture)
 {
     if (picture_ == picture)
         return;
@@ -41,7 +41,7 @@ void CellImage::setPicture(Picture picture)
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
-        if (isBoardCell() && wasMarked != (picture == Picture::Mark)) {
+        if (IsBoardCell() && wasMarked != (picture == Picture::Mark)) {
             QAccessible::State checked;
             checked.checked = true;
             QAccessibleStateChangeEvent toggled(this, checked);
@@ -50,20 +50,20 @@ void CellImage::setPicture(Picture picture)
     }
 }
 
-void CellImage::setGridPosition(int row, int column)
+void CellImage::SetGridPosition(int row, int column)
 {
     row_ = row;
     column_ = column;
 }
 
-QString CellImage::accessibleText() const
+QString CellImage::AccessibleText() const
 {
-    if (!isBoardCell())
+    if (!IsBoardCell())
         return PictureDescription(picture_);
     return tr("Row %1, column %2: %3").arg(row_).arg(column_).arg(PictureDescription(picture_));
 }
 
-void CellImage::press(Qt::MouseButton button)
+void CellImage::Press(Qt::MouseButton button)
 {
     if (button == Qt::LeftButton)
         click();  // nothing happens while disabled

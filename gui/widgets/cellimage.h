@@ -15,26 +15,26 @@ class CellImage : public QAbstractButton {
 
 public:
     explicit CellImage(QWidget* parent = nullptr);
-    Picture picture() const { return picture_; }
-    int pictureIndex() const { return static_cast<int>(picture_); }
-    void setPicture(Picture picture);
+    Picture ShownPicture() const { return picture_; }
+    int PictureIndex() const { return static_cast<int>(picture_); }
+    void SetPicture(Picture picture);
 
     // Row and column 1..5 of a cell on a board; 0 for a picture that is no cell (icons, legends).
-    void setGridPosition(int row, int column);
-    int row() const { return row_; }
-    int column() const { return column_; }
-    bool isBoardCell() const { return row_ > 0; }
+    void SetGridPosition(int row, int column);
+    int Row() const { return row_; }
+    int Column() const { return column_; }
+    bool IsBoardCell() const { return row_ > 0; }
 
     // Whether Space marks and unmarks the cell now: a cell of a board that takes marks (not the
     // duel's own field, where Victims and Dragons are placed) that is plain or marked.
     bool IsMarkable() const { return takesMarks_ && (picture_ == Picture::Smile || picture_ == Picture::Mark); }
-    void setTakesMarks(bool takesMarks) { takesMarks_ = takesMarks; }
+    void SetTakesMarks(bool takesMarks) { takesMarks_ = takesMarks; }
 
     // What the cell says to a screen reader: "Row 2, column 3: marked"; an icon says its picture.
-    QString accessibleText() const;
+    QString AccessibleText() const;
 
     // Presses the cell as the mouse button would, if it is enabled (keyboard and screen readers).
-    void press(Qt::MouseButton button);
+    void Press(Qt::MouseButton button);
 
 signals:
     // The left button clicked the cell, or the right button pressed it.

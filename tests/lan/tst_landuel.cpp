@@ -161,7 +161,7 @@ void tst_landuel::hostPlays()
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[game] New game started!")) == duel; }));
         // closing the server withdraws the announcement; the client answers "[dis]" and leaves
         box(host, "serverbox")->setChecked(false);
-        QVERIFY(!host->discovery().announcing());
+        QVERIFY(!host->LanDiscovery().Announcing());
         QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
         stop(other);  // the other game of these names goes too
     }
@@ -185,7 +185,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
 
     // 32 games of the host's machine fill the list (a row for each address family); what comes
     // meanwhile waits, and comes in as they leave.
-    GameList& found = client->discovery().games();
+    GameList& found = client->LanDiscovery().Games();
     std::vector<std::unique_ptr<QProcess>> flood;
     for (int i = 0; i < GameList::MaxGames / 2; ++i) {
         flood.push_back(std::make_unique<QProcess>());
@@ -195,7 +195,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
                                    QStringLiteral("session=Flood")});
     }
     QVERIFY(await([&] { return found.rowCount() == GameList::MaxGames; }));
-    QVERIFY(games->note().isEmpty());
+    QVERIFY(games->Note().isEmpty());
 
     // Games at a loopback address: one announced by the host's machine is never listed (it would
     // point the player at a program of this machine), one of this machine's own is.
@@ -226,8 +226,8 @@ void tst_landuel::clientFindsTheHostAndDuels()
 
     // The host's game, another of its names on its machine and this machine's own game wait
     // while the list is full, and the list says so; they come in as the flood leaves.
-    QVERIFY2(await([&] { return found.waiting() == 5; }), qPrintable(QString::number(found.waiting())));
-    QCOMPARE(games->note(), QStringLiteral("More games are announced than shown"));
+    QVERIFY2(await([&] { return found.Waiting() == 5; }), qPrintable(QString::number(found.Waiting())));
+    QCOMPARE(games->Note(), QStringLiteral("More games are announced than shown"));
     for (const auto& process : flood)
         stop(*process);
     QVERIFY(!listed.contains(QStringLiteral("Hosty")));
@@ -241,7 +241,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
         return shown.join(QLatin1Char('\n'));
     };
     QVERIFY2(await([&] { return list->rowCount() == 5; }), qPrintable(rows()));
-    QCOMPARE(games->emptyText(), QStringLiteral("5 games found on the local network"));
+    QCOMPARE(games->EmptyText(), QStringLiteral("5 games found on the local network"));
     // What the system's own tool sees on this machine: the same game with its names.
     QProcess browse;
     browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),

@@ -64,12 +64,12 @@ private slots:
         {
             Discovery discovery;
             if (announce)
-                discovery.announce(QStringLiteral("Hosty"), QStringLiteral("Arena"), 9999);
+                discovery.Announce(QStringLiteral("Hosty"), QStringLiteral("Arena"), 9999);
             else
-                discovery.browse(true);
+                discovery.Browse(true);
             // the discovery thread is now in its first call to the daemon, which never returns
             QTest::qWait(500);
-            QCOMPARE(discovery.state(), LanState::Starting);
+            QCOMPARE(discovery.State(), LanState::Starting);
             closing.start();
         }
         // the daemon would hold a call for the D-Bus timeout of 25 s

@@ -124,7 +124,7 @@ void tst_gamelist::whatAnAnnouncementMustSay()
     QFETCH(QString, session);
 
     GameList list;
-    QCOMPARE(list.add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port), local}),
+    QCOMPARE(list.Add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port), local}),
              verdict);
     QCOMPARE(list.rowCount(), verdict == GameList::Verdict::Listed ? 1 : 0);
     if (verdict != GameList::Verdict::Listed)
@@ -139,30 +139,30 @@ void tst_gamelist::rowsFollowTheirSightings()
 {
     GameList list;
     // one host over both families: a row each, IPv4 first; the same game on a second interface is no new row
-    QCOMPARE(list.add(seen("Fun", IPv6, 2), game("Hosty", "Fun", "2001:db8::1")), GameList::Verdict::Listed);
-    QCOMPARE(list.add(seen("Fun", IPv4, 2), game("Hosty", "Fun", "192.0.2.1")), GameList::Verdict::Listed);
-    QCOMPARE(list.add(seen("Fun", IPv4, 3), game("Hosty", "Fun", "198.51.100.1")), GameList::Verdict::Listed);
-    QCOMPARE(list.add(seen("Alpha", IPv4, 2), game("anna", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Fun", IPv6, 2), game("Hosty", "Fun", "2001:db8::1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Fun", IPv4, 2), game("Hosty", "Fun", "192.0.2.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Fun", IPv4, 3), game("Hosty", "Fun", "198.51.100.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Alpha", IPv4, 2), game("anna", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
     QCOMPARE(list.rowCount(), 3);
     QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("anna"));  // by nickname, without case
     QCOMPARE(shown(list, 1, GameList::AddressRole), QStringLiteral("198.51.100.1"));  // the newest sighting
     QCOMPARE(shown(list, 2, GameList::AddressRole), QStringLiteral("2001:db8::1"));
 
     // a game that announces itself anew under another nickname keeps its place in the list's order
-    QCOMPARE(list.add(seen("Alpha", IPv4, 2), game("Zoe", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Alpha", IPv4, 2), game("Zoe", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
     QCOMPARE(list.rowCount(), 3);
     QCOMPARE(shown(list, 2, GameList::NickRole), QStringLiteral("Zoe"));
     QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("198.51.100.1"));
 
     // gone from one interface: the other's address shows; gone from the last: the row goes
-    list.remove(seen("Fun", IPv4, 3));
+    list.Remove(seen("Fun", IPv4, 3));
     QCOMPARE(list.rowCount(), 3);
     QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("192.0.2.1"));
-    list.remove(seen("Fun", IPv4, 2));
-    list.remove(seen("Never seen", IPv4, 2));
+    list.Remove(seen("Fun", IPv4, 2));
+    list.Remove(seen("Never seen", IPv4, 2));
     QCOMPARE(list.rowCount(), 2);
     QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("2001:db8::1"));
-    list.clear();
+    list.Clear();
     QCOMPARE(list.rowCount(), 0);
 }
 
@@ -172,14 +172,14 @@ void tst_gamelist::gamesOfTheSameNamesAreToldApart()
     // unique, and that name is what its row shows besides (the other, under its session name,
     // needs none); alone, a row says no more than its names.
     GameList list;
-    QCOMPARE(list.add(seen("Fun"), game("Hosty", "Fun")), GameList::Verdict::Listed);
-    QCOMPARE(list.add(seen("Fun #2"), game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Fun"), game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Fun #2"), game("Hosty", "Fun")), GameList::Verdict::Listed);
     QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
     QCOMPARE(shown(list, 1, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun (Fun #2)\n192.0.2.1"));
     QCOMPARE(shown(list, 0, Qt::AccessibleTextRole), QStringLiteral("Hosty, session Fun, at 192.0.2.1"));
     QCOMPARE(shown(list, 1, Qt::AccessibleTextRole),
              QStringLiteral("Hosty, session Fun, announced as \"Fun #2\", at 192.0.2.1"));
-    list.remove(seen("Fun"));
+    list.Remove(seen("Fun"));
     QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
 }
 
@@ -190,45 +190,45 @@ void tst_gamelist::floodStopsAtTheCap()
     QSignalSpy overflowing(&list, &GameList::overflowingChanged);
     const auto flood = [](int i) { return seen(QStringLiteral("Flood %1").arg(i)); };
     for (int i = 0; i < 1000; ++i)
-        list.add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+        list.Add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
     QCOMPARE(inserted.size(), GameList::MaxGames);
-    QVERIFY(list.overflowing());  // the list says it is full
+    QVERIFY(list.Overflowing());  // the list says it is full
     // a listed game is still brought up to date; a game announced meanwhile waits its turn
-    QCOMPARE(list.add(seen("Flood 0"), game("Flood0", "Renamed")), GameList::Verdict::Listed);
-    QCOMPARE(list.add(seen("Late"), game("Late", "Game")), GameList::Verdict::Full);
+    QCOMPARE(list.Add(seen("Flood 0"), game("Flood0", "Renamed")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(seen("Late"), game("Late", "Game")), GameList::Verdict::Full);
     // as the flood leaves, the games it passed over take the room, the late one too
     const auto listed = [&list](const QString& nick) {
         const QModelIndexList rows = list.match(list.index(0), GameList::NickRole, nick, 1, Qt::MatchExactly);
         return !rows.isEmpty();
     };
     QVERIFY(!listed("Flood64"));
-    list.remove(flood(1));
+    list.Remove(flood(1));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
     QVERIFY(listed("Flood64"));  // the first one passed over
     for (int i = 0; i < 1000; ++i)
-        list.remove(flood(i));
+        list.Remove(flood(i));
     QCOMPARE(list.rowCount(), 1);
     QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("Late"));
-    QVERIFY(!list.overflowing());
+    QVERIFY(!list.Overflowing());
     QCOMPARE(overflowing.size(), 2);
 
     // what waits for room is bounded too
     for (int i = 0; i < GameList::MaxGames + GameList::MaxWaiting + 100; ++i)
-        list.add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+        list.Add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
-    QCOMPARE(list.waiting(), GameList::MaxWaiting);
+    QCOMPARE(list.Waiting(), GameList::MaxWaiting);
 }
 
 void tst_gamelist::withoutDaemonTheListSaysSo()
 {
     Discovery discovery;
-    QCOMPARE(discovery.state(), LanState::Off);  // nothing starts before it is used
-    discovery.browse(true);
-    discovery.announce(QStringLiteral("Hosty"), QStringLiteral("Fun"), 9999);
-    QTRY_COMPARE_WITH_TIMEOUT(discovery.state(), LanState::Unavailable, 30000);
-    QCOMPARE(discovery.games().rowCount(), 0);
-    QVERIFY(discovery.announcedName().isEmpty());
+    QCOMPARE(discovery.State(), LanState::Off);  // nothing starts before it is used
+    discovery.Browse(true);
+    discovery.Announce(QStringLiteral("Hosty"), QStringLiteral("Fun"), 9999);
+    QTRY_COMPARE_WITH_TIMEOUT(discovery.State(), LanState::Unavailable, 30000);
+    QCOMPARE(discovery.Games().rowCount(), 0);
+    QVERIFY(discovery.AnnouncedName().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_gamelist)

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     }
     QtStorage storage;
     Session session(storage, argv[1]);
-    session.setNames({"Looper", "", ""});
+    session.SetNames({"Looper", "", ""});
     Prompts prompts;
     prompts.Confirm = [](const Text&) { return true; };
     std::puts("saving");

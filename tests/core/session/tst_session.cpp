@@ -16,7 +16,7 @@ constexpr const char* Dir = "/game/";
 // A game in its second round at $1000: saving costs $40.
 void playing(Session& s)
 {
-    s.newGame(GameType::Endless);
+    s.NewGame(GameType::Endless);
     SessionTestAccess::game(s).SaveIsFree = false;
     UpdateSavePrice(SessionTestAccess::game(s), SessionTestAccess::view(s));
 }
@@ -37,7 +37,7 @@ private slots:
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
         QVERIFY(start.Splash);
-        QCOMPARE(s.names().player, std::string("Mr. Victim"));
+        QCOMPARE(s.Names().player, std::string("Mr. Victim"));
         QVERIFY(s.FadeOn());
         QVERIFY(s.DisclaimerPending());
         QCOMPARE(p.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
@@ -66,21 +66,21 @@ private slots:
         playing(s);
         RecordingPrompts p;
         // a name the file cannot hold: nothing written, nothing paid
-        s.setNames({std::string(300, 'x'), "", ""});
+        s.SetNames({std::string(300, 'x'), "", ""});
         QVERIFY(!s.SaveSlot(1, p.prompts()));
-        QCOMPARE(s.game().PlayerMoney, 1000);
+        QCOMPARE(s.Game().PlayerMoney, 1000);
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $40"));
 
-        s.setNames({"Bob", "", ""});
+        s.SetNames({"Bob", "", ""});
         QVERIFY(s.SaveSlot(1, p.prompts()));
-        QCOMPARE(s.game().PlayerMoney, 960);
-        QCOMPARE(s.view().Money, std::string("960"));
+        QCOMPARE(s.Game().PlayerMoney, 960);
+        QCOMPARE(s.View().Money, std::string("960"));
         QCOMPARE(ReadSlotFile(disk, s.ExeDir(), 1).contents.PlayerMoney, 960);
         // the next save is free until the price is computed again
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
         p.answers = {true};
         QVERIFY(s.SaveSlot(1, p.prompts()));
-        QCOMPARE(s.game().PlayerMoney, 960);
+        QCOMPARE(s.Game().PlayerMoney, 960);
     }
 
     void loadAppliesAWholeFileOnly()
@@ -97,29 +97,29 @@ private slots:
 
         // a failed load changes nothing: not the money, not the round on the board
         playing(s);
-        s.markCell(7);
-        const GameState before = s.game();
+        s.MarkCell(7);
+        const GameState before = s.Game();
         const SlotLoad missing = s.LoadSlot(1, p.prompts());
         QVERIFY(!missing.loaded);
         QCOMPARE(p.messages.back(), std::string("Could not load from file \"Slot1.save\". File not found."));
-        QCOMPARE(s.game().PlayerMoney, before.PlayerMoney);
-        QCOMPARE(s.game().MarkCount, 1);
-        QCOMPARE(s.view().Cells[6], Picture::Mark);
+        QCOMPARE(s.Game().PlayerMoney, before.PlayerMoney);
+        QCOMPARE(s.Game().MarkCount, 1);
+        QCOMPARE(s.View().Cells[6], Picture::Mark);
 
         const SlotLoad load = s.LoadSlot(2, p.prompts());
         QVERIFY(load.loaded);
         QCOMPARE(load.PlayerName, std::string("Eve"));
-        QCOMPARE(s.names().player, std::string("Eve"));  // the player goes by the saved name now
-        QCOMPARE(s.game().PlayerMoney, 777);
-        QCOMPARE(s.view().Money, std::string("777"));
-        QCOMPARE(s.view().VictimCount, std::string("-42"));
-        QCOMPARE(s.view().Label15, std::string("100 dead Victims"));
+        QCOMPARE(s.Names().player, std::string("Eve"));  // the player goes by the saved name now
+        QCOMPARE(s.Game().PlayerMoney, 777);
+        QCOMPARE(s.View().Money, std::string("777"));
+        QCOMPARE(s.View().VictimCount, std::string("-42"));
+        QCOMPARE(s.View().Label15, std::string("100 dead Victims"));
         // a fresh board, the next save free
-        QCOMPARE(s.game().MarkCount, 0);
-        QCOMPARE(s.view().Cells[6], Picture::Smile);
-        QVERIFY(!s.view().BombItEnabled);
-        QVERIFY(!s.view().StartPanelVisible);
-        QVERIFY(s.view().SaveItemEnabled);
+        QCOMPARE(s.Game().MarkCount, 0);
+        QCOMPARE(s.View().Cells[6], Picture::Smile);
+        QVERIFY(!s.View().BombItEnabled);
+        QVERIFY(!s.View().StartPanelVisible);
+        QVERIFY(s.View().SaveItemEnabled);
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
     }
 

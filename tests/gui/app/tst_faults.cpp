@@ -168,7 +168,7 @@ void TestFaults::slotThatIsNotASlot()
     QCOMPARE(t.shell->LadenMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
     t.shell->LadenMenu.BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{loaded});
-    QCOMPARE(t.session.game().PlayerMoney, 777);
+    QCOMPARE(t.session.Game().PlayerMoney, 777);
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::Yes};
@@ -177,7 +177,7 @@ void TestFaults::slotThatIsNotASlot()
     t.shell->SpeicherMenu.BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), saved);
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Slot1.save"))), replaced ? QStringLiteral("file") : before);
-    QCOMPARE(t.session.game().PlayerMoney, 777);
+    QCOMPARE(t.session.Game().PlayerMoney, 777);
 }
 
 void TestFaults::statisticThatIsNotAStatistic_data()
@@ -317,7 +317,7 @@ void TestFaults::settingsThatCannotBeRead()
         if (kind == QLatin1String("unreadable")) // kept with its mode, not made writable
             QVERIFY(::stat(QFile::encodeName(t.Path(kept)).constData(), &seen) == 0 && (seen.st_mode & 07777) == 0);
     }
-    QCOMPARE(FromCp1252(t.session.names().player), player);
+    QCOMPARE(FromCp1252(t.session.Names().player), player);
 
     // what the player stores is there at the next start, which tells nothing more
     t.shell->Setup.SpeedButton1Click();
@@ -328,7 +328,7 @@ void TestFaults::settingsThatCannotBeRead()
     t.shell.reset();
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{});
-    QCOMPARE(FromCp1252(t.session.names().player), player);
+    QCOMPARE(FromCp1252(t.session.Names().player), player);
 }
 
 void TestFaults::readOnlyFolderLosesNothing()
@@ -355,7 +355,7 @@ void TestFaults::readOnlyFolderLosesNothing()
     QVERIFY(!statSaved);
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not save game to \"Slot1.save\"!",
                                              "Could not save statistic to \"Vexmoor.stat\"!"}));
-    QCOMPARE(t.session.game().PlayerMoney, 5000);
+    QCOMPARE(t.session.Game().PlayerMoney, 5000);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"setup.ini"});
 }
@@ -391,7 +391,7 @@ void TestFaults::fullDiskLosesNothing()
     QCOMPARE(t.dialogs.texts(), (QStringList{"Savegame already exists. Overwrite?",
                                              "Could not save game to \"Slot1.save\"!",
                                              "Could not save statistic to \"Vexmoor.stat\"!"}));
-    QCOMPARE(t.session.game().PlayerMoney, 6000);
+    QCOMPARE(t.session.Game().PlayerMoney, 6000);
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), slot);
     QCOMPARE(t.ReadFile(QStringLiteral("Vexmoor.stat")), stat);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
@@ -454,9 +454,9 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     prompts.Inform = [&told](const Text& text) { told << QString::fromStdString(text.English()); };
     next.Start(1, prompts);
     QCOMPARE(told, QStringList{});  // the statistic was read: no "Could not load"
-    QVERIFY(next.stats().Rounds > 0);
+    QVERIFY(next.Stats().Rounds > 0);
     QVERIFY(next.LoadSlot(1, prompts).loaded);
-    QVERIFY(next.game().PlayerMoney > 1000);
+    QVERIFY(next.Game().PlayerMoney > 1000);
     QCOMPARE(told, QStringList{});
     QCOMPARE(entriesOf(dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "setup.ini"}));
 }

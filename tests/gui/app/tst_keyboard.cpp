@@ -57,7 +57,7 @@ QList<int> cellsShowing(QWidget* window, Picture picture, int first = 1)
 {
     QList<int> cells;
     for (int n = first; n < first + CellCount; ++n)
-        if (cell(window, n)->picture() == picture)
+        if (cell(window, n)->ShownPicture() == picture)
             cells << n;
     return cells;
 }
@@ -134,7 +134,7 @@ void tst_keyboard::singlePlayerKeys()
     QCOMPARE(QApplication::focusWidget(), cell(h, 1));
 
     press(keys);
-    QCOMPARE(t.session.stats().Bombings, bombings);
+    QCOMPARE(t.session.Stats().Bombings, bombings);
     if (bombings == 0) {
         QCOMPARE(cellsShowing(h, Picture::Mark), marked);
         QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text(), status);
@@ -151,7 +151,7 @@ void tst_keyboard::singlePlayerKeys()
     QVERIFY(qobject_cast<CellImage*>(QApplication::focusWidget()));
     // Return on the focused "next round" button does the same
     press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return Return"));
-    QCOMPARE(t.session.stats().Bombings, 2);
+    QCOMPARE(t.session.Stats().Bombings, 2);
     QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
 }
 
@@ -174,7 +174,7 @@ void tst_keyboard::roundsToTheWinByKeys()
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N1Spieler1"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(t.session.game().GameType, 2);
+    QCOMPARE(t.session.Game().GameType, 2);
     // F10 and Escape twice: the keyboard is back on the board, on the cell it was on
     press(QStringLiteral("Right"));
     QWidget* onBoard = QApplication::focusWidget();
@@ -285,7 +285,7 @@ void tst_keyboard::focusMarksOnlyForTheKeyboard()
         QTest::mouseClick(cell(h, n), Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     QVERIFY(!KeyboardInUse());
     QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
-    QCOMPARE(t.session.stats().Bombings, 1);
+    QCOMPARE(t.session.Stats().Bombings, 1);
     QVERIFY(!button(h, "RestartBut")->graphicsEffect());
     // a key: the marks show
     press(QStringLiteral("F5 Right"));
@@ -321,7 +321,7 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     if (picture == Picture::Mark)
         h->ImageClick(n);
     else
-        cell(h, n)->setPicture(picture);
+        cell(h, n)->SetPicture(picture);
     QCOMPARE(accessibleName(cell(h, n)), name);
     QCOMPARE(accessibleRole(cell(h, n)), picture == Picture::Smile || picture == Picture::Mark
                                              ? QAccessible::CheckBox : QAccessible::Button);
@@ -331,14 +331,14 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     QCOMPARE(bool(state.checked), picture == Picture::Mark);
     // the same words on both duel battlefields; the own field counts from Image26
     auto* host = &t.shell->vexmoor_host;
-    cell(host, n + 25)->setPicture(picture);
+    cell(host, n + 25)->SetPicture(picture);
     QCOMPARE(accessibleName(cell(host, n + 25)), name);
-    cell(host, n)->setPicture(picture);
+    cell(host, n)->SetPicture(picture);
     QCOMPARE(accessibleName(cell(host, n)), name);
     // pressing the cell through the screen reader marks it, as a click does
     if (picture == Picture::Smile) {
         QAccessible::queryAccessibleInterface(cell(h, n))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(cell(h, n)->picture(), Picture::Mark);
+        QCOMPARE(cell(h, n)->ShownPicture(), Picture::Mark);
     }
 }
 

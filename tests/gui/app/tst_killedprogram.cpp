@@ -164,6 +164,8 @@ private:
             say(QStringLiteral("writing"));
             probe::box(&host, "serverbox")->setChecked(false);
             host.close();
+            // the session name is stored once the close has finished
+            QCoreApplication::sendPostedEvents(&shell_, QEvent::MetaCall);
             say(QStringLiteral("done ") + fingerprints(folder_));
             if (host.isVisible())
                 say(QStringLiteral("box: the host window stayed open"));

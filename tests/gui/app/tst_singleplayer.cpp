@@ -58,7 +58,7 @@ int countPictures(QWidget* window, std::initializer_list<Picture> pictures)
 {
     int count = 0;
     for (int n = 1; n <= CellCount; ++n)
-        count += std::find(pictures.begin(), pictures.end(), cell(window, n)->picture()) != pictures.end();
+        count += std::find(pictures.begin(), pictures.end(), cell(window, n)->ShownPicture()) != pictures.end();
     return count;
 }
 
@@ -165,7 +165,7 @@ void SinglePlayerTest::roundFromClickToRestart()
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
     QCOMPARE(text(h, "StatusBar1"), status);
     QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
-    QCOMPARE(t.session.stats().Bombings, 1);
+    QCOMPARE(t.session.Stats().Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // a closed board ignores clicks

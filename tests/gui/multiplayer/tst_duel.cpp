@@ -198,8 +198,8 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     QCOMPARE(textOf(host, "Label12"), QStringLiteral("[ You won ]"));
     QCOMPARE(textOf(host, "Label3"), QStringLiteral("Bombed Victims: 5"));
     QCOMPARE(textOf(host, "Label4"), QStringLiteral("Bombed Dragons: 0"));
-    QCOMPARE(cell(host, 21)->picture(), Picture::VictimHit);
-    QCOMPARE(cell(host, 16)->picture(), Picture::Dragon);
+    QCOMPARE(cell(host, 21)->ShownPicture(), Picture::VictimHit);
+    QCOMPARE(cell(host, 16)->ShownPicture(), Picture::Dragon);
     QCOMPARE(logOf(host).last(), QStringLiteral("[game] You won against Clienty!"));
     QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You lost ]"));
     QCOMPARE(logOf(client).last(), QStringLiteral("[game] Hosty won!"));
@@ -224,7 +224,7 @@ void tst_duel::wholeDuelWithRestartPrivilege()
         QVERIFY(!button(window, "RestartBut")->isEnabled());
         QVERIFY(!button(window, "BombIt")->isEnabled());
         QVERIFY(cell(window, 26)->isEnabled() && !cell(window, 1)->isEnabled());
-        QCOMPARE(cell(window, 21)->picture(), Picture::Smile);
+        QCOMPARE(cell(window, 21)->ShownPicture(), Picture::Smile);
     }
 
     // second game: the client bombs a draw, then "Play again" from the host
@@ -241,7 +241,7 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     button(host, "RestartBut")->setEnabled(true);  // the host may restart before he has bombed
     button(host, "RestartBut")->click();
     QTRY_COMPARE(textOf(client, "Label12"), QStringLiteral("[ result ]"));
-    QCOMPARE(cell(client, 1)->picture(), Picture::Smile);
+    QCOMPARE(cell(client, 1)->ShownPicture(), Picture::Smile);
 
     // chat both ways, an empty line included
     chat(host, QStringLiteral("hello <b>there</b>"));
@@ -595,7 +595,7 @@ void tst_duel::placingMarkingAndReset()
     QVERIFY(button(host, "sendit")->isEnabled());
     button(host, "sendit")->click();  // no client: it goes nowhere
     click(host, 40);
-    QCOMPARE(cell(host, 40)->picture(), Picture::Smile);  // the own cells no longer react
+    QCOMPARE(cell(host, 40)->ShownPicture(), Picture::Smile);  // the own cells no longer react
 
     host->HandleMessage("[pos] 26272829303132333435");
     for (const int n : {1, 2, 3, 4})
@@ -616,7 +616,7 @@ void tst_duel::placingMarkingAndReset()
     QCOMPARE(textOf(host, "Label10"), QStringLiteral("5 fields left"));
     QCOMPARE(textOf(host, "vLeft"), QStringLiteral("5"));
     QVERIFY(cell(host, 40)->isEnabled() && !cell(host, 1)->isEnabled());
-    QCOMPARE(cell(host, 26)->picture(), Picture::Smile);
+    QCOMPARE(cell(host, 26)->ShownPicture(), Picture::Smile);
 }
 
 void tst_duel::namesRule()
@@ -801,33 +801,33 @@ void tst_duel::gamesOnTheLocalNetwork()
 {
     // No Avahi daemon here (the tests reach no system bus): the list says so, and duels go on by address.
     auto* games = get<GameListView>(client, QStringLiteral("games"));
-    QTRY_VERIFY_WITH_TIMEOUT(games->emptyText().contains(QStringLiteral("cannot be found automatically")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(games->EmptyText().contains(QStringLiteral("cannot be found automatically")), 30000);
     QVERIFY(!games->accessibleName().isEmpty());
 
     // A game found as the daemon would report it: a click (or Enter) on it fills in its address.
     startHost(false);
-    QVERIFY(host->discovery().announcing());  // a server on every address is announced
+    QVERIFY(host->LanDiscovery().Announcing());  // a server on every address is announced
     // the host's address tells that its game is not announced, and how players join instead
     QTRY_VERIFY_WITH_TIMEOUT(get<QLabel>(host, QStringLiteral("ip"))->toolTip().contains(QStringLiteral("join by this address")),
                              30000);
     // As a daemon would confirm it: under the session name, or under another one when a game on
     // the network has that name, which the host is told.
-    host->discovery().announcedAs(QStringLiteral("Test session #2"));
+    host->LanDiscovery().AnnouncedAs(QStringLiteral("Test session #2"));
     QCOMPARE(logOf(host).last(),
              QStringLiteral("[» Another game on the local network has this name: announced as \"Test session #2\""));
     QVERIFY(get<QLabel>(host, QStringLiteral("ip"))->toolTip().contains(QStringLiteral("another game there has this name")));
-    host->discovery().announcedAs(QStringLiteral("Test session"));
+    host->LanDiscovery().AnnouncedAs(QStringLiteral("Test session"));
     QCOMPARE(logOf(host).last(), QStringLiteral("[» Announced on the local network as \"Test session\""));
-    GameList& found = client->discovery().games();
+    GameList& found = client->LanDiscovery().Games();
     const auto announce = [&](const QString& service, const char* address) {
         // this machine's own games, as its daemon reports them
-        return found.add({2, 0, service, QStringLiteral("local")},
+        return found.Add({2, 0, service, QStringLiteral("local")},
                          {GameList::Txt(QStringLiteral("Hosty"), service), QHostAddress(QLatin1String(address)),
                           host->server().ListeningPort(), true});
     };
     QCOMPARE(announce(QStringLiteral("Test session"), "127.0.0.1"), GameList::Verdict::Listed);
     QCOMPARE(announce(QStringLiteral("Unreachable"), "192.0.2.1"), GameList::Verdict::Listed);
-    QCOMPARE(games->emptyText(), QStringLiteral("2 games found on the local network"));
+    QCOMPARE(games->EmptyText(), QStringLiteral("2 games found on the local network"));
     QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::NoModifier, games->visualRect(found.index(0)).center());
     QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
     edit(client, "adresse")->clear();
@@ -840,7 +840,7 @@ void tst_duel::gamesOnTheLocalNetwork()
     box(client, "serverbox")->setChecked(true);
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» Test session")));
     QVERIFY(!games->isEnabled());
-    client->chooseGame(found.index(1));
+    client->ChooseGame(found.index(1));
     QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("127.0.0.1"));
     box(client, "serverbox")->setChecked(false);
     QVERIFY(games->isEnabled());
@@ -851,19 +851,19 @@ void tst_duel::gamesOnTheLocalNetwork()
     for (int i = 0; i < GameList::MaxGames - 1; ++i)  // with the two above, one more than it shows
         announce(QStringLiteral("Game %1").arg(i), "192.0.2.1");
     const QString full = QStringLiteral("More games are announced than shown");
-    QCOMPARE(games->note(), full);
+    QCOMPARE(games->Note(), full);
     QVERIFY(games->accessibleDescription().endsWith(full));
     QCOMPARE(games->geometry(), place);
-    found.remove({2, 0, QStringLiteral("Game 0"), QStringLiteral("local")});
-    QVERIFY(games->note().isEmpty());
+    found.Remove({2, 0, QStringLiteral("Game 0"), QStringLiteral("local")});
+    QVERIFY(games->Note().isEmpty());
     QVERIFY(!games->accessibleDescription().contains(full));
 
     // Stopped, the host withdraws its game; a private duel (against the computer) is never announced.
     box(host, "serverbox")->setChecked(false);
-    QVERIFY(!host->discovery().announcing());
+    QVERIFY(!host->LanDiscovery().Announcing());
     host->SetPrivate(true);
     QVERIFY(host->StartServer());
-    QVERIFY(!host->discovery().announcing());
+    QVERIFY(!host->LanDiscovery().Announcing());
     host->StopServer();
 }
 

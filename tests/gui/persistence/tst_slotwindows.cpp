@@ -124,7 +124,7 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     TestProgram t;
     setName(t, QStringLiteral("Jörg"));
     playing(t, 1000, -37, 3, 2);
-    QCOMPARE(t.session.game().SavePrice, 40);
+    QCOMPARE(t.session.Game().SavePrice, 40);
     auto* save = &t.shell->SpeicherMenu;
     // the menu starts the one-shot timer and shows the window
     save->Timer1.start();
@@ -132,9 +132,9 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
 
     save->BitBtn1Click();
-    QCOMPARE(t.session.game().PlayerMoney, 960);
+    QCOMPARE(t.session.Game().PlayerMoney, 960);
     QCOMPARE(part<QLabel>(&t.shell->Haupt, "Money")->text(), QStringLiteral("960"));
-    QCOMPARE(t.session.game().SavePrice, 0);
+    QCOMPARE(t.session.Game().SavePrice, 0);
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
     QTRY_COMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
     QCOMPARE(title(save, 1), QStringLiteral("\"Jörg\""));
@@ -143,16 +143,16 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     QCOMPARE(text(save, "mode1"), QStringLiteral("100 killed Victims"));
 
     save->BitBtn3Click(); // same visit: free
-    QCOMPARE(t.session.game().PlayerMoney, 960);
+    QCOMPARE(t.session.Game().PlayerMoney, 960);
     QTRY_COMPARE(button(save, 3)->text(), QStringLiteral("overwrite"));
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 3).contents.PlayerMoney, 960);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
     QVERIFY(t.dialogs.messages.isEmpty()); // saving asks nothing and reports nothing
 
-    QVERIFY(!t.session.game().SaveIsFree);
+    QVERIFY(!t.session.Game().SaveIsFree);
     SessionTestAccess::game(t.session).SaveIsFree = true;
     save->close();
-    QVERIFY(!t.session.game().SaveIsFree);
+    QVERIFY(!t.session.Game().SaveIsFree);
 }
 
 void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
@@ -169,8 +169,8 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
     t.dialogs.answers = {Answer::No};
     save->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
-    QCOMPARE(t.session.game().PlayerMoney, 1000);
-    QCOMPARE(t.session.game().SavePrice, 40);
+    QCOMPARE(t.session.Game().PlayerMoney, 1000);
+    QCOMPARE(t.session.Game().SavePrice, 40);
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), before);
 
@@ -180,12 +180,12 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
         save->BitBtn2Click();
     }
     QCOMPARE(t.dialogs.texts(), QStringList{"Could not save game to \"Slot2.save\"!"});
-    QCOMPARE(t.session.game().PlayerMoney, 1000);
+    QCOMPARE(t.session.Game().PlayerMoney, 1000);
     QVERIFY(!QFile::exists(t.Path(QStringLiteral("Slot2.save"))));
 
     // A name of 32 characters never reaches the save window: the name field refuses it,
     // and the slot routine's own refusal is covered with the slot files.
-    QCOMPARE(t.session.game().PlayerMoney, 1000);
+    QCOMPARE(t.session.Game().PlayerMoney, 1000);
 }
 
 void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
@@ -203,11 +203,11 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
 
     load->BitBtn1Click();
     QVERIFY(!load->isVisible());
-    QCOMPARE(t.session.game().PlayerMoney, 3000000000LL);
-    QCOMPARE(t.session.game().DeadVictims, -37);
-    QCOMPARE(t.session.game().DeadDragons, 4);
-    QCOMPARE(int(t.session.game().GameType), 2);
-    QVERIFY(t.session.game().SaveIsFree);
+    QCOMPARE(t.session.Game().PlayerMoney, 3000000000LL);
+    QCOMPARE(t.session.Game().DeadVictims, -37);
+    QCOMPARE(t.session.Game().DeadDragons, 4);
+    QCOMPARE(int(t.session.Game().GameType), 2);
+    QVERIFY(t.session.Game().SaveIsFree);
     QWidget* haupt = &t.shell->Haupt;
     QCOMPARE(text(haupt, "Money"), QStringLiteral("3000000000"));
     QCOMPARE(text(haupt, "VictimCount"), QStringLiteral("-37"));
@@ -221,7 +221,7 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
 
     // the first save after a load is free
     t.shell->SpeicherMenu.BitBtn2Click();
-    QCOMPARE(t.session.game().PlayerMoney, 3000000000LL);
+    QCOMPARE(t.session.Game().PlayerMoney, 3000000000LL);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
 }
 
@@ -257,7 +257,7 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     load->BitBtn2Click();
 
     // the game itself loads either way
-    QCOMPARE(t.session.game().PlayerMoney, 4321);
+    QCOMPARE(t.session.Game().PlayerMoney, 4321);
     QCOMPARE(text(&t.shell->Haupt, "Money"), QStringLiteral("4321"));
     const QString shown = usable ? FromCp1252(name.toStdString()) : QStringLiteral("Tester");
     QCOMPARE(nameInSettings(t), shown);
@@ -329,8 +329,8 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
     t.dialogs.clear();
     load->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{"Could not load from file \"Slot1.save\". File not found."});
-    QCOMPARE(t.session.game().PlayerMoney, 1234);
-    QCOMPARE(t.session.game().DeadVictims, 1);
+    QCOMPARE(t.session.Game().PlayerMoney, 1234);
+    QCOMPARE(t.session.Game().DeadVictims, 1);
 }
 
 void SlotWindowsTest::damagedSlot()
@@ -353,7 +353,7 @@ void SlotWindowsTest::damagedSlot()
     load->BitBtn2Click();
     QCOMPARE(t.dialogs.texts(),
              QStringList{"Could not load from file \"Slot2.save\". The file is damaged; nothing was loaded."});
-    QCOMPARE(t.session.game().PlayerMoney, 1234);
+    QCOMPARE(t.session.Game().PlayerMoney, 1234);
     QCOMPARE(t.ReadFile("Slot2.save"), damaged);
 }
 

@@ -65,7 +65,7 @@ void StatWindowsTest::firstStartAndClose()
     again.WriteFile("Vexmoor.stat", t.ReadFile("Vexmoor.stat"));
     again.Create();
     QVERIFY(again.startupMessages.isEmpty());
-    QCOMPARE(again.session.stats().Counters(), played().Counters());
+    QCOMPARE(again.session.Stats().Counters(), played().Counters());
 }
 
 void StatWindowsTest::windowShowsCountersAfterThePanel()
@@ -115,7 +115,7 @@ void StatWindowsTest::exportAndView()
     QCOMPARE(view->size(), QSize(378, 190));
     QCOMPARE(shown(view), PlayedTexts);
     QCOMPARE(view->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), path);
-    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters()); // viewing never loads
+    QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters()); // viewing never loads
 
     // a file from elsewhere is shown as its texts are, never as rich text
     RandomSource random(1);
@@ -149,7 +149,7 @@ void StatWindowsTest::reload()
     QCOMPARE(shown(&t.shell->stat), PlayedTexts);
     QTRY_VERIFY(panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
-    QCOMPARE(t.session.stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), played().Counters());
 }
 
 void StatWindowsTest::deleteStartsAfresh()
@@ -161,7 +161,7 @@ void StatWindowsTest::deleteStartsAfresh()
     t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     t.shell->stat.SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), played().Counters());
 
     t.shell->stat.SpeedButton5Click();
     t.shell->stat.SpeedButton5Click();
@@ -171,7 +171,7 @@ void StatWindowsTest::deleteStartsAfresh()
                                              "Do you really want to delete your current statistic?",
                                              "Could not delete \"Vexmoor.stat\"! File not found or write protected."}));
     QVERIFY(!QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters());
+    QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters());
     QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
 }
 
@@ -186,7 +186,7 @@ void StatWindowsTest::damagedFileAtStartUp()
     t.Create();
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
                                             "\"Vexmoor.stat.damaged\". Starting new statistic."});
-    QCOMPARE(t.session.stats().Counters(), StatRecord().Counters());
+    QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters());
     t.shell->Haupt.close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);

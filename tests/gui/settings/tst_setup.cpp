@@ -220,8 +220,8 @@ void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
     // the fields are the live names and keep the edit for the next showing
-    QCOMPARE(t.session.names().player, std::string("New Name"));
-    QCOMPARE(t.session.names().multiplayer, std::string("New Nick"));
+    QCOMPARE(t.session.Names().player, std::string("New Name"));
+    QCOMPARE(t.session.Names().multiplayer, std::string("New Nick"));
     ShowModal(&t.shell->Setup);
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
     QVERIFY(box(t, "CheckBox2")->isChecked());
