@@ -39,6 +39,9 @@ public:
     Session(Storage& storage, const std::string& exeDir);
 
     const std::string& ExeDir() const { return exeDir_; }  // with a trailing separator
+    // The duel record and the computer opponent's files are reached through the same storage,
+    // in the same folder.
+    Storage& storage() { return storage_; }
     const std::string& IniPath() const { return settings_.IniPath(); }
     Settings& settings() { return settings_; }
 

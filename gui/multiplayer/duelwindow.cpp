@@ -2,6 +2,7 @@
 #include "ui_duelpages.h"
 
 #include "gui/multiplayer/duelpages.h"
+#include "gui/multiplayer/tduelrecord.h"
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/cellgrid.h"
 #include "gui/widgets/cellimage.h"
@@ -51,6 +52,7 @@ DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
 {
     connect(&driver_, &DuelDriver::show, this, &DuelWindow::showEffects);
     connect(&driver_, &DuelDriver::settled, this, &DuelWindow::openDeferredErrors);
+    connect(&driver_, &DuelDriver::settled, this, &DuelWindow::followDuel);
 }
 
 DuelWindow::~DuelWindow()
@@ -126,6 +128,16 @@ void DuelWindow::bindBoard(const Form& form)
     });
     connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
 
+    // The tally against the current opponent, along the foot of both battlefield pages.
+    tally_ = new QLabel(form_.PageControl1);
+    tally_->setObjectName(QStringLiteral("DuelTally"));
+    tally_->setTextFormat(Qt::PlainText);  // a player's nickname is shown as typed
+    tally_->setGeometry(8, form_.PageControl1->height() - 22, form_.PageControl1->width() - 16, 16);
+    tally_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tally_->setAccessibleName(tr("Duel tally"));
+    SetLook(tally_, Qt::white, Verdana(11, true));
+    tally_->raise();
+
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     popupMenu_->addAction(form_.header);
@@ -187,6 +199,66 @@ void DuelWindow::showEffects(const DuelEffects& effects)
     }
     if (!logLines.isEmpty())
         addLogLines(logLines);
+}
+
+void DuelWindow::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    showTally();
+}
+
+void DuelWindow::SetDuelRecord(DuelRecordFile* record)
+{
+    record_ = record;
+}
+
+void DuelWindow::SetComputerLevel(std::optional<OpponentLevel> level)
+{
+    computer_ = level;
+    opponentPresent_ = false;  // the next greeting is the computer's at this level
+    if (IsBuilt())
+        showTally();
+}
+
+std::optional<DuelOpponent> DuelWindow::currentOpponent() const
+{
+    const DuelSession& session = driver_.session();
+    if (computer_)
+        return DuelOpponent::Computer(*computer_);
+    if (!session.PeerGreeted())
+        return std::nullopt;
+    return DuelOpponent::Player(session.Board().PeerNick);
+}
+
+void DuelWindow::followDuel()
+{
+    const DuelSession& session = driver_.session();
+    const bool present = session.PeerGreeted() && !session.PeerLeft();
+    if (present && !opponentPresent_ && computer_)
+        AddLogLine(tr("[\u00bb The computer plays at level %1").arg(TDuelRecord::LevelName(*computer_)));
+    opponentPresent_ = present;
+    // counted once, when both bombings are known, against whoever the opponent is then
+    if (const std::optional<DuelSession::Result> duel = finished_.Take(session); duel && record_)
+        if (const std::optional<DuelOpponent> opponent = currentOpponent())
+            record_->Count(*opponent, *duel, RecordPrompts(dialogs_, this));
+    showTally();
+}
+
+QString DuelWindow::TallyText() const
+{
+    return tally_ ? tally_->text() : QString();
+}
+
+void DuelWindow::showTally()
+{
+    if (!tally_ || !record_ || !isVisible())
+        return;
+    const std::optional<DuelOpponent> opponent = currentOpponent();
+    QString text;
+    if (opponent)
+        text = TDuelRecord::Tally(*opponent, record_->Record(RecordPrompts(dialogs_, this)).Find(*opponent));
+    if (tally_->text() != text)
+        tally_->setText(text);
 }
 
 void DuelWindow::openDeferredErrors()

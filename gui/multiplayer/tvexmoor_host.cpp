@@ -114,6 +114,8 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
 void Tvexmoor_host::SetPrivate(bool on)
 {
     server().SetPrivate(on);
+    if (!on)
+        SetComputerLevel(std::nullopt);  // a duel over the network is against a player
 }
 
 void Tvexmoor_host::StopServer()

@@ -306,14 +306,17 @@ private slots:
                  (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
                  (QStringList{"Endless game", "100 dead Victims", "200 dead Victims"}));
-        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")), (QStringList{"Host game", "Join game", "Duel the computer"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")),
+                 (QStringList{"Host game", "Join game", "Duel the computer", "-", "Duel record"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("ComputerLevels1")),
+                 (QStringList{"Easy", "Normal", "Hard", "-", "Forget what the computer learned..."}));
         const QStringList help = captions(bar->findChild<QMenu*>("N1"));
         QCOMPARE(help.size(), 7);
         QCOMPARE(help.mid(0, 3), (QStringList{"Help", "Disclaimer / License", "-"}));
         QCOMPARE(help.mid(5), (QStringList{"-", "About..."}));
         emit bar->findChild<QMenu*>("N1")->aboutToShow(); // icons arrive when a menu first opens
         for (QAction* a : bar->findChildren<QAction*>())
-            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
+            if (!a->isSeparator() && !a->menu() && !a->isCheckable() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
 
