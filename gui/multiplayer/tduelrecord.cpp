@@ -3,6 +3,7 @@
 #include "gui/widgets/coretext.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "net/cp1252.h"
 
 #include <QHeaderView>
@@ -16,7 +17,8 @@ namespace vexmoor {
 
 namespace {
 
-constexpr int Width = 640;
+constexpr int Width = 720;
+constexpr int CountWidth = 88;  // each count's column
 constexpr int Height = 340;
 
 } // namespace
@@ -98,15 +100,21 @@ void TDuelRecord::Build()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->horizontalHeader()->setFont(Verdana(10));
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 7; ++column)
-        table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (int column = 1; column < 7; ++column) {
+        table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+        table_->setColumnWidth(column, CountWidth);
+    }
     table_->setAccessibleName(tr("Opponents, the most recent first"));
     table_->setAccessibleDescription(tr("For each opponent: how many of your bombings you won, drew and lost, "
                                         "then how many of the opponent's bombings the opponent won, drew and lost."));
     SetFieldLook(table_, Qt::white, Qt::black, Verdana(11));
 
-    close_ = new QPushButton(tr("&Close"), this);
+    close_ = new FramedButton(this);
+    close_->setText(tr("&Close"));
     close_->setObjectName(QStringLiteral("CloseBut"));
     close_->setGeometry(Width - 108, Height - 38, 100, 30);
     SetButtonLook(close_, Qt::white, colours::Grey, Verdana(11, true));
