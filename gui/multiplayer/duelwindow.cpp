@@ -134,7 +134,8 @@ void DuelWindow::bindBoard(const Form& form)
     tally_->setTextFormat(Qt::PlainText);  // a player's nickname is shown as typed
     tally_->setGeometry(8, form_.PageControl1->height() - 22, form_.PageControl1->width() - 16, 16);
     tally_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    tally_->setAccessibleName(tr("Duel tally"));
+    // a screen reader reads the tally itself as the label's name, and what it is as its description
+    tally_->setAccessibleDescription(tr("Duel tally"));
     SetLook(tally_, Qt::white, Verdana(11, true));
     tally_->raise();
 

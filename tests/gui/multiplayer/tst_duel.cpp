@@ -14,6 +14,7 @@
 #include "support/testprogram.h"
 #include "gui/widgets/cellimage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -912,7 +913,10 @@ void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
     // told once more, the result counts nothing
     host->HandleMessage("[701] You won");
     QCOMPARE(host->TallyText(), QStringLiteral("You 2 \u2013 0 Clienty, 0 draws"));
-    QCOMPARE(get<QLabel>(host, "DuelTally")->accessibleName(), QStringLiteral("Duel tally"));
+    // a screen reader reads it as it stands
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(get<QLabel>(host, "DuelTally"));
+    QCOMPARE(spoken->text(QAccessible::Name), host->TallyText());
+    QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Duel tally"));
 
     // a second game: the client bombs a draw, the host a loss
     button(host, "RestartBut")->click();
