@@ -27,7 +27,7 @@ Prompts RecordPrompts(Dialogs& dialogs, QWidget* over)
 {
     Prompts prompts;
     prompts.Inform = [&dialogs, over](const Text& text) {
-        dialogs.Open({CoreText(text), QString(), MessageKind::Error}, over);
+        dialogs.Open({CoreText(text), QString(), MessageKind::Information}, over);
     };
     return prompts;
 }
