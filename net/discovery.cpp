@@ -41,7 +41,7 @@ void Discovery::EnsureStarted()
     service_ = new LanService;
     service_->moveToThread(thread_);
     // The service's reports come back as queued events of this thread.
-    connect(service_, &LanService::stateChanged, this, &Discovery::ServiceState);
+    connect(service_, &LanService::StateChanged, this, &Discovery::ServiceState);
     connect(service_, &LanService::Found, this, [this](const GameList::Sighting& where, const GameList::Announcement& what) {
         if (browsing_)
             games_.Add(where, what);
@@ -62,7 +62,7 @@ void Discovery::ServiceState(LanState state)
         games_.Clear();
         announcedName_.clear();
     }
-    emit stateChanged(state);
+    emit StateChanged(state);
 }
 
 void Discovery::Announce(const QString& nick, const QString& session, quint16 port)

@@ -47,7 +47,7 @@ public:
     bool Browsing() const { return browsing_; }
 
 signals:
-    void stateChanged(vexmoor::LanState state);
+    void StateChanged(vexmoor::LanState state);
     void Announced(const QString& name);
 
 private:

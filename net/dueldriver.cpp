@@ -173,7 +173,7 @@ void DuelDriver::Apply(DuelEffects effects)
         if (operation)
             effects.pop_back();
         if (!effects.empty())
-            emit show(effects);
+            emit Decided(effects);
         if (!operation)
             break;
         // Events the transport fires meanwhile (a connection that closes at once) are applied as they come.

@@ -54,7 +54,7 @@ public:
 
 signals:
     // What the session decided that is not an operation on the transport, in order.
-    void show(const vexmoor::DuelEffects& effects);
+    void Decided(const vexmoor::DuelEffects& effects);
     // The outermost apply has finished: every handler has run (a box may open now).
     void Settled();
     // Bytes arrived from the other side, before the session reads them.

@@ -124,7 +124,7 @@ GameList::Verdict GameList::Add(const Sighting& where, const Announcement& what)
                 row.sources = seenHere({});
                 waiting_.push_back(std::move(row));
                 if (waiting_.size() == 1)
-                    emit overflowingChanged(true);
+                    emit OverflowingChanged(true);
             }
             return Verdict::Full;
         }
@@ -154,7 +154,7 @@ void GameList::Remove(const Sighting& where)
         if (waiting->sources.empty()) {
             waiting_.erase(waiting);
             if (waiting_.empty())
-                emit overflowingChanged(false);
+                emit OverflowingChanged(false);
         }
         return;
     }
@@ -183,7 +183,7 @@ void GameList::Clear()
         endResetModel();
     }
     if (overflowed)
-        emit overflowingChanged(false);
+        emit OverflowingChanged(false);
 }
 
 void GameList::TakeWaiting()
@@ -194,7 +194,7 @@ void GameList::TakeWaiting()
     waiting_.erase(waiting_.begin());
     InsertSorted(std::move(row));
     if (waiting_.empty())
-        emit overflowingChanged(false);
+        emit OverflowingChanged(false);
 }
 
 int GameList::Find(const Sighting& where) const

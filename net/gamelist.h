@@ -79,7 +79,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 signals:
-    void overflowingChanged(bool overflowing);
+    void OverflowingChanged(bool overflowing);
 
 private:
     struct Source {

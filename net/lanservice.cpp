@@ -111,7 +111,7 @@ void LanService::SetState(LanState state)
     if (state == state_)
         return;
     state_ = state;
-    emit stateChanged(state);
+    emit StateChanged(state);
 }
 
 void LanService::Start()

@@ -64,7 +64,7 @@ public:
     void SetBrowsing(bool browsing);
 
 signals:
-    void stateChanged(vexmoor::LanState state);
+    void StateChanged(vexmoor::LanState state);
     void Found(const vexmoor::GameList::Sighting& where, const vexmoor::GameList::Announcement& what);
     void Lost(const vexmoor::GameList::Sighting& where);
     // The announcement is up under this service name (the session name, or another one that

@@ -65,7 +65,7 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     connect(&leaveTimer_, &QTimer::timeout, this, &Opponent::StopServer);
 
     driver_.SetNames(FromCp1252(options_.nick), IsHost() ? FromCp1252(options_.sessionName) : options_.address);
-    connect(&driver_, &DuelDriver::show, this, &Opponent::Show);
+    connect(&driver_, &DuelDriver::Decided, this, &Opponent::Show);
     connect(&driver_, &DuelDriver::Settled, this, &Opponent::Settled);
     connect(&driver_, &DuelDriver::Arrived, this, [this] { sinceEvent_.start(); });
     connect(&driver_, &DuelDriver::Sent, this, [this] { sinceSend_.start(); });

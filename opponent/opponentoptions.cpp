@@ -71,7 +71,14 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     const QCommandLineOption restartDelay(
         QStringLiteral("restart-delay"),
         QStringLiteral("Host: milliseconds from the end of a duel to the next (default 3000)."), QStringLiteral("ms"));
-    parser.addOptions({help, join, host, connection, denyRestart, name, session, games, seed, port, gap, restartDelay});
+    // The game names a level and the file of what was learned; until the levels play, every
+    // level plays as Normal and nothing is learned.
+    const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("easy, normal or hard (default normal)."),
+                                   QStringLiteral("level"));
+    const QCommandLineOption learned(QStringLiteral("learned"), QStringLiteral("The file of what Hard learned."),
+                                     QStringLiteral("file"));
+    parser.addOptions({help, join, host, connection, denyRestart, name, session, games, seed, port, gap, restartDelay,
+                       level, learned});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());

@@ -1189,6 +1189,14 @@
         <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
         <translation>Ein Name in „%1“ kann nicht verwendet werden und bleibt leer: %2. Bitte gib in den Einstellungen einen anderen ein.</translation>
     </message>
+    <message>
+        <source>Starting a new duel record.</source>
+        <translation>Beginne eine neue Duell-Bilanz.</translation>
+    </message>
+    <message>
+        <source>Could not save the duel record to &quot;%1&quot;!</source>
+        <translation>Konnte die Duell-Bilanz nicht in „%1“ speichern!</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1207,6 +1215,14 @@
     <message>
         <source>Could not save to file &quot;%1&quot;</source>
         <translation>Konnte nicht in die Datei „%1“ speichern</translation>
+    </message>
+    <message>
+        <source>Duel tally</source>
+        <translation>Duellstand</translation>
+    </message>
+    <message>
+        <source>[» The computer plays at level %1</source>
+        <translation>[» Der Computer spielt auf Stufe %1</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1256,30 @@
     <message>
         <source>The computer opponent stopped with exit code %1.</source>
         <translation>Der Computergegner hat mit Exit-Code %1 aufgehört.</translation>
+    </message>
+    <message>
+        <source>Could not remember the chosen level in &quot;%1&quot;.</source>
+        <translation>Konnte die gewählte Stufe nicht in „%1“ speichern.</translation>
+    </message>
+    <message>
+        <source>The computer has learned nothing of your play yet.</source>
+        <translation>Der Computer hat noch nichts über dein Spiel gelernt.</translation>
+    </message>
+    <message>
+        <source>Forget what the computer has learned of your play? Its Hard level starts learning afresh.</source>
+        <translation>Vergessen, was der Computer über dein Spiel gelernt hat? Seine Stufe Schwer beginnt dann von vorn zu lernen.</translation>
+    </message>
+    <message>
+        <source>The computer opponent is still leaving its duel: try again in a moment.</source>
+        <translation>Der Computergegner verlässt gerade noch sein Duell: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Could not delete &quot;%1&quot;: the computer still remembers what it learned.</source>
+        <translation>Konnte „%1“ nicht löschen: Der Computer erinnert sich weiter an das Gelernte.</translation>
+    </message>
+    <message>
+        <source>The computer has forgotten what it learned of your play.</source>
+        <translation>Der Computer hat vergessen, was er über dein Spiel gelernt hat.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1336,110 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::TDuelRecord</name>
+    <message>
+        <source>Duel record</source>
+        <translation>Duell-Bilanz</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Computer (Leicht)</translation>
+    </message>
+    <message>
+        <source>Computer (Normal)</source>
+        <translation>Computer (Normal)</translation>
+    </message>
+    <message>
+        <source>Computer (Hard)</source>
+        <translation>Computer (Schwer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw(s)</source>
+        <comment>the end of the duel tally</comment>
+        <translation>
+            <numerusform>%n Unentschieden</numerusform>
+            <numerusform>%n Unentschieden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You %1 – %2 %3, %4</source>
+        <comment>the duel tally: your wins, the opponent&apos;s wins, the opponent, the draws</comment>
+        <translation>Du %1 – %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Opponents, the most recent first</source>
+        <translation>Gegner, die jüngsten zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>You bombed:
+won</source>
+        <translation>Du bombst:
+gewonnen</translation>
+    </message>
+    <message>
+        <source>You bombed:
+drawn</source>
+        <translation>Du bombst:
+unentsch.</translation>
+    </message>
+    <message>
+        <source>You bombed:
+lost</source>
+        <translation>Du bombst:
+verloren</translation>
+    </message>
+    <message>
+        <source>They bombed:
+won</source>
+        <translation>Gegner bombt:
+gewonnen</translation>
+    </message>
+    <message>
+        <source>They bombed:
+drawn</source>
+        <translation>Gegner bombt:
+unentsch.</translation>
+    </message>
+    <message>
+        <source>They bombed:
+lost</source>
+        <translation>Gegner bombt:
+verloren</translation>
+    </message>
+    <message>
+        <source>Your bombings of the opponent&apos;s battlefield: how many you won, drew and lost</source>
+        <translation>Deine Bombardierungen des gegnerischen Schlachtfelds: wie viele du gewonnen, unentschieden gespielt und verloren hast</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s bombings of your battlefield: how many the opponent won, drew and lost</source>
+        <translation>Die Bombardierungen deines Schlachtfelds durch den Gegner: wie viele er gewonnen, unentschieden gespielt und verloren hat</translation>
+    </message>
+    <message>
+        <source>For each opponent: how many of your bombings you won, drew and lost, then how many of the opponent&apos;s bombings the opponent won, drew and lost.</source>
+        <translation>Für jeden Gegner: wie viele deiner Bombardierungen du gewonnen, unentschieden gespielt und verloren hast, dann wie viele seiner Bombardierungen der Gegner gewonnen, unentschieden gespielt und verloren hat.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::THaupt</name>
     <message>
         <source>Next round</source>
@@ -1308,6 +1452,26 @@
     <message>
         <source>Player &quot;%1&quot;</source>
         <translation>Spieler „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Forget what the computer learned...</source>
+        <translation>&amp;Vergessen, was der Computer gelernt hat...</translation>
+    </message>
+    <message>
+        <source>Duel &amp;record</source>
+        <translation>&amp;Duell-Bilanz</translation>
     </message>
 </context>
 <context>

@@ -1189,6 +1189,14 @@
         <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
         <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
     </message>
+    <message>
+        <source>Starting a new duel record.</source>
+        <translation>Un nouveau palmarès des duels commence.</translation>
+    </message>
+    <message>
+        <source>Could not save the duel record to &quot;%1&quot;!</source>
+        <translation>Impossible d&apos;enregistrer le palmarès des duels dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1207,6 +1215,14 @@
     <message>
         <source>Could not save to file &quot;%1&quot;</source>
         <translation>Impossible d&apos;enregistrer dans le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Duel tally</source>
+        <translation>Score du duel</translation>
+    </message>
+    <message>
+        <source>[» The computer plays at level %1</source>
+        <translation>[» L&apos;ordinateur joue au niveau %1</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1256,30 @@
     <message>
         <source>The computer opponent stopped with exit code %1.</source>
         <translation>L&apos;adversaire ordinateur s&apos;est arrêté avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>Could not remember the chosen level in &quot;%1&quot;.</source>
+        <translation>Impossible de retenir le niveau choisi dans «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>The computer has learned nothing of your play yet.</source>
+        <translation>L&apos;ordinateur n&apos;a encore rien appris de ton jeu.</translation>
+    </message>
+    <message>
+        <source>Forget what the computer has learned of your play? Its Hard level starts learning afresh.</source>
+        <translation>Oublier ce que l&apos;ordinateur a appris de ton jeu&#x202f;? Son niveau Difficile recommence à apprendre.</translation>
+    </message>
+    <message>
+        <source>The computer opponent is still leaving its duel: try again in a moment.</source>
+        <translation>L&apos;adversaire ordinateur quitte encore son duel&#x202f;: réessaie dans un instant.</translation>
+    </message>
+    <message>
+        <source>Could not delete &quot;%1&quot;: the computer still remembers what it learned.</source>
+        <translation>Impossible de supprimer «&#x202f;%1&#x202f;»&#x202f;: l&apos;ordinateur se souvient toujours de ce qu&apos;il a appris.</translation>
+    </message>
+    <message>
+        <source>The computer has forgotten what it learned of your play.</source>
+        <translation>L&apos;ordinateur a oublié ce qu&apos;il avait appris de ton jeu.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1336,110 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::TDuelRecord</name>
+    <message>
+        <source>Duel record</source>
+        <translation>Palmarès des duels</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Ordinateur (Facile)</translation>
+    </message>
+    <message>
+        <source>Computer (Normal)</source>
+        <translation>Ordinateur (Normal)</translation>
+    </message>
+    <message>
+        <source>Computer (Hard)</source>
+        <translation>Ordinateur (Difficile)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n draw(s)</source>
+        <comment>the end of the duel tally</comment>
+        <translation>
+            <numerusform>%n nul</numerusform>
+            <numerusform>%n nuls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You %1 – %2 %3, %4</source>
+        <comment>the duel tally: your wins, the opponent&apos;s wins, the opponent, the draws</comment>
+        <translation>Toi %1 – %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Opponents, the most recent first</source>
+        <translation>Adversaires, les plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>You bombed:
+won</source>
+        <translation>Tu bombardes&#x202f;:
+gagné</translation>
+    </message>
+    <message>
+        <source>You bombed:
+drawn</source>
+        <translation>Tu bombardes&#x202f;:
+nul</translation>
+    </message>
+    <message>
+        <source>You bombed:
+lost</source>
+        <translation>Tu bombardes&#x202f;:
+perdu</translation>
+    </message>
+    <message>
+        <source>They bombed:
+won</source>
+        <translation>Il bombarde&#x202f;:
+gagné</translation>
+    </message>
+    <message>
+        <source>They bombed:
+drawn</source>
+        <translation>Il bombarde&#x202f;:
+nul</translation>
+    </message>
+    <message>
+        <source>They bombed:
+lost</source>
+        <translation>Il bombarde&#x202f;:
+perdu</translation>
+    </message>
+    <message>
+        <source>Your bombings of the opponent&apos;s battlefield: how many you won, drew and lost</source>
+        <translation>Tes bombardements du champ de bataille adverse&#x202f;: combien tu en as gagné, fait match nul et perdu</translation>
+    </message>
+    <message>
+        <source>The opponent&apos;s bombings of your battlefield: how many the opponent won, drew and lost</source>
+        <translation>Les bombardements de ton champ de bataille par l&apos;adversaire&#x202f;: combien il en a gagné, fait match nul et perdu</translation>
+    </message>
+    <message>
+        <source>For each opponent: how many of your bombings you won, drew and lost, then how many of the opponent&apos;s bombings the opponent won, drew and lost.</source>
+        <translation>Pour chaque adversaire&#x202f;: combien de tes bombardements tu as gagnés, faits match nul et perdus, puis combien de ses bombardements l&apos;adversaire a gagnés, faits match nul et perdus.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::THaupt</name>
     <message>
         <source>Next round</source>
@@ -1308,6 +1452,26 @@
     <message>
         <source>Player &quot;%1&quot;</source>
         <translation>Joueur « %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Forget what the computer learned...</source>
+        <translation>&amp;Oublier ce que l&apos;ordinateur a appris...</translation>
+    </message>
+    <message>
+        <source>Duel &amp;record</source>
+        <translation>&amp;Palmarès des duels</translation>
     </message>
 </context>
 <context>

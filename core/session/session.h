@@ -38,6 +38,9 @@ public:
     Session(Storage& storage, const std::string& exeDir);
 
     const std::string& ExeDir() const { return exeDir_; }  // with a trailing separator
+    // The duel record and the computer opponent's files are reached through the same storage,
+    // in the same folder.
+    Storage& DataStorage() { return storage_; }
     const std::string& IniPath() const { return settings_.IniPath(); }
 
     // The single-player game as it stands, and what the main window shows of it.

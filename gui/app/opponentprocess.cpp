@@ -57,7 +57,7 @@ void OpponentProcess::Start(quint16 serverPort)
         Failed(error);
         return;
     }
-    emit admit(callerPort);
+    emit Admit(callerPort);
     connect(link_.get(), &LoopbackLink::Connected, this, &OpponentProcess::Launch);
     connect(link_.get(), &LoopbackLink::Failed, this, &OpponentProcess::Failed);
     link_->ConnectTo(serverPort);
@@ -68,7 +68,7 @@ void OpponentProcess::Launch()
     // the connection is its descriptor 3 (after standard input, output and error)
     constexpr int Descriptor = 3;
     link_->HandTo(*process_, Descriptor);
-    process_->setArguments({QStringLiteral("--connection"), QString::number(Descriptor)});
+    process_->setArguments(QStringList{QStringLiteral("--connection"), QString::number(Descriptor)} + extraArguments_);
     // its log of events is for a terminal of its own; its complaints go where the game's go
     process_->setStandardOutputFile(QProcess::nullDevice());
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
 
     void SetProgram(const QString& path) { program_ = path; }
     const QString& Program() const { return program_; }
+    // What the next start tells it beyond its connection (its level, the file it learns into).
+    void SetExtraArguments(const QStringList& arguments) { extraArguments_ = arguments; }
 
     // Opens a connection to the host's server on the loopback port and starts the opponent with
     // it. Admit comes first with the port the connection calls from, for the server to take that
@@ -37,7 +40,7 @@ public:
     QProcess* Process() const { return process_; }
 
 signals:
-    void admit(quint16 callerPort);
+    void Admit(quint16 callerPort);
     // It could not be started: no connection, or no program.
     void NotStarted(const QString& why);
     // It ended without being asked to.
@@ -51,6 +54,7 @@ private:
     void Failed(const QString& why);
 
     QString program_;
+    QStringList extraArguments_;
     QProcess* process_ = nullptr;  // a child of this
     std::unique_ptr<LoopbackLink> link_;  // its connection, until it holds it
     bool leaving_ = false;

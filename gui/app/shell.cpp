@@ -1,5 +1,9 @@
 #include "gui/app/shell.h"
 
+#include "core/multiplayer/duelrecord.h"
+#include "core/settings/opponentchoice.h"
+#include "gui/multiplayer/tduelrecord.h"
+
 #include "net/tsimpletcpserver.h"
 #include "core/session/session.h"
 #include "net/cp1252.h"
@@ -36,13 +40,14 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     , dialogs_(dialogs)
 {
     opponent_.SetProgram(DefaultOpponentProgram());
-    connect(&opponent_, &OpponentProcess::admit, this,
+    connect(&opponent_, &OpponentProcess::Admit, this,
             [this](quint16 callerPort) { vexmoor_host.server().Admit(callerPort); });
     connect(&opponent_, &OpponentProcess::NotStarted, this, &Shell::OpponentNotStarted);
     connect(&opponent_, &OpponentProcess::Ended, this, &Shell::OpponentFinished);
     ConnectMainMenu();
     ConnectStartEffects();
     ConnectSlotWindows();
+    ConnectComputerAndRecord();
     connect(&Setup, &TSetup::SettingsStored, this, &Shell::ShowPlayerName);
     connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
         showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
@@ -69,7 +74,12 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    // the duel windows outlive the record they count into
+    vexmoor_host.SetDuelRecord(nullptr);
+    vexmoor_client.SetDuelRecord(nullptr);
+}
 
 void Shell::End()
 {
@@ -137,7 +147,7 @@ void Shell::ConnectStartEffects()
     connect(&Disclaimer, &TDisclaimer::Accepted, &Haupt, &THaupt::RevealMainWindow);
     connect(&Disclaimer, &TDisclaimer::Declined, &Haupt, &QWidget::close);
     // once the main window has closed, the program is ending and nothing may hold it up
-    connect(&Haupt, &THaupt::closed, &Disclaimer, &TDisclaimer::SetProgramEnding);
+    connect(&Haupt, &THaupt::ProgramEnding, &Disclaimer, &TDisclaimer::SetProgramEnding);
 }
 
 void Shell::ConnectSlotWindows()
@@ -218,8 +228,12 @@ void Shell::DuelTheComputer()
     ShowModal(&vexmoor_host);
     // The host window starts its server as if the player had checked "Server active": a failure
     // shows the window's own error box, and then no opponent is started.
-    if (const quint16 port = vexmoor_host.StartServer())
+    const OpponentLevel level = ComputerLevel();
+    vexmoor_host.SetComputerLevel(level);
+    if (const quint16 port = vexmoor_host.StartServer()) {
+        opponent_.SetExtraArguments(OpponentArguments(level));
         opponent_.Start(port);
+    }
 }
 
 void Shell::OpponentNotStarted(const QString& why)
@@ -244,6 +258,70 @@ void Shell::OpponentFinished(int exitCode, QProcess::ExitStatus status)
     QTimer::singleShot(0, this, [this, text] {
         dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
     });
+}
+
+void Shell::ConnectComputerAndRecord()
+{
+    duelRecord_ = std::make_unique<DuelRecordFile>(session_.DataStorage(), session_.ExeDir());
+    vexmoor_host.SetDuelRecord(duelRecord_.get());
+    vexmoor_client.SetDuelRecord(duelRecord_.get());
+    connect(&Haupt, &THaupt::ComputerLevelsOpening, this, [this] { Haupt.ShowComputerLevel(ComputerLevel()); });
+    connect(&Haupt, &THaupt::ComputerLevelChosen, this, &Shell::ChooseComputerLevel);
+    connect(&Haupt, &THaupt::ForgetLearnedWanted, this, &Shell::ForgetLearned);
+    connect(&Haupt, &THaupt::DuelRecordWanted, this, &Shell::ShowDuelRecord);
+}
+
+OpponentLevel Shell::ComputerLevel()
+{
+    if (!computerLevel_)
+        computerLevel_ = ReadOpponentChoice(session_.DataStorage(), session_.ExeDir());
+    return *computerLevel_;
+}
+
+void Shell::ChooseComputerLevel(OpponentLevel level)
+{
+    computerLevel_ = level;
+    // the duel goes ahead at this level all the same; only the next start would not know it
+    if (!StoreOpponentChoice(session_.DataStorage(), session_.ExeDir(), level))
+        dialogs_.Error(tr("Could not remember the chosen level in \"%1\".").arg(QLatin1String(OpponentChoiceFileName)));
+}
+
+QStringList Shell::OpponentArguments(OpponentLevel level) const
+{
+    return {QStringLiteral("--level"), QLatin1String(OpponentLevelWord(level)), QStringLiteral("--learned"),
+            QFile::decodeName(QByteArray::fromStdString(session_.ExeDir() + LearnedFileName))};
+}
+
+void Shell::ForgetLearned()
+{
+    Storage& storage = session_.DataStorage();
+    const std::string path = session_.ExeDir() + LearnedFileName;
+    if (!storage.Exists(path)) {
+        dialogs_.Inform(tr("The computer has learned nothing of your play yet."));
+        return;
+    }
+    if (!dialogs_.Confirm(tr("Forget what the computer has learned of your play? Its Hard level starts learning afresh.")))
+        return;
+    // an opponent still on its way out could write what it knows back
+    if (opponent_.Running()) {
+        dialogs_.Error(tr("The computer opponent is still leaving its duel: try again in a moment."));
+        return;
+    }
+    if (!storage.Remove(path)) {
+        dialogs_.Error(tr("Could not delete \"%1\": the computer still remembers what it learned.")
+                           .arg(QLatin1String(LearnedFileName)));
+        return;
+    }
+    dialogs_.Inform(tr("The computer has forgotten what it learned of your play."));
+}
+
+void Shell::ShowDuelRecord()
+{
+    if (!duelRecordWindow_) {
+        duelRecordWindow_ = std::make_unique<TDuelRecord>(*duelRecord_, dialogs_);
+        duelRecordWindow_->installEventFilter(this);  // it belongs to the main window, as the others do
+    }
+    ShowModal(duelRecordWindow_.get());
 }
 
 } // namespace vexmoor

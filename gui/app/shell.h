@@ -21,12 +21,15 @@
 #include <QProcess>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexmoor {
 
 class Dialogs;
+class DuelRecordFile;
 class Session;
+class TDuelRecord;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -48,6 +51,9 @@ public:
     void SetOpponentProgram(const QString& path) { opponent_.SetProgram(path); }
     // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
     QProcess* ComputerOpponent() const { return opponent_.Process(); }
+    // "Duel record", made when it is first opened; nullptr before.
+    TDuelRecord* DuelRecordWindow() const { return duelRecordWindow_.get(); }
+
     // The main window has closed: the computer opponent, if one plays, is asked to leave, and
     // Ended follows once it has gone (at once when none plays).
     void End();
@@ -91,9 +97,20 @@ private:
     // The opponent has ended: when nobody asked it to while its duel was on, the player is told.
     void OpponentFinished(int exitCode, QProcess::ExitStatus status);
 
+    // The computer's levels, what it learned, and the record of duels.
+    void ConnectComputerAndRecord();
+    OpponentLevel ComputerLevel();
+    void ChooseComputerLevel(OpponentLevel level);
+    QStringList OpponentArguments(OpponentLevel level) const;
+    void ForgetLearned();
+    void ShowDuelRecord();
+
     Session& session_;
     Dialogs& dialogs_;
     OpponentProcess opponent_;
+    std::optional<OpponentLevel> computerLevel_;  // read when first needed
+    std::unique_ptr<DuelRecordFile> duelRecord_;  // read when a duel window or the record opens
+    std::unique_ptr<TDuelRecord> duelRecordWindow_;
 };
 
 } // namespace vexmoor

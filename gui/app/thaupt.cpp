@@ -14,6 +14,7 @@
 #include "gui/widgets/pictures.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     for (int n = 1; n <= CellCount; ++n) {
         auto* cell = findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
         cells_[n - 1] = cell;
-        connect(cell, &CellImage::activated, this, [this, n](Qt::MouseButton button) {
+        connect(cell, &CellImage::Activated, this, [this, n](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 ImageClick(n);
         });
@@ -105,6 +106,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
 
     ConnectMenu();
+    BuildComputerMenu();
     ConnectKeyboard();
     FormCreate();
 }
@@ -194,6 +196,9 @@ void THaupt::ApplyMenuIcons()
     for (const auto& entry : icons)
         entry.action->setIcon(ArtIcon(QLatin1String(entry.icon)));
     ui->N1Spieler1->setIcon(ArtIcon(QStringLiteral("newgame")));
+    // the computer's levels show their check mark instead
+    findChild<QAction*>(QStringLiteral("Forgetlearned1"))->setIcon(ArtIcon(QStringLiteral("delete")));
+    findChild<QAction*>(QStringLiteral("Duelrecord1"))->setIcon(ArtIcon(QStringLiteral("stat")));
 }
 
 void THaupt::ConnectMenu()
@@ -220,6 +225,52 @@ void THaupt::ConnectMenu()
     connect(ui->VexmoorHomepage1, &QAction::triggered, this,
             [this] { OpenWebPage(QString::fromLatin1(Session::HomepageUrl)); });
     connect(ui->ber1, &QAction::triggered, this, &THaupt::AboutWanted);
+}
+
+void THaupt::BuildComputerMenu()
+{
+    // "Duel the computer" opens its three levels; the one chosen starts the duel and is
+    // remembered. Triggered as a whole (as before there were levels) it duels at the last level.
+    auto* levels = new QMenu(ui->Multiplayer2);
+    levels->setObjectName(QStringLiteral("ComputerLevels1"));
+    ui->Duelthecomputer1->setMenu(levels);
+    auto* group = new QActionGroup(levels);
+    group->setExclusive(true);
+    const struct { OpponentLevel level; const char* name; QString text; } entries[] = {
+        {OpponentLevel::Easy, "LevelEasy1", tr("&Easy")},
+        {OpponentLevel::Normal, "LevelNormal1", tr("&Normal")},
+        {OpponentLevel::Hard, "LevelHard1", tr("&Hard")},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = levels->addAction(entry.text);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setData(int(entry.level));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, level = entry.level] {
+            ShowComputerLevel(level);
+            emit ComputerLevelChosen(level);
+            emit ComputerDuelWanted();
+        });
+    }
+    levels->addSeparator();
+    QAction* forget = levels->addAction(tr("&Forget what the computer learned..."));
+    forget->setObjectName(QStringLiteral("Forgetlearned1"));
+    connect(forget, &QAction::triggered, this, &THaupt::ForgetLearnedWanted);
+    connect(levels, &QMenu::aboutToShow, this, &THaupt::ComputerLevelsOpening);
+
+    QAction* record = new QAction(tr("Duel &record"), this);
+    record->setObjectName(QStringLiteral("Duelrecord1"));
+    ui->Multiplayer2->addSeparator();
+    ui->Multiplayer2->addAction(record);
+    connect(record, &QAction::triggered, this, &THaupt::DuelRecordWanted);
+}
+
+void THaupt::ShowComputerLevel(OpponentLevel level)
+{
+    for (QAction* action : ui->Duelthecomputer1->menu()->actions())
+        if (action->isCheckable())
+            action->setChecked(action->data().toInt() == int(level));
 }
 
 bool THaupt::eventFilter(QObject* watched, QEvent* event)
@@ -415,7 +466,7 @@ void THaupt::closeEvent(QCloseEvent* event)
     FormClose();
     closed_ = true;
     event->accept();
-    emit closed();
+    emit ProgramEnding();
 }
 
 bool THaupt::FormCloseQuery()
@@ -431,7 +482,7 @@ void THaupt::FinishClosing()
     FormClose();
     closed_ = true;
     close();
-    emit closed();
+    emit ProgramEnding();
 }
 
 void THaupt::FormClose()

@@ -2,6 +2,7 @@
 // The main window: the single-player board, the menu that opens every other window,
 // and the start and close effects.
 #include "core/game/gamestate.h"
+#include "core/opponent/level.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,7 +32,7 @@ public:
     void RevealMainWindow();
 
     // The closing sequence has run: the program is ending.
-    bool Closed() const { return closed_; }
+    bool HasClosed() const { return closed_; }
 
     // The logical opacity, 0 (invisible) to 255 (opaque).
     int Opacity() const { return opacity_; }
@@ -55,6 +56,9 @@ public:
     void Timer3Timer();
     void Timer4Timer();
 
+    // The level "Duel the computer" offers checked.
+    void ShowComputerLevel(OpponentLevel level);
+
     // Keyboard play: the board's cells and the spoken outcome of a bombing.
     const Announcer& Announcements() const { return *announcer_; }
 
@@ -65,7 +69,7 @@ public:
 
 signals:
     // The close handler has run: the program ends.
-    void closed();
+    void ProgramEnding();
 
     // Menu commands and start effects that open other windows.
     void StatisticWanted();
@@ -76,6 +80,11 @@ signals:
     void HostWanted();
     void JoinWanted();
     void ComputerDuelWanted();  // host a duel against the computer opponent
+    // "Duel the computer" opens its levels: the one last chosen is to be checked.
+    void ComputerLevelsOpening();
+    void ComputerLevelChosen(vexmoor::OpponentLevel level);  // then ComputerDuelWanted follows
+    void ForgetLearnedWanted();
+    void DuelRecordWanted();
     void HelpWanted();
     void DisclaimerWanted();   // from the menu: shown modally
     void AboutWanted();
@@ -95,6 +104,7 @@ private:
     void SaveClosingStatistic();
     void ConnectMenu();
     void ConnectKeyboard();
+    void BuildComputerMenu();
     void FocusBoard();
     void ApplyLook();
     void ApplyMenuIcons();

@@ -2,6 +2,7 @@
 #include "ui_duelpages.h"
 
 #include "gui/multiplayer/duelpages.h"
+#include "gui/multiplayer/tduelrecord.h"
 #include "gui/widgets/accessibility.h"
 #include "gui/widgets/cellgrid.h"
 #include "gui/widgets/cellimage.h"
@@ -49,8 +50,9 @@ DuelWindow::DuelWindow(Dialogs& dialogs, DuelRole role)
     , dialogs_(dialogs)
     , driver_(role, DuelPort)
 {
-    connect(&driver_, &DuelDriver::show, this, &DuelWindow::ShowEffects);
+    connect(&driver_, &DuelDriver::Decided, this, &DuelWindow::ShowEffects);
     connect(&driver_, &DuelDriver::Settled, this, &DuelWindow::OpenDeferredErrors);
+    connect(&driver_, &DuelDriver::Settled, this, &DuelWindow::FollowDuel);
 }
 
 DuelWindow::~DuelWindow()
@@ -71,11 +73,11 @@ void DuelWindow::BindBoard(const Form& form)
         CellImage* ownCell = findChild<CellImage*>(QStringLiteral("Image%1").arg(own));
         enemyCells_[static_cast<std::size_t>(i)] = enemyCell;
         ownCells_[static_cast<std::size_t>(i)] = ownCell;
-        connect(enemyCell, &CellImage::activated, this, [this, enemy](Qt::MouseButton b) {
+        connect(enemyCell, &CellImage::Activated, this, [this, enemy](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
                 EnemyCellClick(enemy);
         });
-        connect(ownCell, &CellImage::activated, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
+        connect(ownCell, &CellImage::Activated, this, [this, own](Qt::MouseButton b) { OwnCellClick(own, b); });
         // The own cells have an empty context menu: a right click there places a Dragon, nothing else.
         ownCell->setContextMenuPolicy(Qt::PreventContextMenu);
     }
@@ -125,6 +127,17 @@ void DuelWindow::BindBoard(const Form& form)
             form_.serverbox->setChecked(true);
     });
     connect(form_.stop, &QAction::triggered, this, [this] { form_.serverbox->setChecked(false); });
+
+    // The tally against the current opponent, along the foot of both battlefield pages.
+    tally_ = new QLabel(form_.PageControl1);
+    tally_->setObjectName(QStringLiteral("DuelTally"));
+    tally_->setTextFormat(Qt::PlainText);  // a player's nickname is shown as typed
+    tally_->setGeometry(8, form_.PageControl1->height() - 22, form_.PageControl1->width() - 16, 16);
+    tally_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // a screen reader reads the tally itself as the label's name, and what it is as its description
+    tally_->setAccessibleDescription(tr("Duel tally"));
+    SetLook(tally_, Qt::white, Verdana(11, true));
+    tally_->raise();
 
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -187,6 +200,66 @@ void DuelWindow::ShowEffects(const DuelEffects& effects)
     }
     if (!logLines.isEmpty())
         AddLogLines(logLines);
+}
+
+void DuelWindow::showEvent(QShowEvent* event)
+{
+    LazyWindow::showEvent(event);
+    ShowTally();
+}
+
+void DuelWindow::SetDuelRecord(DuelRecordFile* record)
+{
+    record_ = record;
+}
+
+void DuelWindow::SetComputerLevel(std::optional<OpponentLevel> level)
+{
+    computer_ = level;
+    opponentPresent_ = false;  // the next greeting is the computer's at this level
+    if (IsBuilt())
+        ShowTally();
+}
+
+std::optional<DuelOpponent> DuelWindow::CurrentOpponent() const
+{
+    const DuelSession& session = driver_.Duel();
+    if (computer_)
+        return DuelOpponent::Computer(*computer_);
+    if (!session.PeerGreeted())
+        return std::nullopt;
+    return DuelOpponent::Player(session.Board().PeerNick);
+}
+
+void DuelWindow::FollowDuel()
+{
+    const DuelSession& session = driver_.Duel();
+    const bool present = session.PeerGreeted() && !session.PeerLeft();
+    if (present && !opponentPresent_ && computer_)
+        AddLogLine(tr("[\u00bb The computer plays at level %1").arg(TDuelRecord::LevelName(*computer_)));
+    opponentPresent_ = present;
+    // counted once, when both bombings are known, against whoever the opponent is then
+    if (const std::optional<DuelSession::Result> duel = finished_.Take(session); duel && record_)
+        if (const std::optional<DuelOpponent> opponent = CurrentOpponent())
+            record_->Count(*opponent, *duel, RecordPrompts(dialogs_, this));
+    ShowTally();
+}
+
+QString DuelWindow::TallyText() const
+{
+    return tally_ ? tally_->text() : QString();
+}
+
+void DuelWindow::ShowTally()
+{
+    if (!tally_ || !record_ || !isVisible())
+        return;
+    const std::optional<DuelOpponent> opponent = CurrentOpponent();
+    QString text;
+    if (opponent)
+        text = TDuelRecord::Tally(*opponent, record_->Record(RecordPrompts(dialogs_, this)).Find(*opponent));
+    if (tally_->text() != text)
+        tally_->setText(text);
 }
 
 void DuelWindow::OpenDeferredErrors()

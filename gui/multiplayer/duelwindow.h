@@ -2,12 +2,14 @@
 // What the host and the client window share: the two battlefield pages, chat and log, and showing
 // on the window's widgets what the duel decides. The duel itself (the session and its server or
 // client) runs in the window's DuelDriver.
+#include "core/multiplayer/duelrecord.h"
 #include "gui/widgets/lazywindow.h"
 #include "net/dueldriver.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -61,6 +63,13 @@ public:
     void EraseLog();
     void EraseChat();
 
+    // Where every finished duel is counted; the record is read when the window first opens.
+    void SetDuelRecord(DuelRecordFile* record);
+    // The opponent is the computer at this level (none: a player, known by his nickname).
+    void SetComputerLevel(std::optional<OpponentLevel> level);
+    // The running tally against the current opponent, as the window shows it; empty before one is known.
+    QString TallyText() const;
+
 protected:
     DuelWindow(Dialogs& dialogs, DuelRole role);
     ~DuelWindow() override;
@@ -105,6 +114,7 @@ protected:
     bool MayClose();
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     void ReportError(const QString& text);
     // The field takes only characters that can travel on the wire (Windows-1252).
@@ -135,6 +145,16 @@ private:
     CellGrid* enemyGrid_ = nullptr;
     Announcer* announcer_ = nullptr;
     QStringList deferredErrors_;    // error boxes waiting for the handlers to finish
+
+    // The record of duels: each finished duel counted once, the tally against the opponent shown.
+    void FollowDuel();
+    void ShowTally();
+    std::optional<DuelOpponent> CurrentOpponent() const;
+    DuelRecordFile* record_ = nullptr;
+    std::optional<OpponentLevel> computer_;
+    FinishedDuels finished_;
+    bool opponentPresent_ = false;  // greeted and not gone: a computer joining is logged with its level
+    QLabel* tally_ = nullptr;
 };
 
 } // namespace vexmoor

@@ -35,11 +35,11 @@ void Tvexmoor_client::Build()
     ui->games->setModel(&games);
     connect(ui->games, &QListView::clicked, this, &Tvexmoor_client::ChooseGame);
     connect(ui->games, &QListView::activated, this, &Tvexmoor_client::ChooseGame);
-    connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_client::ShowGamesState);
+    connect(discovery_.get(), &Discovery::StateChanged, this, &Tvexmoor_client::ShowGamesState);
     connect(&games, &QAbstractItemModel::rowsInserted, this, &Tvexmoor_client::ShowGamesState);
     connect(&games, &QAbstractItemModel::rowsRemoved, this, &Tvexmoor_client::ShowGamesState);
     connect(&games, &QAbstractItemModel::modelReset, this, &Tvexmoor_client::ShowGamesState);
-    connect(&games, &GameList::overflowingChanged, this, &Tvexmoor_client::ShowGamesState);
+    connect(&games, &GameList::OverflowingChanged, this, &Tvexmoor_client::ShowGamesState);
     // While connected or connecting the address is the one in use: no game can be chosen.
     connect(&driver_, &DuelDriver::Settled, this, [this] { ui->games->setEnabled(!driver_.LinkOpen()); });
     ShowGamesState();

@@ -55,7 +55,7 @@ Discovery& Tvexmoor_host::LanDiscovery()
                 AddLogLine(tr("[\u00bb Announced on the local network as \"%1\"").arg(name));
             ShowAnnouncement();
         });
-        connect(discovery_.get(), &Discovery::stateChanged, this, &Tvexmoor_host::ShowAnnouncement);
+        connect(discovery_.get(), &Discovery::StateChanged, this, &Tvexmoor_host::ShowAnnouncement);
     }
     return *discovery_;
 }
@@ -114,6 +114,8 @@ void Tvexmoor_host::SetNames(const QString& nick, const QString& server)
 void Tvexmoor_host::SetPrivate(bool on)
 {
     server().SetPrivate(on);
+    if (!on)
+        SetComputerLevel(std::nullopt);  // a duel over the network is against a player
 }
 
 void Tvexmoor_host::StopServer()

@@ -28,7 +28,7 @@ CellImage::CellImage(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // a lone picture takes no focus; a board gives Tab focus to its current cell
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit activated(Qt::LeftButton); });
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Activated(Qt::LeftButton); });
 }
 
 void CellImage::SetPicture(Picture picture)
@@ -68,7 +68,7 @@ void CellImage::Press(Qt::MouseButton button)
     if (button == Qt::LeftButton)
         click();  // nothing happens while disabled
     else if (isEnabled())
-        emit activated(button);
+        emit Activated(button);
 }
 
 void CellImage::paintEvent(QPaintEvent*)
@@ -87,7 +87,7 @@ void CellImage::paintEvent(QPaintEvent*)
 void CellImage::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        emit activated(Qt::RightButton);
+        emit Activated(Qt::RightButton);
         event->accept();
         return;
     }

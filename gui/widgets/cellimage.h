@@ -38,7 +38,7 @@ public:
 
 signals:
     // The left button clicked the cell, or the right button pressed it.
-    void activated(Qt::MouseButton button);
+    void Activated(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -187,7 +187,7 @@ void tst_gamelist::floodStopsAtTheCap()
 {
     GameList list;
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
-    QSignalSpy overflowing(&list, &GameList::overflowingChanged);
+    QSignalSpy overflowing(&list, &GameList::OverflowingChanged);
     const auto flood = [](int i) { return seen(QStringLiteral("Flood %1").arg(i)); };
     for (int i = 0; i < 1000; ++i)
         list.Add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));

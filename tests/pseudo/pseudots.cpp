@@ -2,7 +2,7 @@
 // letter accented and the whole in brackets ("Start" becomes "[Šţàŕţ]"). A window that shows a
 // plain ASCII letter under it shows a text that escaped the translation.
 //   pseudots <any .ts of the game> <output .ts>
-// Kept as they are: the placeholders %1 to %99, the "&" before a menu letter, and texts that are
+// Kept as they are: the placeholders %1 to %99 and the count %n, the "&" before a menu letter, and texts that are
 // file names or addresses (the program looks help.txt up under its translated name).
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +24,10 @@ QString accented(const QString& source)
     QString out;
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
-        if (c == QLatin1Char('%') && i + 1 < source.size() && source[i + 1].isDigit()) {
+        if (c == QLatin1Char('%') && i + 1 < source.size() && source[i + 1] == QLatin1Char('n')) {
+            out += c;
+            out += source[++i];
+        } else if (c == QLatin1Char('%') && i + 1 < source.size() && source[i + 1].isDigit()) {
             out += c;
             while (i + 1 < source.size() && source[i + 1].isDigit())
                 out += source[++i];
@@ -76,6 +79,7 @@ int main(int argc, char** argv)
             writer.writeTextElement(QStringLiteral("name"), reader.readElementText());
         } else if (inContext && reader.isStartElement() && reader.name() == QLatin1String("message")) {
             // a text is found by its context, its source and its comment
+            const bool counted = reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             QString source;
             QString comment;
             while (reader.readNextStartElement()) {
@@ -87,10 +91,20 @@ int main(int argc, char** argv)
                     reader.skipCurrentElement();
             }
             writer.writeStartElement(QStringLiteral("message"));
+            if (counted)
+                writer.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
             writer.writeTextElement(QStringLiteral("source"), source);
             if (!comment.isEmpty())
                 writer.writeTextElement(QStringLiteral("comment"), comment);
-            writer.writeTextElement(QStringLiteral("translation"), accented(source));
+            if (counted) {
+                // a count's forms: one and more, as in English
+                writer.writeStartElement(QStringLiteral("translation"));
+                writer.writeTextElement(QStringLiteral("numerusform"), accented(source));
+                writer.writeTextElement(QStringLiteral("numerusform"), accented(source));
+                writer.writeEndElement();
+            } else {
+                writer.writeTextElement(QStringLiteral("translation"), accented(source));
+            }
             writer.writeEndElement();
         }
     }

@@ -1,5 +1,6 @@
 // One end of a duel without window or socket: state × input → the ordered effects.
 #include "core/multiplayer/duelsession.h"
+#include "core/multiplayer/duelrecord.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -251,6 +252,7 @@ private slots:
     void stateAndInputGiveEffects();
     void startShowsAFreshBoard();
     void theDuelsOutcomesAndTheDepartureAreKept();
+    void aDuelIsRecordedOnceHoweverOftenItsResultIsTold();
     void closingIsRefusedWhileTheLinkIsUp_data();
     void closingIsRefusedWhileTheLinkIsUp();
     void anOperationUnderWayLetsOtherEventsIn();
@@ -545,6 +547,35 @@ void tst_duelsession::theDuelsOutcomesAndTheDepartureAreKept()
     QVERIFY(client.PeerGreeted() && !client.PeerLeft());
     run(client, "recv:[dis] Disconnect");
     QVERIFY(client.PeerLeft());
+}
+
+// The record of duels counts what the session finished, once per duel, when both bombings are
+// known (the other side's may come first); a result the other side tells again adds nothing.
+void tst_duelsession::aDuelIsRecordedOnceHoweverOftenItsResultIsTold()
+{
+    DuelSession host(DuelRole::Host);
+    reach(host, From::HostCanBomb);
+    DuelRecord record;
+    FinishedDuels finished;
+    const DuelOpponent bob = DuelOpponent::Player(host.Board().PeerNick);
+    const auto count = [&] {
+        if (const std::optional<DuelSession::Result> duel = finished.Take(host))
+            record.Count(bob, *duel);
+    };
+    for (const char* step : {"read 7:[702]", "bomb", "read 7:[701]", "read 7:[701]", "read 7:[700]"}) {
+        run(host, step);
+        count();
+        count();
+    }
+    QCOMPARE(record.Entries().size(), std::size_t(1));
+    QCOMPARE(record.Find(bob)->yourBombings, (OutcomeCounts{1, 0, 0}));
+    QCOMPARE(record.Find(bob)->theirBombings, (OutcomeCounts{0, 1, 0}));
+
+    run(host, "again | " + OwnBattlefield + " | sendit | recv:[pos] 26272829303132333435 | enemy 1 | enemy 2 | "
+              "enemy 6 | enemy 7 | enemy 25 | bomb | read 7:[702]");
+    count();
+    QCOMPARE(record.Find(bob)->yourBombings, (OutcomeCounts{1, 1, 0}));
+    QCOMPARE(record.Find(bob)->theirBombings, (OutcomeCounts{0, 2, 0}));
 }
 
 void tst_duelsession::closingIsRefusedWhileTheLinkIsUp_data()

@@ -6,6 +6,9 @@
 #include "support/testprogram.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -126,7 +129,8 @@ private slots:
         duelTheComputer();
         QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")), 30000);
         // the opponent was handed its connection: nothing on its command line lets anyone in
-        QCOMPARE(program->shell->ComputerOpponent()->arguments(), QStringList({"--connection", "3"}));
+        QCOMPARE(program->shell->ComputerOpponent()->arguments(),
+                 QStringList({"--connection", "3", "--level", "normal", "--learned", program->Path("learned.txt")}));
         // another program of the machine finds the port, greets and would watch: it is closed at
         // once, unheard, and the duel goes on
         const qsizetype logged = logOf(host).size();
@@ -150,6 +154,84 @@ private slots:
         QVERIFY(program->dialogs.messages.isEmpty());
     }
 
+    // "Duel the computer" offers the three levels: the one chosen starts the duel, goes to the
+    // opponent with the file it learns into, is named in the log and is offered checked next time.
+    void theLevelChosenIsRememberedAndHandedToTheOpponent()
+    {
+        QMenu* levels = program->shell->Haupt.findChild<QMenu*>(QStringLiteral("ComputerLevels1"));
+        QVERIFY(levels);
+        emit levels->aboutToShow();
+        QVERIFY(action("LevelNormal1")->isChecked());  // nothing chosen yet
+        action("LevelHard1")->trigger();
+        QVERIFY(action("LevelHard1")->isChecked() && !action("LevelNormal1")->isChecked());
+        QVERIFY(host->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» The computer plays at level Hard")), 30000);
+        QCOMPARE(logOf(host).filter(QStringLiteral("plays at level")).size(), 1);
+        QCOMPARE(program->shell->ComputerOpponent()->arguments(),
+                 QStringList({"--connection", "3", "--level", "hard", "--learned", program->Path("learned.txt")}));
+        QCOMPARE(program->ReadFile(QStringLiteral("opponent.ini")), std::string("[Computer]\nLevel=hard\n"));
+        box(host, "serverbox")->setChecked(false);
+        QVERIFY(host->close());
+        QTRY_COMPARE_WITH_TIMEOUT(program->shell->ComputerOpponent()->state(), QProcess::NotRunning, 30000);
+
+        // the next start offers Easy when Easy was chosen last, and the menu item as a whole duels at it
+        program = std::make_unique<TestProgram>(TestProgram::QuietIni, false);
+        program->WriteFile(QStringLiteral("opponent.ini"), "[Computer]\nLevel=easy\n");
+        program->Create();
+        program->shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
+        host = &program->shell->vexmoor_host;
+        host->SetPort(0);
+        emit program->shell->Haupt.findChild<QMenu*>(QStringLiteral("ComputerLevels1"))->aboutToShow();
+        QVERIFY(action("LevelEasy1")->isChecked());
+        duelTheComputer();
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» The computer plays at level Easy")), 30000);
+        QCOMPARE(program->shell->ComputerOpponent()->arguments().mid(2, 2), QStringList({"--level", "easy"}));
+        box(host, "serverbox")->setChecked(false);
+        QVERIFY(program->dialogs.messages.isEmpty());
+    }
+
+    void forgettingWhatTheComputerLearned_data()
+    {
+        QTest::addColumn<QString>("learned");  // what is at learned.txt: a file, a folder, or nothing
+        QTest::addColumn<QString>("answer");   // to the question, when it is asked
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("nothing learned") << QString() << QString() << true
+                                         << QStringLiteral("The computer has learned nothing of your play yet.");
+        QTest::newRow("No keeps it") << QStringLiteral("file") << QStringLiteral("No") << false << QString();
+        QTest::newRow("Yes forgets") << QStringLiteral("file") << QStringLiteral("Yes") << true
+                                     << QStringLiteral("The computer has forgotten what it learned of your play.");
+        QTest::newRow("cannot be deleted")
+            << QStringLiteral("folder") << QStringLiteral("Yes") << false
+            << QStringLiteral("Could not delete \"learned.txt\": the computer still remembers what it learned.");
+    }
+
+    void forgettingWhatTheComputerLearned()
+    {
+        QFETCH(QString, learned);
+        QFETCH(QString, answer);
+        QFETCH(bool, gone);
+        QFETCH(QString, told);
+        const QString path = program->Path(QStringLiteral("learned.txt"));
+        if (learned == QLatin1String("file"))
+            program->WriteFile(QStringLiteral("learned.txt"), "what Hard learned\n");
+        else if (learned == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        if (!answer.isEmpty())
+            program->dialogs.answers = {answer == QLatin1String("Yes") ? Answer::Yes : Answer::No};
+        action("Forgetlearned1")->trigger();
+        QCOMPARE(!QFileInfo::exists(path), gone);
+        QStringList texts = program->dialogs.texts();
+        if (!answer.isEmpty()) {
+            // the question comes first, and a hasty Return answers No
+            QCOMPARE(program->dialogs.messages.first().defaultAnswer, Answer::No);
+            QCOMPARE(texts.takeFirst(), QStringLiteral("Forget what the computer has learned of your play? Its Hard "
+                                                       "level starts learning afresh."));
+        }
+        QCOMPARE(texts, told.isEmpty() ? QStringList() : QStringList{told});
+        QVERIFY(program->dialogs.unanswered.isEmpty());
+    }
+
     void aMissingOpponentProgramIsTold()
     {
         program->shell->SetOpponentProgram(program->Path(QStringLiteral("no-such-opponent")));
@@ -163,6 +245,13 @@ private slots:
 
 private:
     void duelTheComputer() { program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger(); }
+    QAction* action(const char* name) const
+    {
+        QAction* found = program->shell->Haupt.findChild<QAction*>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
 
     std::unique_ptr<TestProgram> program;
     Tvexmoor_host* host = nullptr;

@@ -219,7 +219,7 @@ void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
 {
     TestProgram t;
     t.shell->Haupt.show();
-    QSignalSpy closed(&t.shell->Haupt, &THaupt::closed);
+    QSignalSpy closed(&t.shell->Haupt, &THaupt::ProgramEnding);
     ShowModal(&t.shell->Disclaimer);
 
     child<QPushButton>(&t.shell->Disclaimer, "SpeedButton2")->click();

@@ -248,7 +248,7 @@ private slots:
         auto* h = &t.shell->Haupt;
         h->show();
         h->SetOpacity(50); // still fading in: the fade-out takes 50 / 5 steps of 10 ms
-        QSignalSpy closed(h, &THaupt::closed);
+        QSignalSpy closed(h, &THaupt::ProgramEnding);
         h->close();
         QCOMPARE(closed.count(), 0);
         QVERIFY(h->isVisible());
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!h->Timer2.isActive());
         // and so does the real timer, without help
         TestProgram again(ini("nein", "nein", "ja").c_str());
-        QSignalSpy closedAgain(&again.shell->Haupt, &THaupt::closed);
+        QSignalSpy closedAgain(&again.shell->Haupt, &THaupt::ProgramEnding);
         again.shell->Haupt.show();
         again.shell->Haupt.SetOpacity(50);
         again.shell->Haupt.close();
@@ -278,7 +278,7 @@ private slots:
         TestProgram t;
         auto* h = &t.shell->Haupt;
         h->show();
-        QSignalSpy closed(h, &THaupt::closed);
+        QSignalSpy closed(h, &THaupt::ProgramEnding);
         h->close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!h->Timer2.isActive());
@@ -306,14 +306,17 @@ private slots:
                  (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
                  (QStringList{"Endless game", "100 dead Victims", "200 dead Victims"}));
-        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")), (QStringList{"Host game", "Join game", "Duel the computer"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")),
+                 (QStringList{"Host game", "Join game", "Duel the computer", "-", "Duel record"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("ComputerLevels1")),
+                 (QStringList{"Easy", "Normal", "Hard", "-", "Forget what the computer learned..."}));
         const QStringList help = captions(bar->findChild<QMenu*>("N1"));
         QCOMPARE(help.size(), 7);
         QCOMPARE(help.mid(0, 3), (QStringList{"Help", "Disclaimer / License", "-"}));
         QCOMPARE(help.mid(5), (QStringList{"-", "About..."}));
         emit bar->findChild<QMenu*>("N1")->aboutToShow(); // icons arrive when a menu first opens
         for (QAction* a : bar->findChildren<QAction*>())
-            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
+            if (!a->isSeparator() && !a->menu() && !a->isCheckable() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
 

@@ -4,6 +4,7 @@
 // could see or hear there, other than the names and file names the test itself gave, belongs to
 // a text that escaped the translation.
 #include "gui/app/shell.h"
+#include "gui/multiplayer/tduelrecord.h"
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
 #include "support/duelprobe.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
@@ -207,6 +209,34 @@ private slots:
         for (const std::string& bytes : wire)
             QVERIFY2(std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }),
                      bytes.c_str());
+    }
+
+    // The record of duels: its window with its columns, and the tally a duel window shows against
+    // the computer.
+    void duelRecord()
+    {
+        TestProgram t;
+        t.WriteFile(QStringLiteral("duels.txt"), "Vexmoor duel record 1\ncomputer\thard\t1\t0\t2\t0\t1\t0\n"
+                                                 "computer\teasy\t3\t0\t0\t0\t0\t1\nplayer\tHosty\t0\t0\t1\t0\t0\t0\n");
+        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+        QWidget* record = t.shell->DuelRecordWindow();
+        QVERIFY(record && QTest::qWaitForWindowExposed(record));
+        QStringList found = escapedIn(record);
+        auto* table = get<QTableWidget>(record, QStringLiteral("Opponents"));
+        QCOMPARE(table->rowCount(), 3);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            found += escapedIn(QStringList{header->text(), header->toolTip()});
+            for (int row = 0; row < table->rowCount(); ++row)
+                found += escapedIn(QStringList{table->item(row, column)->text()});
+        }
+        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        host->SetComputerLevel(OpponentLevel::Hard);
+        host->show();
+        found += escapedIn(host);
+        QVERIFY(!host->TallyText().isEmpty());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        QVERIFY2(escapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
     }
 
     // What the data files tell the player: a damaged statistic at start-up, a damaged savegame

@@ -7,6 +7,7 @@
 #include "net/tsimpletcpserver.h"
 #include "gui/widgets/look.h"
 #include "gui/multiplayer/gamelistview.h"
+#include "gui/multiplayer/tduelrecord.h"
 #include "gui/multiplayer/tvexmoor_client.h"
 #include "gui/multiplayer/tvexmoor_host.h"
 #include "support/silenthost.h"
@@ -14,6 +15,7 @@
 #include "support/testprogram.h"
 #include "gui/widgets/cellimage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -103,6 +106,7 @@ private slots:
     void errorBoxOpensOnceItsHandlerHasFinished();
     void twoErrorsInARowOpenTwoBoxesWithoutWaiting();
     void gamesOnTheLocalNetwork();
+    void theTallyAndTheRecordCountEachDuelOnce();
 
 private:
     // The host starts on a free port; the client joins it at the given address.
@@ -865,6 +869,88 @@ void tst_duel::gamesOnTheLocalNetwork()
     QVERIFY(host->StartServer());
     QVERIFY(!host->LanDiscovery().Announcing());
     host->StopServer();
+}
+
+// Every duel counts once in the record of duels, against the opponent's nickname, however often
+// its result is told; each window shows its tally, and "Duel record" lists every opponent.
+void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
+{
+    // neither the start nor a window without an opponent reads the record
+    program->WriteFile(QStringLiteral("duels.txt"), "not a record\n");
+    TestProgram other(TestProgram::QuietIni, false);
+    other.WriteFile(QStringLiteral("duels.txt"), "not a record\n");
+    other.Create();
+    QVERIFY(other.startupMessages.filter(QStringLiteral("duels.txt")).isEmpty());
+    QCOMPARE(other.ReadFile(QStringLiteral("duels.txt")), std::string("not a record\n"));
+    QCOMPARE(host->TallyText(), QString());
+
+    // the damaged record is kept aside once an opponent is known, and the record starts afresh
+    connectBoth(true);
+    QCOMPARE(host->TallyText(), QStringLiteral("You 0 \u2013 0 Clienty, 0 draws"));
+    QCOMPARE(program->dialogs.texts(),
+             QStringList{"Could not load \"duels.txt\"! The file is damaged; it was kept as \"duels.txt.damaged\". "
+                         "Starting a new duel record."});
+    QTRY_COMPARE(client->TallyText(), QStringLiteral("You 0 \u2013 0 Hosty, 0 draws"));
+    program->dialogs.clear();
+
+    // the host bombs five Victims, the client five Dragons: both bombings go to the host
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    button(host, "sendit")->click();
+    button(client, "sendit")->click();
+    QTRY_VERIFY(cell(host, 1)->isEnabled() && cell(client, 1)->isEnabled());
+    for (const int n : {21, 22, 23, 24, 25})
+        click(host, n);
+    button(host, "BombIt")->click();
+    for (const int n : {6, 7, 8, 9, 10})
+        click(client, n);
+    button(client, "BombIt")->click();
+    QTRY_COMPARE(host->TallyText(), QStringLiteral("You 2 \u2013 0 Clienty, 0 draws"));
+    QTRY_COMPARE(client->TallyText(), QStringLiteral("You 0 \u2013 2 Hosty, 0 draws"));
+    // told once more, the result counts nothing
+    host->HandleMessage("[701] You won");
+    QCOMPARE(host->TallyText(), QStringLiteral("You 2 \u2013 0 Clienty, 0 draws"));
+    // a screen reader reads it as it stands
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(get<QLabel>(host, "DuelTally"));
+    QCOMPARE(spoken->text(QAccessible::Name), host->TallyText());
+    QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Duel tally"));
+
+    // a second game: the client bombs a draw, the host a loss
+    button(host, "RestartBut")->click();
+    QTRY_COMPARE(logOf(client).last(), QStringLiteral("[game] New game started!"));
+    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    button(host, "sendit")->click();
+    button(client, "sendit")->click();
+    QTRY_VERIFY(cell(host, 1)->isEnabled() && cell(client, 1)->isEnabled());
+    for (const int n : {16, 17, 18, 19, 20})
+        click(host, n);
+    button(host, "BombIt")->click();
+    QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You won ]"));  // the client's duel ends with its bombing
+    for (const int n : {1, 2, 6, 7, 11})
+        click(client, n);
+    button(client, "BombIt")->click();
+    QTRY_COMPARE(host->TallyText(), QStringLiteral("You 2 \u2013 1 Clienty, 1 draw"));
+    QTRY_COMPARE(client->TallyText(), QStringLiteral("You 1 \u2013 2 Hosty, 1 draw"));
+    QCOMPARE(program->ReadFile(QStringLiteral("duels.txt")),
+             std::string("Vexmoor duel record 1\n"
+                         "player\tClienty\t1\t0\t1\t1\t1\t0\n"
+                         "player\tHosty\t0\t1\t1\t1\t0\t1\n"));
+    QCOMPARE(program->ReadFile(QStringLiteral("duels.txt.damaged")), std::string("not a record\n"));
+
+    // "Duel record" from the main menu: the most recent opponent first (the host's duel ended last)
+    program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+    TDuelRecord* record = program->shell->DuelRecordWindow();
+    QVERIFY(record && record->isVisible());
+    auto* table = get<QTableWidget>(record, "Opponents");
+    QCOMPARE(table->rowCount(), 2);
+    // each direction as its bomber saw it: the host won and lost his bombings, the client lost one and drew one
+    const QStringList rows[] = {{"Clienty", "1", "0", "1", "0", "1", "1"}, {"Hosty", "0", "1", "1", "1", "0", "1"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 7; ++column)
+            QCOMPARE(table->item(row, column)->text(), rows[row][column]);
+    QVERIFY(program->dialogs.messages.isEmpty());
+    record->close();
 }
 
 QTEST_MAIN(tst_duel)

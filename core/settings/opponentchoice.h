@@ -1,0 +1,31 @@
+#pragma once
+// The level the player last chose for "Duel the computer", kept in a file of its own in the
+// player's data folder, "opponent.ini":
+//   [Computer]
+//   Level=hard
+// Level is "easy", "normal" or "hard". A missing or unreadable file, or any other value, reads as
+// Normal; the file is written atomically and setup.ini never changes for it.
+#include "core/opponent/level.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexmoor {
+
+class Storage;
+
+inline constexpr const char* OpponentChoiceFileName = "opponent.ini";
+inline constexpr std::size_t OpponentChoiceLimit = 64 * 1024;
+
+// The word of a level on the opponent's command line and in the file: "easy", "normal", "hard".
+const char* OpponentLevelWord(OpponentLevel level);
+std::optional<OpponentLevel> OpponentLevelOfWord(std::string_view word);
+
+// dataDir: the player's data folder, with a trailing separator.
+OpponentLevel ReadOpponentChoice(Storage& storage, const std::string& dataDir);
+// True when written.
+bool StoreOpponentChoice(Storage& storage, const std::string& dataDir, OpponentLevel level);
+
+} // namespace vexmoor
