@@ -29,31 +29,40 @@ namespace {
 using Cells = std::array<double, CellCount>;
 
 // How quickly old duels fade from the counts: a duel weighs Fade^n after n later ones.
-constexpr double Fade = 0.93;
+constexpr double Fade = 0.95;
 // The player's bombing shows only through its results: it is learned over more duels.
 constexpr double BombsFade = 0.96;
-// How quickly the record of each way of foreseeing follows its latest duels.
-constexpr double ExpertRate = 0.06;
-constexpr double HidingRate = 0.12;
+// How quickly the records follow the latest duels: of each way of foreseeing, of the aim Hard had
+// (RuleRate), and of its own hiding away from the player's bombs (HidingRate).
+constexpr double ExpertRate = 0.05;
 constexpr double RuleRate = 0.05;
-constexpr double Forgiving = 0.985;
-// Hard bombs by its aim once its aims have earned more than Threshold Victims minus Dragons a
-// duel, fully at Threshold + Span, and never always.
+constexpr double HidingRate = 0.12;
+// A sequence (repeating, mirroring, gathering) leads only when it beats counting by this much.
+constexpr double SequenceMargin = 0.5;
+// Hard bombs by its aim from MinDuels on, the more the better its aims have done: not at all once
+// they lose more than -Threshold Victims minus Dragons a duel (the player reads them), fully at
+// Threshold + Span. Around nothing the record is mostly chance, and aiming costs nothing there.
 constexpr int MinDuels = 3;
-constexpr int MinHideDuels = 15;
-constexpr double Threshold = 0.0;
-constexpr double Span = 0.15;
-constexpr double MaxBombChance = 0.9;
-// Around the aim, cells are drawn by their scores: the lower, the closer to the aim alone.
+constexpr double Threshold = -0.1;
+constexpr double Span = 0.05;
+constexpr double MaxBombChance = 0.95;
+// Around the aim, cells are drawn by their scores in their own spread: the lower, the tighter.
 constexpr double BombTemperature = 0.3;
-constexpr double HideTemperature = 0.7;
-constexpr double TendencyPull = 0.7;
-constexpr double RingPull = 0.9;
-constexpr double CellPull = 0.4;
-constexpr double HideChance = 0.5;
+// Hard hides away from his bombs from MinHideDuels on, at HideChance to start with, more when it
+// has paid (HideGain per point of its record), not at all when it has lost; a bad record is
+// forgiven slowly (Forgiving per duel hidden at random).
+constexpr int MinHideDuels = 20;
+constexpr double HideChance = 0.7;
 constexpr double HideGain = 4.0;
 constexpr double MinHideChance = 0.0;
 constexpr double MaxHideChance = 0.9;
+constexpr double Forgiving = 0.995;
+constexpr double HideTemperature = 0.7;
+// How far the counts are pulled towards their ring's mean: the player's bombing, the counting by
+// ring, the counting per cell.
+constexpr double TendencyPull = 0.7;
+constexpr double RingPull = 0.9;
+constexpr double CellPull = 0.6;
 // Easy: how far its habits reach (cells) and how far the spots drift per duel.
 constexpr double EasySpread = 1.2;
 constexpr double EasyAimSpread = 1.0;
@@ -259,12 +268,17 @@ std::array<int, 5> bestFive(const Cells& scores)
     return best;
 }
 
-// The way of foreseeing that has paid best, or -1 before there is any.
+// The way of foreseeing that has paid best, or -1 before there is any. A sequence (repeating,
+// mirroring, gathering) aims at a few cells and its record swings widely: it leads only when it
+// beats counting clearly.
 int leadingExpert(const PlayerHabits& habits)
 {
+    const auto standing = [&](int k) {
+        return habits.experts[static_cast<std::size_t>(k)] - (k == Counting || k == CountingByRing ? 0.0 : SequenceMargin);
+    };
     int lead = -1;
     for (int k = 0; k < LearnedExpertCount; ++k)
-        if (ready(habits, k) && (lead < 0 || habits.experts[static_cast<std::size_t>(k)] > habits.experts[static_cast<std::size_t>(lead)]))
+        if (ready(habits, k) && (lead < 0 || standing(k) > standing(lead)))
             lead = k;
     return lead;
 }
