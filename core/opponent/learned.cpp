@@ -70,7 +70,7 @@ std::string number(double value)
     char buffer[32];
     // four decimals are plenty for counts that fade
     const double rounded = std::round(value * 10000.0) / 10000.0;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 
@@ -218,7 +218,7 @@ std::optional<LearnedMemory> ParseLearned(const std::string& text)
         if (line[0].substr(0, 7) != "player ")
             return std::nullopt;
         const std::optional<std::string> nick = unescapeNick(line[0].substr(7));
-        if (!nick || nick->size() > 255 || memory.Find(*nick))
+        if (!nick || nick->size() > MaxLearnedNickLength || memory.Find(*nick))
             return std::nullopt;
         p.nick = *nick;
         std::array<std::uint64_t, 1> seen{};

@@ -2,16 +2,18 @@
 // What the Hard level has learned of each player it duelled, by nickname, and the file in the
 // player's data folder that keeps it between runs ("learned.txt").
 //
-// The file is plain ASCII text, one line per item, numbers in C locale:
+// The file is plain ASCII text, one line per item, words split by one blank, numbers in C locale
+// (counts and records as decimals such as 0.25 or -1.5, at most four places):
 //
 //   vexmoor learned 1                      first line: the format and its version
-//   player <nick>                          starts a player; the nickname's bytes (Windows-1252)
-//                                          as they travel, with "%", control characters, blanks
-//                                          and bytes from 0x7F on written as %XX (hex)
+//   player <nick>                          starts a player: the nickname's bytes as they travel
+//                                          (Windows-1252, 1 to MaxLearnedNickLength), with "%",
+//                                          control characters, blanks and bytes from 0x7F on
+//                                          written as %XX (upper-case hex)
 //   seen <n>                               when it was last duelled: a count that grows with
 //                                          every duel learned in this file (the oldest goes first)
 //   duels <n>                              duels learned of this player
-//   weight <x>                             the duels learned, each fading by Fade per later duel
+//   weight <x>                             the duels learned, each fading per later duel
 //   victims <25 numbers>                   per cell 1..25 of the player's battlefield: the duels
 //   dragons <25 numbers>                   (faded like weight) in which a Victim / Dragon was there
 //   bombs <25 numbers>                     per cell: how often the player's bombing ended well for
@@ -20,7 +22,10 @@
 //   last <10 cells>                        the player's Victims, then Dragons, last duel (0: none)
 //   before <10 cells>                      the same for the duel before
 //   experts <8 numbers>                    how well each way of foreseeing his hiding has done
-//                                          (Victims minus Dragons its aim would have bombed, faded)
+//                                          (Victims minus Dragons its aim would have bombed, faded):
+//                                          counting per cell, counting by ring, repeating last
+//                                          duel, mirroring it sideways, upside down, turning it,
+//                                          repeating the duel before, gathering near last duel's
 //   rule <x>                               the same for the aim Hard had before each duel
 //   hiding <x>                             how the opponent's own hiding away from his bombs did
 //   end                                    closes the player
@@ -42,6 +47,7 @@ namespace vexmoor {
 
 inline constexpr int LearnedExpertCount = 8;
 inline constexpr std::size_t MaxLearnedPlayers = 64;
+inline constexpr std::size_t MaxLearnedNickLength = 255;  // bytes
 // Far above a file of MaxLearnedPlayers players (about 1.5 KiB each).
 inline constexpr std::size_t LearnedFileLimit = 1024 * 1024;
 

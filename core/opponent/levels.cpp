@@ -449,7 +449,8 @@ DuelPlan OpponentMind::planHard(RandomSource& random, const std::string& nick) c
 
 void OpponentMind::Learn(const std::string& nick, const DuelPlan& plan, const DuelSeen& seen)
 {
-    if (level_ != OpponentLevel::Hard)
+    // a nickname the file cannot hold (none, or longer than any window sends) is not learned
+    if (level_ != OpponentLevel::Hard || nick.empty() || nick.size() > MaxLearnedNickLength)
         return;
     LearnDuel(memory_.Touch(nick), plan, seen);
 }

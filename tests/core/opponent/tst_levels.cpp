@@ -62,6 +62,7 @@ PlayerHabits sampleHabits(const std::string& nick, double shift)
     p.experts = {0.5, -1.25, 2, 0, 0.0625, 3.5, -0.75, 1};
     p.rule = 0.875;
     p.hiding = -0.375;
+    p.bombs[24] = 0.0001;  // never written as 1e-04
     return p;
 }
 
@@ -195,6 +196,12 @@ void tst_levels::learningEntersOnlyAfterTheDuel()
     first.Learn("Tester", a, DuelSeen{{1, 2, 3, 4, 5}, {21, 22, 23, 24, 25}, DuelOutcome::Draw});
     second.Learn("Tester", b, DuelSeen{{21, 22, 23, 24, 25}, {1, 2, 3, 4, 5}, DuelOutcome::Draw});
     QVERIFY(!(first.Memory() == second.Memory()));
+
+    // a nickname the file could not hold is not learned
+    for (const std::string& nick : {std::string(), std::string(MaxLearnedNickLength + 1, 'n')}) {
+        first.Learn(nick, a, DuelSeen{{1, 2, 3, 4, 5}, {21, 22, 23, 24, 25}, DuelOutcome::Draw});
+        QCOMPARE(first.Memory().players.size(), std::size_t(1));
+    }
 }
 
 void tst_levels::memoryReadsBackWhatWasWritten()
@@ -212,6 +219,7 @@ void tst_levels::memoryReadsBackWhatWasWritten()
     QVERIFY(text.starts_with("vexmoor learned 1\nplayer Tester\nseen 7\nduels 31\nweight 12.5\nvictims 0 0.25 0.5 "));
     QVERIFY(text.find("\nplayer R%E4uber%20100%25%7F\n") != std::string::npos);
     QVERIFY(text.find("\nlast 1 2 3 4 5 21 22 23 24 25\n") != std::string::npos);
+    QVERIFY(text.find(" 0.0001\nlast") != std::string::npos);
     QVERIFY(text.ends_with("\nexperts 0.5 -1.25 2 0 0.0625 3.5 -0.75 1\nrule 0.875\nhiding -0.375\nend\n"));
     QVERIFY(LoadLearned(storage, Path, asked.prompts()) == memory);
     QVERIFY(asked.messages.empty());
