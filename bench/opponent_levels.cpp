@@ -113,7 +113,12 @@ public:
 class LevelSide final : public Side {
 public:
     explicit LevelSide(OpponentLevel level) : mind_(level) {}
-    DuelPlan Plan(RandomSource& random) override { return mind_.Plan(random, "Player"); }
+    DuelPlan Plan(RandomSource& random) override
+    {
+        DuelPlan plan = mind_.Plan(random, "Player");
+        mind_.DrawBombs(random, plan);
+        return plan;
+    }
     void Learn(const DuelPlan& mine, const DuelPlan& theirs, DuelOutcome myField) override
     {
         const Layout layout = layoutOf(theirs.hiding);

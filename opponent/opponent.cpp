@@ -261,7 +261,7 @@ void Opponent::say(const std::string& line)
 void Opponent::hide()
 {
     placed_ = true;
-    // The whole duel is planned here, bombs too, from what was learned before it alone.
+    // The duel is planned here, bombs too (but at Normal), from what was learned before it alone.
     plan_ = mind_.Plan(random_, driver_.session().Board().PeerNick);
     const Hiding& hiding = plan_.hiding;
     note("duel", QStringLiteral("%1 hides Victims at %2 and Dragons at %3")
@@ -277,7 +277,9 @@ void Opponent::hide()
 void Opponent::bomb()
 {
     bombed_ = true;
-    // Chosen with the hiding, before the positions received were read: they play no part.
+    // Chosen with the hiding, before the positions received were read, or at Normal drawn now from
+    // its random source alone: they play no part.
+    mind_.DrawBombs(random_, plan_);
     const std::array<int, 5> cells = plan_.bombs;
     const DuelBoard& board = driver_.session().Board();
     seen_.victims = board.EnemyVictimCells;

@@ -384,8 +384,13 @@ DuelPlan OpponentMind::Plan(RandomSource& random, const std::string& nick)
     // the equilibrium, drawn exactly as it always was: the same seed plays the same duels
     DuelPlan plan;
     plan.hiding = ChooseHiding(random);
-    plan.bombs = ChooseBombCells(random);
     return plan;
+}
+
+void OpponentMind::DrawBombs(RandomSource& random, DuelPlan& plan) const
+{
+    if (level_ == OpponentLevel::Normal)
+        plan.bombs = ChooseBombCells(random);
 }
 
 DuelPlan OpponentMind::planEasy(RandomSource& random)

@@ -8,7 +8,8 @@
 // been paying, so that a player who knows the rule cannot farm it.
 //
 // Fair by construction: a duel's plan (hiding and bombs) is made from the history alone, before
-// the player's positions for it are read, and the duel is learned only after both results were sent.
+// the player's positions for it are read (Normal's bombs come from its random source alone), and
+// the duel is learned only after both results were sent.
 #include "core/game/randomsource.h"
 #include "core/multiplayer/protocol.h"
 #include "core/opponent/learned.h"
@@ -53,8 +54,13 @@ public:
     explicit OpponentMind(OpponentLevel level) : level_(level) {}
 
     OpponentLevel Level() const { return level_; }
-    // The coming duel against the player of this nickname (Windows-1252 bytes).
+    // The coming duel against the player of this nickname (Windows-1252 bytes): where to hide and,
+    // except at Normal, what to bomb.
     DuelPlan Plan(RandomSource& random, const std::string& nick);
+    // Normal draws its bombs only when it bombs, as it always has (from the random source alone,
+    // so the positions received play no part): a duel that ends before that draws none, and the
+    // same seed plays the same duels as ever. The other levels have them in the plan already.
+    void DrawBombs(RandomSource& random, DuelPlan& plan) const;
     // The duel is over and both results were sent; Hard learns it.
     void Learn(const std::string& nick, const DuelPlan& plan, const DuelSeen& seen);
 

@@ -97,15 +97,19 @@ void tst_levels::levelNames()
 
 void tst_levels::normalDrawsAsItAlwaysDid()
 {
-    // a duel's hiding, then its bombs, from the one random source: the same seed, the same duels
+    // a duel's hiding, then its bombs when it bombs, from the one random source: the same seed,
+    // the same duels, also when a duel ends before its bombing (every third here)
     RandomSource random(5);
     RandomSource before(5);
     OpponentMind normal(OpponentLevel::Normal);
     for (int duel = 0; duel < 20; ++duel) {
-        const DuelPlan plan = normal.Plan(random, "Tester");
+        DuelPlan plan = normal.Plan(random, "Tester");
         const Hiding hiding = ChooseHiding(before);
         QCOMPARE(plan.hiding.victims, hiding.victims);
         QCOMPARE(plan.hiding.dragons, hiding.dragons);
+        if (duel % 3 == 2)
+            continue;
+        normal.DrawBombs(random, plan);
         QCOMPARE(plan.bombs, ChooseBombCells(before));
         normal.Learn("Tester", plan, DuelSeen{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, DuelOutcome::Won});
     }
