@@ -1,10 +1,12 @@
 #include "opponent/opponent.h"
 
 #include "core/opponent/tactics.h"
+#include "core/persistence/prompts.h"
 #include "net/cp1252.h"
 #include "net/tsimpletcpclient.h"
 #include "net/tsimpletcpserver.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
@@ -53,7 +55,11 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     , random_(seed_)
     , talk_(seed_ ^ TalkSalt)
     , driver_(options.role, options.port)
+    , mind_(options.level)
 {
+    if (options_.level == OpponentLevel::Hard && !options_.learnedPath.isEmpty())
+        learnedPath_ = QFile::encodeName(options_.learnedPath).toStdString();
+
     paceTimer_.setSingleShot(true);
     connect(&paceTimer_, &QTimer::timeout, this, &Opponent::Think);
     restartTimer_.setSingleShot(true);
@@ -100,6 +106,15 @@ void Opponent::Start()
                                     : QStringLiteral("joining %1 on port %2").arg(options_.address).arg(options_.port),
                            printable(options_.nick))
                       .arg(seed_));
+    Note("start", QStringLiteral("level %1").arg(QLatin1String(LevelName(options_.level))));
+    if (!learnedPath_.empty()) {
+        Prompts prompts;
+        prompts.Inform = [this](const Text& text) { Note("info", printable(text)); };
+        mind_.SetMemory(LoadLearned(storage_, learnedPath_, prompts));
+        Note("start", QStringLiteral("learned of %1 players in %2")
+                          .arg(mind_.Memory().players.size())
+                          .arg(options_.learnedPath));
+    }
     driver_.Act(&DuelSession::Start);
     if (options_.descriptor)
         client()->UseDescriptor(*options_.descriptor);
@@ -246,7 +261,9 @@ void Opponent::Say(const std::string& line)
 void Opponent::Hide()
 {
     placed_ = true;
-    const Hiding hiding = ChooseHiding(random_);
+    // The duel is planned here, bombs too (but at Normal), from what was learned before it alone.
+    plan_ = mind_.Plan(random_, driver_.Duel().Board().PeerNick);
+    const Hiding& hiding = plan_.hiding;
     Note("duel", QStringLiteral("%1 hides Victims at %2 and Dragons at %3")
                      .arg(duels_ + 1)
                      .arg(cellList(hiding.victims), cellList(hiding.dragons)));
@@ -260,8 +277,13 @@ void Opponent::Hide()
 void Opponent::Bomb()
 {
     bombed_ = true;
-    // Chosen from its own random source alone: the positions received play no part.
-    const std::array<int, 5> cells = ChooseBombCells(random_);
+    // Chosen with the hiding, before the positions received were read, or at Normal drawn now from
+    // its random source alone: they play no part.
+    mind_.DrawBombs(random_, plan_);
+    const std::array<int, 5> cells = plan_.bombs;
+    const DuelBoard& board = driver_.Duel().Board();
+    seen_.victims = board.EnemyVictimCells;
+    seen_.dragons = board.EnemyDragonCells;
     Note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
     for (const int cell : cells)
         driver_.Act(&DuelSession::Mark, cell);
@@ -282,6 +304,10 @@ bool Opponent::CountDuel()
 {
     ++duels_;
     const DuelSession::Result result = driver_.Duel().LastDuel();
+    if (placed_ && bombed_) {
+        seen_.ownField = result.peer;
+        Learn();
+    }
     // As the windows' result labels would show it: its bombing, then the other side's of its field.
     Note("duel", QStringLiteral("%1 over: enemy battlefield %2, own battlefield %3")
                      .arg(duels_)
@@ -292,6 +318,15 @@ bool Opponent::CountDuel()
         return true;
     }
     return false;
+}
+
+void Opponent::Learn()
+{
+    if (mind_.Level() != OpponentLevel::Hard)
+        return;
+    mind_.Learn(driver_.Duel().Board().PeerNick, plan_, seen_);
+    if (!learnedPath_.empty() && !SaveLearned(storage_, learnedPath_, mind_.Memory()))
+        Note("info", QStringLiteral("could not keep what was learned in %1").arg(options_.learnedPath));
 }
 
 void Opponent::PlayAgain()

@@ -3,8 +3,10 @@
 // as the duel windows, so that every byte it sends is one a window would send. Its moves come from
 // its tactics, which never see the other side's positions.
 #include "core/game/randomsource.h"
+#include "core/opponent/levels.h"
 #include "net/dueldriver.h"
 #include "opponent/opponentoptions.h"
+#include "platform/qtstorage.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -32,6 +34,7 @@ public:
     const DuelSession& Session() const { return driver_.Duel(); }
     std::uint64_t Seed() const { return seed_; }
     int DuelsPlayed() const { return duels_; }
+    const OpponentMind& Mind() const { return mind_; }
     quint16 ListeningPort() const;  // host: the port it listens on (0 when it does not)
     TSimpleTCPServer* server() const { return driver_.server(); }  // host
     TSimpleTCPClient* client() const { return driver_.client(); }  // client
@@ -63,6 +66,8 @@ private:
     void Say(const std::string& line);
     void Hide();
     void Bomb();
+    // Hard takes the duel in once both results were sent, and keeps it in its file.
+    void Learn();
     void EndDuel();
     // The duel is over: counted and logged; true when that was the last one to play.
     bool CountDuel();
@@ -78,6 +83,13 @@ private:
     RandomSource random_;  // hiding and bombing
     RandomSource talk_;    // chat lines: what it says never shifts where it bombs
     DuelDriver driver_;
+    OpponentMind mind_;
+    QtStorage storage_;
+    std::string learnedPath_;   // the system's 8-bit name; empty: nothing is kept
+    // The duel under way: fixed before the other side's positions are read, and those positions
+    // as they were when it bombed.
+    DuelPlan plan_;
+    DuelSeen seen_;
 
     static constexpr int ReactionTime = 10;  // milliseconds, at most the gap
     QElapsedTimer sinceSend_;   // since its last message

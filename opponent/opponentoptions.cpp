@@ -42,9 +42,11 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Vexmoor's computer opponent: plays duels over the network like a host or a client window.\n"
-        "It hides its Victims and Dragons and bombs at random, without looking at the other side's "
-        "positions. One line per event goes to standard output; SIGINT or SIGTERM makes it leave "
-        "with \"[dis] Disconnect\"."));
+        "Its level decides how it hides its Victims and Dragons and where it bombs: easy has habits "
+        "you can find by watching it, normal plays uniformly at random, hard learns how each player "
+        "(by nickname) hides and bombs. It never looks at the other side's positions before its own "
+        "bombing is chosen. One line per event goes to standard output; SIGINT or SIGTERM makes it "
+        "leave with \"[dis] Disconnect\"."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption join(QStringLiteral("join"), QStringLiteral("Join the host at <address> (IPv4, IPv6 or name)."),
                                   QStringLiteral("address"));
@@ -71,12 +73,12 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     const QCommandLineOption restartDelay(
         QStringLiteral("restart-delay"),
         QStringLiteral("Host: milliseconds from the end of a duel to the next (default 3000)."), QStringLiteral("ms"));
-    // The game names a level and the file of what was learned; until the levels play, every
-    // level plays as Normal and nothing is learned.
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("easy, normal or hard (default normal)."),
                                    QStringLiteral("level"));
-    const QCommandLineOption learned(QStringLiteral("learned"), QStringLiteral("The file of what Hard learned."),
-                                     QStringLiteral("file"));
+    const QCommandLineOption learned(
+        QStringLiteral("learned"),
+        QStringLiteral("Hard: keep what it learns of each player in <file> (without it: for this run only)."),
+        QStringLiteral("file"));
     parser.addOptions({help, join, host, connection, denyRestart, name, session, games, seed, port, gap, restartDelay,
                        level, learned});
 
@@ -106,6 +108,18 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
             return refuse(QStringLiteral("--deny-restart, --session and --restart-delay are for --host."));
     }
     options.allowRestart = !parser.isSet(denyRestart);
+
+    if (parser.isSet(level)) {
+        const std::optional<OpponentLevel> chosen = LevelFromName(parser.value(level).toStdString());
+        if (!chosen)
+            return refuse(QStringLiteral("--level takes easy, normal or hard, not \"%1\".").arg(parser.value(level)));
+        options.level = *chosen;
+    }
+    if (parser.isSet(learned)) {
+        options.learnedPath = parser.value(learned);
+        if (options.learnedPath.isEmpty())
+            return refuse(QStringLiteral("--learned needs a file."));
+    }
 
     if (parser.isSet(name)) {
         const std::optional<std::string> nick = wireName(parser.value(name));

@@ -1,6 +1,7 @@
 #pragma once
 // What the computer opponent is told on its command line.
 #include "core/multiplayer/protocol.h"
+#include "core/opponent/level.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ struct OpponentOptions {
     // arrive as one there. Between two of its messages the opponent waits this long.
     int gap = 250;                           // milliseconds
     int restartDelay = 3000;                 // host: from the end of a duel to "Play again"
+    OpponentLevel level = OpponentLevel::Normal;
+    // Hard: the file where it keeps what it learns of each player; empty: learned for this run only.
+    QString learnedPath;
 };
 
 struct OpponentCommand {

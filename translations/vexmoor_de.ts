@@ -1114,6 +1114,10 @@
         <translation>Beginne eine neue Statistik.</translation>
     </message>
     <message>
+        <source>The computer starts learning afresh.</source>
+        <translation>Der Computer beginnt von vorn zu lernen.</translation>
+    </message>
+    <message>
         <source>Could not save statistic to &quot;%1&quot;!</source>
         <translation>Konnte die Statistik nicht in „%1“ speichern!</translation>
     </message>

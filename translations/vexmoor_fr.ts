@@ -1114,6 +1114,10 @@
         <translation>De nouvelles statistiques commencent.</translation>
     </message>
     <message>
+        <source>The computer starts learning afresh.</source>
+        <translation>L&apos;ordinateur reprend son apprentissage à zéro.</translation>
+    </message>
+    <message>
         <source>Could not save statistic to &quot;%1&quot;!</source>
         <translation>Impossible d&apos;enregistrer les statistiques dans « %1 » !</translation>
     </message>

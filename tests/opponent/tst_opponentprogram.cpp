@@ -1,11 +1,13 @@
 // The vexmoor-opponent program as the game starts it: its options, its log on standard output,
 // and a duel against a plain socket that checks the bytes it sends, up to its goodbye on SIGTERM.
 #include "core/multiplayer/protocol.h"
+#include "core/opponent/learned.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vexmoor;
@@ -88,6 +90,56 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+// One whole duel against the program started with these arguments, the other side hiding as
+// positions says and winning its bombing; the program leaves after it. Returns its log.
+QByteArray playOneDuel(const QStringList& arguments, const QByteArray& positions)
+{
+    QProcess process;
+    process.start(Program, QStringList{"--host", "--port", "0", "--games", "1", "--gap", "50", "--restart-delay", "100"} + arguments);
+    QByteArray log;
+    const quint16 port = waitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
+    if (port == 0)
+        return log;
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    Stream from(peer);
+    if (!from.next("[nic] Computer [aer] Duel against the computer"))
+        return log;
+    peer.write("[nic] Tester");
+    const bool greeted = from.chat("Computer");
+    const QByteArray theirs = from.positions();
+    if (!greeted || !ParsePositions(theirs.toStdString()).positions)
+        return log;
+    peer.write(positions);
+    // the result it sends is the one its logged bombs make against these positions
+    const QString bombed = waitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
+    const EnemyPositions cells = *ParsePositions(positions.toStdString()).positions;
+    int victims = 0;
+    int dragons = 0;
+    for (const QString& cell : bombed.split(' ')) {
+        victims += int(std::count(cells.victims.begin(), cells.victims.end(), cell.toInt()));
+        dragons += int(std::count(cells.dragons.begin(), cells.dragons.end(), cell.toInt()));
+    }
+    if (!from.next(QByteArray::fromStdString(OutcomeMessage(OutcomeOf(victims, dragons)))))
+        return log;
+    peer.write("[701] You won");
+    if (!from.chat("Computer") || !from.next("[dis] Disconnect"))
+        return log;
+    peer.write("[dis] Disconnect");
+    peer.disconnectFromHost();
+    (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
+    log += process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        log += "test: ended well\n";
+    return log;
+}
+
+QString lineOf(const QByteArray& log, const QString& start)
+{
+    const QRegularExpressionMatch match = QRegularExpression("(?:^|\n)(" + QRegularExpression::escape(start) + "[^\n]*)").match(QString::fromUtf8(log));
+    return match.captured(1);
+}
+
 } // namespace
 
 class tst_opponentprogram : public QObject {
@@ -98,6 +150,9 @@ private slots:
     void refusesBadArguments();
     void refusedConnectionEndsWithAnError();
     void hostsADuelAndLeavesOnSigterm();
+    void playsADuelAtEachLevel_data();
+    void playsADuelAtEachLevel();
+    void hardBombsWithoutLookingAtThePositions();
 };
 
 void tst_opponentprogram::refusesBadArguments_data()
@@ -114,6 +169,8 @@ void tst_opponentprogram::refusesBadArguments_data()
     QTest::newRow("port out of range") << QStringList{"--host", "--port", "65536"} << "--port takes a port number";
     QTest::newRow("games not a number") << QStringList{"--host", "--games", "-1"} << "--games takes a whole number";
     QTest::newRow("host option for a client") << QStringList{"--join", "x", "--deny-restart"} << "are for --host";
+    QTest::newRow("unknown level") << QStringList{"--host", "--level", "expert"} << "--level takes easy, normal or hard, not \"expert\"";
+    QTest::newRow("learned without a file") << QStringList{"--host", "--learned", ""} << "--learned needs a file.";
     QTest::newRow("client without port") << QStringList{"--join", "x", "--port", "0"} << "needs the host's port";
 }
 
@@ -195,6 +252,85 @@ void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
     QVERIFY(log.contains("log: [game] Tester lost!\n"));
     QVERIFY(log.contains("log: [» Client disconnected!\n"));
     QVERIFY(log.endsWith("end: finished after 1 duels\n"));
+}
+
+void tst_opponentprogram::playsADuelAtEachLevel_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("learns");
+    QTest::newRow("easy") << "easy" << false;
+    QTest::newRow("normal") << "normal" << false;
+    QTest::newRow("hard") << "hard" << true;
+}
+
+void tst_opponentprogram::playsADuelAtEachLevel()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, learns);
+    QTemporaryDir folder;
+    const QString learned = folder.filePath(QStringLiteral("learned.txt"));
+    const QByteArray log = playOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
+    QVERIFY2(log.endsWith("test: ended well\n"), log.constData());
+    QVERIFY(log.contains("\nstart: level " + level.toLatin1() + "\n"));
+    QVERIFY(log.contains("log: [game] Tester lost!\n"));
+    QCOMPARE(QFile::exists(learned), learns);
+    if (!learns)
+        return;
+    // the other side's nickname and where it hid, as its "[pos]" told it after the bombing
+    QFile file(learned);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.startsWith("vexmoor learned 1\nplayer Tester\nseen 1\nduels 1\n"), text.constData());
+    QVERIFY(text.contains("\nlast 1 2 3 4 5 6 7 8 9 10\n"));
+    QVERIFY(log.contains("start: learned of 0 players in "));
+
+    // a damaged file is kept aside, said so, and learning starts afresh
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("vexmoor learned 1\nplayer\n");
+    file.close();
+    const QByteArray again = playOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
+    QVERIFY2(again.endsWith("test: ended well\n"), again.constData());
+    QVERIFY(again.contains("\ninfo: Could not load \"learned.txt\"! The file is damaged; it was kept as "
+                           "\"learned.txt.damaged\". The computer starts learning afresh.\n"));
+    QVERIFY(QFile::exists(learned + ".damaged"));
+    QVERIFY(QFile::exists(learned));
+}
+
+void tst_opponentprogram::hardBombsWithoutLookingAtThePositions()
+{
+    // a history in which Hard has found the player's habit and bombs by it
+    LearnedMemory memory;
+    PlayerHabits& habits = memory.Touch("Tester");
+    habits.duels = 20;
+    habits.weight = 10;
+    for (const int cell : {1, 2, 3, 4, 5})
+        habits.victims[std::size_t(cell - 1)] = 9;
+    habits.experts[0] = 2;
+    QTemporaryDir folder;
+    QStringList bombs;
+    QStringList hidings;
+    QList<QByteArray> learned;
+    for (const QByteArray& positions : {QByteArray("[pos] 26272829303132333435"), QByteArray("[pos] 46474849503637383940")}) {
+        const QString path = folder.filePath(QString::number(bombs.size()) + ".txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(FormatLearned(memory)));
+        file.close();
+        const QByteArray log = playOneDuel({"--level", "hard", "--learned", path, "--seed", "21"}, positions);
+        QVERIFY2(log.endsWith("test: ended well\n"), log.constData());
+        bombs << lineOf(log, "duel: 1 bombs ");
+        hidings << lineOf(log, "duel: 1 hides ");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        learned << file.readAll();
+    }
+    // the same seed and history bomb the same cells, whatever the positions the other side sent
+    QVERIFY(!bombs[0].isEmpty());
+    QCOMPARE(bombs[1], bombs[0]);
+    QCOMPARE(hidings[1], hidings[0]);
+    // and those positions were learned once the duel was over
+    QVERIFY(learned[0].contains("\nlast 1 2 3 4 5 6 7 8 9 10\n"));
+    QVERIFY(learned[1].contains("\nlast 21 22 23 24 25 11 12 13 14 15\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_opponentprogram)
