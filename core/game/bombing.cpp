@@ -166,7 +166,7 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
 {
     view.CellEnabled.fill(false);
     ShowSavePrice(state, view);
-    view.BombItEnabled = false;
+    view.BombEnabled = false;
 
     for (int cell : result.pieces.VictimCells) {
         if (validCell(cell))
@@ -184,28 +184,28 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
 
     const std::int64_t hits = result.Hits();
     const std::int64_t misses = 5 - hits;
-    view.Label1 = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(result.victimHits)}};
-    view.Label2 = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(result.dragonHits)}};
+    view.BombedVictims = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(result.victimHits)}};
+    view.BombedDragons = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(result.dragonHits)}};
     const bool gained = result.balance > 0;
     const std::string amount = magnitude(result.balance);
     const std::string_view sign = gained ? "+$" : "-$";
     // a balance of zero keeps the panel's white: the window-text colour would be black on black
-    view.BilanzColour = gained ? BalanceColour::Green
+    view.BalanceShade = gained ? BalanceColour::Green
                         : result.balance != 0 ? BalanceColour::Maroon
                                               : BalanceColour::Design;
-    setText(view.Bilanz, {sign, amount});
-    view.Treffer = Decimal(hits);
-    view.Verfehlt = Decimal(misses);
+    setText(view.Balance, {sign, amount});
+    view.Hits = Decimal(hits);
+    view.Misses = Decimal(misses);
     view.Status = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Victims Bombed! %1 hits, %2 miss -- %3"),
-                   {Decimal(hits), Decimal(misses), view.Bilanz}};
+                   {Decimal(hits), Decimal(misses), view.Balance}};
     if (result.roundOver)
-        view.RestartButEnabled = true;
+        view.NextRoundEnabled = true;
 }
 
 void ShowDeadCounts(const GameState& state, GameView& view)
 {
-    view.VictimCount = Decimal(state.DeadVictims);
-    view.DragonCount = Decimal(state.DeadDragons);
+    view.DeadVictims = Decimal(state.DeadVictims);
+    view.DeadDragons = Decimal(state.DeadDragons);
 }
 
 BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Pieces& pieces)
@@ -218,8 +218,8 @@ BombResult Bomb(GameState& state, GameView& view, StatRecord& stats, const Piece
 void NewGame(GameState& state, GameView& view, GameType type)
 {
     const GameTypeRow* row = FindGameType(static_cast<int>(type));
-    view.SaveItemEnabled = true;
-    view.StartPanelVisible = false;
+    view.SaveEnabled = true;
+    view.NoGameYet = false;
     state.SaveIsFree = true;
     state.GameType = static_cast<std::uint8_t>(type);
     view.Kill = {};
@@ -227,13 +227,13 @@ void NewGame(GameState& state, GameView& view, GameType type)
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
     state.DeadVictims = row->deadVictimsAtStart;
     state.DeadDragons = 0;
-    view.VictimCount = Decimal(state.DeadVictims);
-    view.DragonCount = Decimal(0);
+    view.DeadVictims = Decimal(state.DeadVictims);
+    view.DeadDragons = Decimal(0);
     view.Money = "1000";
-    view.Label15 = row->caption;
+    view.GameCaption = row->caption;
     state.PlayerMoney = 1000;
-    view.BombItEnabled = false;
-    view.RestartButEnabled = false;
+    view.BombEnabled = false;
+    view.NextRoundEnabled = false;
     ClearBoard(state, view);
     UpdateRates(state, view);
     UpdateSavePrice(state, view);
@@ -244,16 +244,16 @@ void NextRound(GameState& state, GameView& view)
     state.RoundDoubleKills = state.RoundTripleKills = state.RoundMasterKills = state.RoundUltraKills = 0;
     view.Kill = {};
     view.KillBonus.clear();
-    view.Bilanz = "$0";
-    view.BilanzColour = BalanceColour::Design;
-    view.Treffer = Decimal(0);
-    view.Verfehlt = Decimal(0);
+    view.Balance = "$0";
+    view.BalanceShade = BalanceColour::Design;
+    view.Hits = Decimal(0);
+    view.Misses = Decimal(0);
     UpdateSavePrice(state, view);
     UpdateRates(state, view);
-    view.Label1 = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims:");
-    view.Label2 = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons:");
+    view.BombedVictims = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims:");
+    view.BombedDragons = VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons:");
     ClearBoard(state, view);
-    view.RestartButEnabled = false;
+    view.NextRoundEnabled = false;
 }
 
 } // namespace vexmoor

@@ -16,7 +16,7 @@ void ResetGameState(GameState& state, GameView& view)
     state.MarkCount = 0;
     state.DeadVictims = 0;
     state.DeadDragons = 0;
-    view.SaveItemEnabled = false;
+    view.SaveEnabled = false;
     state.MarkedCells.fill(false);
 }
 
@@ -32,8 +32,8 @@ void UpdateRates(GameState& state, GameView& view)
 {
     state.GainPerVictim = RoundDiv(state.PlayerMoney, 9);
     state.LossPerDragon = RoundDiv(state.PlayerMoney, 10);
-    view.provic = "$" + Decimal(state.GainPerVictim);
-    view.prodra = "$" + Decimal(state.LossPerDragon);
+    view.GainPerVictim = "$" + Decimal(state.GainPerVictim);
+    view.LossPerDragon = "$" + Decimal(state.LossPerDragon);
 }
 
 void ComputeSavePrice(GameState& state)
@@ -43,7 +43,7 @@ void ComputeSavePrice(GameState& state)
 
 void ShowSavePrice(const GameState& state, GameView& view)
 {
-    view.SaveItemCaption = state.SaveIsFree ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game"))
+    view.SaveCaption = state.SaveIsFree ? Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game"))
                                             : Text(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Save game [ $%1 ]"),
                                                    {Decimal(state.SavePrice)});
 }
@@ -83,10 +83,10 @@ const GameTypeRow* FindGameType(const std::string& typeText)
 void ShowLoadedGame(const SavedGameTexts& saved, GameView& view)
 {
     view.Money = saved.Money;
-    view.VictimCount = saved.DeadVictims;
-    view.DragonCount = saved.DeadDragons;
-    if (const GameTypeRow* type = FindGameType(saved.GameType))
-        view.Label15 = type->caption;
+    view.DeadVictims = saved.DeadVictims;
+    view.DeadDragons = saved.DeadDragons;
+    if (const GameTypeRow* type = FindGameType(saved.GameTypeText))
+        view.GameCaption = type->caption;
     view.Kill = {};
     view.KillBonus.clear();
 }
@@ -107,7 +107,7 @@ void MarkCell(GameState& state, GameView& view, int n)
     }
     view.Status = MarkCountText(state.MarkCount);
     // More than five marks are allowed; the bomb waits until exactly five remain.
-    view.BombItEnabled = state.MarkCount == 5;
+    view.BombEnabled = state.MarkCount == 5;
 }
 
 Text MarkCountText(int markCount)

@@ -58,27 +58,27 @@ struct GameState {
 // The rules set it; the window only copies it into its widgets.
 struct GameView {
     std::string Money = "1000";
-    Text Label15 = "game type";
-    std::string VictimCount = "0";
-    std::string DragonCount = "0";
-    std::string provic = "0";
-    std::string prodra = "0";
-    std::string Bilanz = "$0";
-    BalanceColour BilanzColour = BalanceColour::Design;
-    std::string Treffer = "0";
-    std::string Verfehlt = "0";
-    Text Label1 = "Bombed Victims:";
-    Text Label2 = "Bombed Dragons:";
+    Text GameCaption = "game type";
+    std::string DeadVictims = "0";
+    std::string DeadDragons = "0";
+    std::string GainPerVictim = "0";
+    std::string LossPerDragon = "0";
+    std::string Balance = "$0";
+    BalanceColour BalanceShade = BalanceColour::Design;
+    std::string Hits = "0";
+    std::string Misses = "0";
+    Text BombedVictims = "Bombed Victims:";
+    Text BombedDragons = "Bombed Dragons:";
     Text Kill;
     std::string KillBonus;
     Text Status; // empty: the window keeps its own start-up text
-    bool BombItEnabled = false;
-    bool RestartButEnabled = false;
+    bool BombEnabled = false;
+    bool NextRoundEnabled = false;
     std::array<Picture, CellCount> Cells{};
     std::array<bool, CellCount> CellEnabled = AllCells(true);
-    bool StartPanelVisible = true;
-    bool SaveItemEnabled = false;
-    Text SaveItemCaption = "Save game";
+    bool NoGameYet = true;
+    bool SaveEnabled = false;
+    Text SaveCaption = "Save game";
 
     static std::array<bool, CellCount> AllCells(bool value)
     {
@@ -109,7 +109,7 @@ struct SavedGameTexts {
     std::string Money;
     std::string DeadVictims;
     std::string DeadDragons;
-    std::string GameType;  // "1" to "3"; any other text leaves the game type's caption as it was
+    std::string GameTypeText;  // "1" to "3"; any other text leaves the game type's caption as it was
 };
 // What the main window shows of a loaded game: the figures as stored, the type's caption, no kill.
 void ShowLoadedGame(const SavedGameTexts& saved, GameView& view);

@@ -187,12 +187,12 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
     if (load.nameUsable)
         names_.player = load.PlayerName;  // setup.ini keeps the old one until the settings dialog stores it
     ShowLoadedGame(SavedTextsOf(load.contents), view_);
-    view_.SaveItemEnabled = true;
-    view_.StartPanelVisible = false;
+    view_.SaveEnabled = true;
+    view_.NoGameYet = false;
     game_.SaveIsFree = true;
     vexmoor::NextRound(game_, view_);
     // the fresh board has no marks: a bomb button left armed would bomb nothing
-    view_.BombItEnabled = false;
+    view_.BombEnabled = false;
     return load;
 }
 

@@ -512,7 +512,7 @@ void THaupt::BombItClick()
     // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
     const GameView& shown = session_.View();
     QString outcome = q(shown.Status);
-    for (const QString& line : {q(shown.Label1), q(shown.Label2), q(shown.Kill), q(shown.KillBonus)})
+    for (const QString& line : {q(shown.BombedVictims), q(shown.BombedDragons), q(shown.Kill), q(shown.KillBonus)})
         if (!line.isEmpty())
             outcome += QLatin1Char(' ') + line;
     announcer_->Announce(outcome);
@@ -542,37 +542,37 @@ void THaupt::ShowView()
     // the one place where the game's view meets the window's widgets, named as in the design
     const GameView& v = session_.View();
     ui->Money->setText(q(v.Money));
-    ui->Label15->setText(q(v.Label15));
-    ui->VictimCount->setText(q(v.VictimCount));
-    ui->DragonCount->setText(q(v.DragonCount));
-    ui->provic->setText(q(v.provic));
-    ui->prodra->setText(q(v.prodra));
-    ui->Bilanz->setText(q(v.Bilanz));
-    const QColor bilanzColour = balanceColour(v.BilanzColour);
+    ui->Label15->setText(q(v.GameCaption));
+    ui->VictimCount->setText(q(v.DeadVictims));
+    ui->DragonCount->setText(q(v.DeadDragons));
+    ui->provic->setText(q(v.GainPerVictim));
+    ui->prodra->setText(q(v.LossPerDragon));
+    ui->Bilanz->setText(q(v.Balance));
+    const QColor bilanzColour = balanceColour(v.BalanceShade);
     if (ui->Bilanz->palette().color(QPalette::WindowText) != bilanzColour)
         SetLook(ui->Bilanz, bilanzColour, ui->Bilanz->font());
-    ui->Treffer->setText(q(v.Treffer));
-    ui->Verfehlt->setText(q(v.Verfehlt));
-    ui->Label1->setText(q(v.Label1));
-    ui->Label2->setText(q(v.Label2));
+    ui->Treffer->setText(q(v.Hits));
+    ui->Verfehlt->setText(q(v.Misses));
+    ui->Label1->setText(q(v.BombedVictims));
+    ui->Label2->setText(q(v.BombedDragons));
     ui->Kill->setText(q(v.Kill));
     ui->KillBonus->setText(q(v.KillBonus));
     if (!v.Status.empty())
         SetStatusText(q(v.Status));
-    ui->BombIt->setEnabled(v.BombItEnabled);
-    ui->RestartBut->setEnabled(v.RestartButEnabled);
+    ui->BombIt->setEnabled(v.BombEnabled);
+    ui->RestartBut->setEnabled(v.NextRoundEnabled);
     for (int i = 0; i < CellCount; ++i) {
         cells_[i]->SetPicture(v.Cells[i]);
         cells_[i]->setEnabled(v.CellEnabled[i]);
     }
     // The start panel covers the whole board: the board is neither painted nor dressed before a game.
-    ui->StartPanel->setVisible(v.StartPanelVisible);
-    ui->GameMainPanel->setVisible(!v.StartPanelVisible);
-    if (!v.StartPanelVisible)
+    ui->StartPanel->setVisible(v.NoGameYet);
+    ui->GameMainPanel->setVisible(!v.NoGameYet);
+    if (!v.NoGameYet)
         ApplyBoardArt();
-    ui->Spielsichern1->setEnabled(v.SaveItemEnabled);
+    ui->Spielsichern1->setEnabled(v.SaveEnabled);
     // the caption with its menu letter S
-    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveItemCaption));
+    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveCaption));
 }
 
 } // namespace vexmoor

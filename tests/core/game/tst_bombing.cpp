@@ -139,7 +139,7 @@ void BombingTest::bombingAtNewGameRates()
     Game g;
     QCOMPARE(g.state.GainPerVictim, 111);
     QCOMPARE(g.state.LossPerDragon, 100);
-    QVERIFY(g.view.BombItEnabled);
+    QVERIFY(g.view.BombEnabled);
     const BombResult outcome = g.Bomb(victims, dragons);
     const GameState& s = g.state;
     const GameView& v = g.view;
@@ -169,15 +169,15 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(v.KillBonus, bonus ? "+$" + std::to_string(bonus) : std::string());
     const int killCounters = s.RoundDoubleKills + s.RoundTripleKills + s.RoundMasterKills + s.RoundUltraKills;
     QCOMPARE(killCounters, victims >= 2 ? 1 : 0);
-    QCOMPARE(QString::fromStdString(v.Bilanz), bilanz);
-    QCOMPARE(v.BilanzColour, colour);
+    QCOMPARE(QString::fromStdString(v.Balance), bilanz);
+    QCOMPARE(v.BalanceShade, colour);
     const int hits = victims + dragons;
-    QCOMPARE(v.Treffer, std::to_string(hits));
-    QCOMPARE(v.Verfehlt, std::to_string(5 - hits));
+    QCOMPARE(v.Hits, std::to_string(hits));
+    QCOMPARE(v.Misses, std::to_string(5 - hits));
     QCOMPARE(QString::fromStdString(v.Status.English()),
              QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(bilanz));
-    QCOMPARE(v.Label1, "Bombed Victims: " + std::to_string(victims));
-    QCOMPARE(v.Label2, "Bombed Dragons: " + std::to_string(dragons));
+    QCOMPARE(v.BombedVictims, "Bombed Victims: " + std::to_string(victims));
+    QCOMPARE(v.BombedDragons, "Bombed Dragons: " + std::to_string(dragons));
 
     // the board: revealed and closed
     QCOMPARE(CountPictures(v, Picture::VictimHit), victims);
@@ -187,22 +187,22 @@ void BombingTest::bombingAtNewGameRates()
     QCOMPARE(CountPictures(v, Picture::Mark), 5 - hits);
     QCOMPARE(CountPictures(v, Picture::Smile), 25 - 10 - (5 - hits));
     QVERIFY(std::none_of(v.CellEnabled.begin(), v.CellEnabled.end(), [](bool on) { return on; }));
-    QVERIFY(!v.BombItEnabled);
+    QVERIFY(!v.BombEnabled);
 
     // the price follows the money held before the bombing; saving is no longer free
     QVERIFY(!s.SaveIsFree);
     QCOMPARE(s.SavePrice, 40);
-    QCOMPARE(v.SaveItemCaption, "Save game [ $40 ]");
+    QCOMPARE(v.SaveCaption, "Save game [ $40 ]");
     QCOMPARE(SavePriceLineOf(s), "Price for saving: $40");
     // an endless game goes on
     QVERIFY(outcome.winMessage.empty());
-    QVERIFY(v.RestartButEnabled);
+    QVERIFY(v.NextRoundEnabled);
     QCOMPARE(s.DeadVictims, victims);
     QCOMPARE(s.DeadDragons, dragons);
-    QCOMPARE(v.VictimCount, std::to_string(victims));
-    QCOMPARE(v.DragonCount, std::to_string(dragons));
+    QCOMPARE(v.DeadVictims, std::to_string(victims));
+    QCOMPARE(v.DeadDragons, std::to_string(dragons));
     // the rates stay those of the round's start
-    QCOMPARE(v.provic, "$111");
+    QCOMPARE(v.GainPerVictim, "$111");
     QCOMPARE(s.GainPerVictim, 111);
 }
 
@@ -253,7 +253,7 @@ void BombingTest::moneyAndCountersSaturate()
         g.Bomb(5, 0);
         QCOMPARE(g.state.PlayerMoney, MinMoney);
         QVERIFY(g.state.RoundBalance < 0);
-        QCOMPARE(g.view.Bilanz, "-$" + std::to_string(-g.state.RoundBalance));
+        QCOMPARE(g.view.Balance, "-$" + std::to_string(-g.state.RoundBalance));
         QCOMPARE(g.stats.MoneyLost, MinCount);
     }
     {   // the lowest balance has no positive counterpart and is still shown whole
@@ -261,7 +261,7 @@ void BombingTest::moneyAndCountersSaturate()
         g.state.GainPerVictim = MinMoney;
         g.Bomb(1, 0);
         QCOMPARE(g.state.RoundBalance, MinMoney);
-        QCOMPARE(g.view.Bilanz, "-$9223372036854775808");
+        QCOMPARE(g.view.Balance, "-$9223372036854775808");
     }
     {   // counters stop at their limit
         Game g;
@@ -312,12 +312,12 @@ void BombingTest::endOfRound()
     const BombResult outcome = g.Bomb(victims, 0);
     QCOMPARE(QString::fromStdString(outcome.winMessage.English()), message);
     QCOMPARE(g.state.DeadVictims, deadAfter);
-    QCOMPARE(g.view.VictimCount, std::to_string(deadAfter));
+    QCOMPARE(g.view.DeadVictims, std::to_string(deadAfter));
     QCOMPARE(g.state.DeadDragons, 7);
-    QCOMPARE(g.view.DragonCount, "7");
+    QCOMPARE(g.view.DeadDragons, "7");
     // a won game leaves nothing to press
-    QCOMPARE(g.view.RestartButEnabled, message.isEmpty());
-    QVERIFY(!g.view.BombItEnabled);
+    QCOMPARE(g.view.NextRoundEnabled, message.isEmpty());
+    QVERIFY(!g.view.BombEnabled);
     QVERIFY(std::none_of(g.view.CellEnabled.begin(), g.view.CellEnabled.end(), [](bool on) { return on; }));
 }
 
@@ -330,11 +330,11 @@ void BombingTest::unknownGameTypeCountsNothing()
         g.Bomb(2, 1);
         QCOMPARE(g.state.DeadVictims, -1);
         QCOMPARE(g.state.DeadDragons, 0);
-        QCOMPARE(g.view.VictimCount, "-1");
-        QVERIFY(!g.view.RestartButEnabled);
+        QCOMPARE(g.view.DeadVictims, "-1");
+        QVERIFY(!g.view.NextRoundEnabled);
         // the rest of the bombing runs as usual
         QCOMPARE(g.state.PlayerMoney, 3142);
-        QCOMPARE(g.view.Bilanz, "+$1132");
+        QCOMPARE(g.view.Balance, "+$1132");
         QCOMPARE(g.stats.Bombings, 1);
     }
 }
@@ -437,23 +437,23 @@ void BombingTest::newGame()
     NewGame(s, v, GameType::Endless);
     for (int n = 1; n <= 5; ++n)
         MarkCell(s, v, n);
-    QVERIFY(v.BombItEnabled);
+    QVERIFY(v.BombEnabled);
     NewGame(s, v, static_cast<GameType>(type)); // discards the open round at once
     QCOMPARE(int(s.GameType), type);
     QCOMPARE(s.DeadVictims, dead);
-    QCOMPARE(v.VictimCount, std::to_string(dead));
+    QCOMPARE(v.DeadVictims, std::to_string(dead));
     QCOMPARE(s.DeadDragons, 0);
-    QCOMPARE(v.DragonCount, "0");
+    QCOMPARE(v.DeadDragons, "0");
     QCOMPARE(s.PlayerMoney, 1000);
     QCOMPARE(v.Money, "1000");
-    QCOMPARE(QString::fromStdString(v.Label15.English()), label);
-    QCOMPARE(v.provic, "$111");
-    QCOMPARE(v.prodra, "$100");
-    QVERIFY(v.SaveItemEnabled);
-    QCOMPARE(v.SaveItemCaption, "Save game");
-    QVERIFY(!v.StartPanelVisible);
-    QVERIFY(!v.BombItEnabled);
-    QVERIFY(!v.RestartButEnabled);
+    QCOMPARE(QString::fromStdString(v.GameCaption.English()), label);
+    QCOMPARE(v.GainPerVictim, "$111");
+    QCOMPARE(v.LossPerDragon, "$100");
+    QVERIFY(v.SaveEnabled);
+    QCOMPARE(v.SaveCaption, "Save game");
+    QVERIFY(!v.NoGameYet);
+    QVERIFY(!v.BombEnabled);
+    QVERIFY(!v.NextRoundEnabled);
     QCOMPARE(s.MarkCount, 0);
     QVERIFY(std::none_of(s.MarkedCells.begin(), s.MarkedCells.end(), [](bool m) { return m; }));
     QVERIFY(std::all_of(v.Cells.begin(), v.Cells.end(), [](Picture p) { return p == Picture::Smile; }));
@@ -470,7 +470,7 @@ void BombingTest::newGameAfterBombing()
     NewGame(g.state, g.view, GameType::To100DeadVictims);
     QVERIFY(g.state.SaveIsFree);
     QCOMPARE(g.state.SavePrice, 0);
-    QCOMPARE(g.view.SaveItemCaption, "Save game");
+    QCOMPARE(g.view.SaveCaption, "Save game");
     QCOMPARE(SavePriceLineOf(g.state), "Price for saving: $0");
     QVERIFY(g.view.Kill.empty());
     QVERIFY(g.view.KillBonus.empty());
@@ -478,14 +478,14 @@ void BombingTest::newGameAfterBombing()
     QCOMPARE(g.state.MarkCount, 0);
     QVERIFY(std::all_of(g.view.Cells.begin(), g.view.Cells.end(), [](Picture p) { return p == Picture::Smile; }));
     QVERIFY(std::all_of(g.view.CellEnabled.begin(), g.view.CellEnabled.end(), [](bool on) { return on; }));
-    QVERIFY(!g.view.RestartButEnabled);
+    QVERIFY(!g.view.NextRoundEnabled);
     // the last bombing's figures stay until the new game's first bombing or restart
-    QCOMPARE(g.view.Bilanz, bombed.Bilanz);
-    QCOMPARE(g.view.BilanzColour, bombed.BilanzColour);
-    QCOMPARE(g.view.Treffer, bombed.Treffer);
-    QCOMPARE(g.view.Verfehlt, bombed.Verfehlt);
-    QCOMPARE(g.view.Label1, bombed.Label1);
-    QCOMPARE(g.view.Label2, bombed.Label2);
+    QCOMPARE(g.view.Balance, bombed.Balance);
+    QCOMPARE(g.view.BalanceShade, bombed.BalanceShade);
+    QCOMPARE(g.view.Hits, bombed.Hits);
+    QCOMPARE(g.view.Misses, bombed.Misses);
+    QCOMPARE(g.view.BombedVictims, bombed.BombedVictims);
+    QCOMPARE(g.view.BombedDragons, bombed.BombedDragons);
     QCOMPARE(g.view.Status, bombed.Status);
 
     // a bombing without kills does not count the old double kill again
@@ -510,26 +510,26 @@ void BombingTest::restartKeepsTheGame()
     // rates and price from the money now held
     QCOMPARE(g.state.GainPerVictim, 799);   // 7193 / 9 = 799.2
     QCOMPARE(g.state.LossPerDragon, 719);   // 719.3
-    QCOMPARE(g.view.provic, "$799");
-    QCOMPARE(g.view.prodra, "$719");
+    QCOMPARE(g.view.GainPerVictim, "$799");
+    QCOMPARE(g.view.LossPerDragon, "$719");
     QCOMPARE(g.state.SavePrice, 288);       // 287.72
-    QCOMPARE(g.view.SaveItemCaption, "Save game [ $288 ]");
+    QCOMPARE(g.view.SaveCaption, "Save game [ $288 ]");
     // the round's figures reset, the status text kept
     QCOMPARE(g.state.RoundTripleKills, 0);
     QVERIFY(g.view.Kill.empty());
     QVERIFY(g.view.KillBonus.empty());
-    QCOMPARE(g.view.Bilanz, "$0");
-    QCOMPARE(g.view.BilanzColour, BalanceColour::Design);
-    QCOMPARE(g.view.Treffer, "0");
-    QCOMPARE(g.view.Verfehlt, "0");
-    QCOMPARE(g.view.Label1, "Bombed Victims:");
-    QCOMPARE(g.view.Label2, "Bombed Dragons:");
+    QCOMPARE(g.view.Balance, "$0");
+    QCOMPARE(g.view.BalanceShade, BalanceColour::Design);
+    QCOMPARE(g.view.Hits, "0");
+    QCOMPARE(g.view.Misses, "0");
+    QCOMPARE(g.view.BombedVictims, "Bombed Victims:");
+    QCOMPARE(g.view.BombedDragons, "Bombed Dragons:");
     QCOMPARE(g.view.Status, status);
     QCOMPARE(g.state.MarkCount, 0);
     QVERIFY(std::all_of(g.view.CellEnabled.begin(), g.view.CellEnabled.end(), [](bool on) { return on; }));
-    QVERIFY(!g.view.RestartButEnabled);
-    QVERIFY(!g.view.BombItEnabled);
-    QCOMPARE(g.view.VictimCount, "-97");
+    QVERIFY(!g.view.NextRoundEnabled);
+    QVERIFY(!g.view.BombEnabled);
+    QCOMPARE(g.view.DeadVictims, "-97");
 }
 
 QTEST_APPLESS_MAIN(BombingTest)

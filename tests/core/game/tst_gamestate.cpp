@@ -69,8 +69,8 @@ private slots:
         GameView v;
         s.PlayerMoney = money;
         UpdateRates(s, v);
-        QCOMPARE(QString::fromStdString(v.provic), provic);
-        QCOMPARE(QString::fromStdString(v.prodra), prodra);
+        QCOMPARE(QString::fromStdString(v.GainPerVictim), provic);
+        QCOMPARE(QString::fromStdString(v.LossPerDragon), prodra);
     }
 
     void savePrice()
@@ -81,13 +81,13 @@ private slots:
         s.SaveIsFree = true;
         UpdateSavePrice(s, v);
         QCOMPARE(s.SavePrice, std::int64_t(0));
-        QCOMPARE(v.SaveItemCaption, std::string("Save game"));
+        QCOMPARE(v.SaveCaption, std::string("Save game"));
         QCOMPARE(SavePriceLineOf(s), std::string("Price for saving: $0"));
 
         s.SaveIsFree = false;
         UpdateSavePrice(s, v);
         QCOMPARE(s.SavePrice, std::int64_t(40));
-        QCOMPARE(v.SaveItemCaption, std::string("Save game [ $40 ]"));
+        QCOMPARE(v.SaveCaption, std::string("Save game [ $40 ]"));
         QCOMPARE(SavePriceLineOf(s), std::string("Price for saving: $40"));
 
         s.PlayerMoney = 1050; // 42 exactly
@@ -104,20 +104,20 @@ private slots:
         for (int n = 1; n <= 5; ++n) {
             MarkCell(s, v, n * 3);
             QCOMPARE(QString::fromStdString(v.Status.English()), QString::fromLatin1(expected[n - 1]));
-            QCOMPARE(v.BombItEnabled, n == 5);
+            QCOMPARE(v.BombEnabled, n == 5);
             QCOMPARE(v.Cells[n * 3 - 1], Picture::Mark);
         }
         MarkCell(s, v, 1); // a sixth mark is taken, but the bomb waits
         QCOMPARE(s.MarkCount, 6);
         QCOMPARE(v.Status, std::string("Only 5 fields max!"));
-        QVERIFY(!v.BombItEnabled);
+        QVERIFY(!v.BombEnabled);
         MarkCell(s, v, 3); // back to five
         QCOMPARE(v.Status, std::string("Ready to bomb!!!"));
-        QVERIFY(v.BombItEnabled);
+        QVERIFY(v.BombEnabled);
         QCOMPARE(v.Cells[2], Picture::Smile);
         MarkCell(s, v, 6);
         QCOMPARE(v.Status, std::string("1 fields left"));
-        QVERIFY(!v.BombItEnabled);
+        QVERIFY(!v.BombEnabled);
         for (int n : {9, 12, 15, 1})
             MarkCell(s, v, n);
         QCOMPARE(s.MarkCount, 0);

@@ -51,9 +51,9 @@ void GoldenTest::slot()
     QCOMPARE(state.DeadDragons, 12);
     QCOMPARE(int(state.GameType), 2);
     QCOMPARE(view.Money, std::string("3000000000"));
-    QCOMPARE(view.VictimCount, std::string("-37"));
-    QCOMPARE(view.DragonCount, std::string("12"));
-    QCOMPARE(view.Label15, std::string("100 dead Victims"));
+    QCOMPARE(view.DeadVictims, std::string("-37"));
+    QCOMPARE(view.DeadDragons, std::string("12"));
+    QCOMPARE(view.GameCaption, std::string("100 dead Victims"));
 }
 
 void GoldenTest::statistic()

@@ -86,7 +86,7 @@ void SlotsTest::roundTrip()
     GameState state;
     state.SavePrice = 77;
     GameView view;
-    view.Label15 = "kept";
+    view.GameCaption = "kept";
     view.Kill = "Double kill";
     view.KillBonus = "+$50";
     const SlotLoad load = LoadSlot(storage_, exeDir_, 2, state, asked.prompts());
@@ -99,9 +99,9 @@ void SlotsTest::roundTrip()
     QCOMPARE(int(state.GameType), type);
     QCOMPARE(state.SavePrice, 77); // not the loader's business
     QCOMPARE(view.Money, std::to_string(money));
-    QCOMPARE(view.VictimCount, std::to_string(victims));
-    QCOMPARE(view.DragonCount, std::to_string(dragons));
-    QCOMPARE(QString::fromStdString(view.Label15.English()), label15);
+    QCOMPARE(view.DeadVictims, std::to_string(victims));
+    QCOMPARE(view.DeadDragons, std::to_string(dragons));
+    QCOMPARE(QString::fromStdString(view.GameCaption.English()), label15);
     QVERIFY(view.Kill.empty() && view.KillBonus.empty());
 }
 

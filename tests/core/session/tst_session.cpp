@@ -112,14 +112,14 @@ private slots:
         QCOMPARE(s.Names().player, std::string("Eve"));  // the player goes by the saved name now
         QCOMPARE(s.Game().PlayerMoney, 777);
         QCOMPARE(s.View().Money, std::string("777"));
-        QCOMPARE(s.View().VictimCount, std::string("-42"));
-        QCOMPARE(s.View().Label15, std::string("100 dead Victims"));
+        QCOMPARE(s.View().DeadVictims, std::string("-42"));
+        QCOMPARE(s.View().GameCaption, std::string("100 dead Victims"));
         // a fresh board, the next save free
         QCOMPARE(s.Game().MarkCount, 0);
         QCOMPARE(s.View().Cells[6], Picture::Smile);
-        QVERIFY(!s.View().BombItEnabled);
-        QVERIFY(!s.View().StartPanelVisible);
-        QVERIFY(s.View().SaveItemEnabled);
+        QVERIFY(!s.View().BombEnabled);
+        QVERIFY(!s.View().NoGameYet);
+        QVERIFY(s.View().SaveEnabled);
         QCOMPARE(s.SavePriceLine(), std::string("Price for saving: $0"));
     }
 

@@ -204,7 +204,7 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
     SessionTestAccess::random(t.session).Seed(3);
     SessionTestAccess::game(t.session).DeadVictims = -1; // one Victim to go
-    SessionTestAccess::view(t.session).VictimCount = "-1";
+    SessionTestAccess::view(t.session).DeadVictims = "-1";
     h->ShowView();
 
     // rounds without a hit go on; the first hit wins

@@ -193,7 +193,7 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     TestProgram t;
     writeSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
     playing(t, 500, 9, 9, 1);
-    SessionTestAccess::view(t.session).BombItEnabled = true; // five cells were marked
+    SessionTestAccess::view(t.session).BombEnabled = true; // five cells were marked
     t.shell->Haupt.ShowView();
     auto* load = &t.shell->LadenMenu;
     load->Timer1.start();
