@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QAbstractScrollArea>
 #include <QFont>
+#include <QFrame>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vexmoor {
@@ -54,6 +57,14 @@ QFont MsSansSerif(int pixelSize)
     return font;
 }
 
+QFont LucidaConsole(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void SetLook(QWidget* widget, const QColor& text, const QFont& font)
 {
     QPalette palette = widget->palette();
@@ -78,6 +89,23 @@ void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, cons
     palette.setColor(QPalette::Base, ground);
     field->setPalette(palette);
     field->setFont(font);
+}
+
+void SetGreyFrame(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, colours::Grey); // a plain box takes this colour
+    frame->setPalette(palette);
+}
+
+void SetPlainScrollBars(QAbstractScrollArea* view)
+{
+    QPalette plain = QGuiApplication::palette();
+    plain.setResolveMask(~QPalette::ResolveMask(0)); // every colour its own, none from the view
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+        bar->setPalette(plain);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

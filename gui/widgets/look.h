@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+class QAbstractScrollArea;
 class QApplication;
+class QFrame;
 class QWidget;
 
 namespace vexmoor {
@@ -23,6 +25,7 @@ bool WindowOpacityWorks();
 
 QFont Verdana(int pixelSize, bool bold = false);
 QFont MsSansSerif(int pixelSize);
+QFont LucidaConsole(int pixelSize);
 
 // Colours and fonts are set through these, in code, not by style sheets: a style sheet puts the
 // widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
@@ -38,6 +41,10 @@ void SetLook(QWidget* widget, const QColor& text, const QFont& font);
 void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledText, const QFont& font);
 // Text colour, ground and font of an edit field or text view.
 void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font);
+// A one-pixel grey line around a frame (a text view, a list), inside its own rectangle.
+void SetGreyFrame(QFrame* frame);
+// Scroll bars in the desktop's own colours, whatever the colours of the view around them.
+void SetPlainScrollBars(QAbstractScrollArea* view);
 // Fills a widget's background with a plain colour.
 void SetBackground(QWidget* widget, const QColor& colour);
 
