@@ -103,4 +103,18 @@ void StatusLine::paintEvent(QPaintEvent* event)
     painter.drawLine(0, 0, width() - 1, 0);
 }
 
+FramedLabel::FramedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setContentsMargins(1, 1, 1, 1); // the line takes the outer pixels
+}
+
+void FramedLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(colours::Grey);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 } // namespace vexmoor

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces of the game's frames drawn by the game itself, so they look the same under every desktop
 // style and need no style sheet (the framed box around a board, the framed buttons of the secondary
-// windows and the status line), and two labels that a screen reader reads in their own
+// windows, the status line and framed labels), and two labels that a screen reader reads in their own
 // way (a value beside its caption, a passing notice).
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +44,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A label in a one-pixel grey line, its text inside the line in the label's own colour and font.
+class FramedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit FramedLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A value beside its caption ("Double kills:" and "5"): a screen reader reads the two as one,
 // "Double kills: 5", once LabelValues has paired them (gui/widgets/accessibility.h).
 class ValueLabel : public QLabel {
@@ -53,13 +64,13 @@ public:
     using QLabel::QLabel;
 };
 
-// A label that covers a window only for a moment ("Loading statistic... please wait."): not read
-// out as part of the window when the window opens.
-class PassingNotice : public QLabel {
+// A framed label that covers a window only for a moment ("Loading statistic... please wait."): not
+// read out as part of the window when the window opens.
+class PassingNotice : public FramedLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    using FramedLabel::FramedLabel;
 };
 
 } // namespace vexmoor
