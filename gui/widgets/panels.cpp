@@ -16,6 +16,13 @@ constexpr int FrameTop = 6;   // the frame's top edge runs through the middle of
 constexpr int TitleLeft = 7;
 } // namespace
 
+void FramedGroupBox::SetSpacedTitle(int padding)
+{
+    spacedTitle_ = true;
+    titlePadding_ = padding;
+    update();
+}
+
 void FramedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -25,10 +32,14 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     const QFontMetrics metrics(font());
-    const QRect band(TitleLeft, 0, metrics.horizontalAdvance(text), metrics.height());
+    const int textWidth = spacedTitle_ ? metrics.size(Qt::TextShowMnemonic, text + QLatin1Char(' ')).width()
+                                       : metrics.horizontalAdvance(text);
+    const QRect band(TitleLeft, 0, textWidth + 2 * titlePadding_, metrics.height());
     painter.fillRect(band, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+    const int align = spacedTitle_ ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(band.adjusted(titlePadding_, 0, -titlePadding_, 0),
+                     align | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
 }
 
 FramedButton::FramedButton(QWidget* parent)

@@ -16,8 +16,16 @@ class FramedGroupBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Sets the title in a wider gap of the frame: the width of its text and one space, the text
+    // centred in it, and padding pixels more on either side (by default the gap is the text's own).
+    void SetSpacedTitle(int padding);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool spacedTitle_ = false;
+    int titlePadding_ = 0;
 };
 
 // A flat button in a one-pixel frame, dark grey, light grey under the mouse, on a darker ground
