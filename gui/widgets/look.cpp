@@ -100,6 +100,13 @@ void SetGreyFrame(QFrame* frame)
     frame->setPalette(palette);
 }
 
+void SetSelectionGround(QWidget* field, const QColor& ground)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Highlight, ground);
+    field->setPalette(palette);
+}
+
 void SetPlainScrollBars(QAbstractScrollArea* view)
 {
     QPalette plain = QGuiApplication::palette();

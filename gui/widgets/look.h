@@ -43,6 +43,8 @@ void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledTe
 void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font);
 // A one-pixel grey line around a frame (a text view, a list), inside its own rectangle.
 void SetGreyFrame(QFrame* frame);
+// Selected text on a ground of this colour (the text keeps the desktop's selected-text colour).
+void SetSelectionGround(QWidget* field, const QColor& ground);
 // Scroll bars in the desktop's own colours, whatever the colours of the view around them.
 void SetPlainScrollBars(QAbstractScrollArea* view);
 // Fills a widget's background with a plain colour.
@@ -57,6 +59,7 @@ inline const QColor Grey{128, 128, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};
 inline const QColor Red{255, 0, 0};
+inline const QColor DarkGreen{0, 96, 0};
 } // namespace colours
 
 // The frame of every secondary window: a small caption bar with only a close box.

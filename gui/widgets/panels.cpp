@@ -42,11 +42,20 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
                      align | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
 }
 
+const FramedButton::Frames FramedButton::HoverFrames{QColor(), colours::Grey, colours::Grey, QColor(48, 48, 48), 1, 2};
+
 FramedButton::FramedButton(QWidget* parent)
     : QPushButton(parent)
+    , frames_{ButtonFrame, colours::Silver, QColor(), PressedGround, 3, 4}
 {
     setFlat(true);
     setAttribute(Qt::WA_Hover); // the frame lightens under the mouse
+}
+
+void FramedButton::SetFrames(const Frames& frames)
+{
+    frames_ = frames;
+    update();
 }
 
 void FramedButton::paintEvent(QPaintEvent*)
@@ -54,14 +63,20 @@ void FramedButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (isDown())
-        painter.fillRect(rect(), PressedGround);
-    painter.setPen(option.state & QStyle::State_MouseOver ? colours::Silver : ButtonFrame);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (isDown() && frames_.pressedGround.isValid())
+        painter.fillRect(rect(), frames_.pressedGround);
+    QColor frame = option.state & QStyle::State_MouseOver ? frames_.hoverFrame : frames_.frame;
+    if (isDown() && frames_.pressedFrame.isValid())
+        frame = frames_.pressedFrame;
+    if (frame.isValid()) {
+        painter.setPen(frame);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 
-    // inside the frame, two pixels in from the left and right: the picture and the caption centred
-    // together, four pixels apart; a pressed button does not shift them
-    const QRect inside = rect().adjusted(3, 1, -3, -1);
+    // inside the frame, the inset in from the left and right: the picture and the caption centred
+    // together as if four pixels apart, the caption set captionGap after the picture; a pressed
+    // button does not shift them
+    const QRect inside = rect().adjusted(frames_.inset, 1, -frames_.inset, -1);
     QRect textRect = inside;
     int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
@@ -83,7 +98,7 @@ void FramedButton::paintEvent(QPaintEvent*)
                                 pictureSize.height());
         painter.drawPixmap(pictureRect, pixmap);
         flags |= Qt::AlignLeft;
-        textRect.setLeft(pictureRect.right() + 1 + Spacing);
+        textRect.setLeft(pictureRect.right() + 1 + frames_.captionGap);
     }
     style()->drawItemText(&painter, textRect, flags, option.palette, isEnabled(), text(), QPalette::ButtonText);
     if (option.state & QStyle::State_HasFocus) {

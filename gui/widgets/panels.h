@@ -35,10 +35,27 @@ class FramedButton : public QPushButton {
     Q_OBJECT
 
 public:
+    // The colours of the frame and ground; an invalid colour draws nothing.
+    struct Frames {
+        QColor frame;          // at rest
+        QColor hoverFrame;     // under the mouse
+        QColor pressedFrame;   // while pressed; invalid: as at rest or under the mouse
+        QColor pressedGround;  // while pressed
+        int inset = 3;         // from the left and right edges to the picture and caption
+        int captionGap = 4;    // from the picture to its caption (centred as if 4 pixels apart)
+    };
+    // The information windows' buttons: no frame until the mouse is over them, grey then and while
+    // pressed, on a dark grey ground while pressed.
+    static const Frames HoverFrames;
+
     explicit FramedButton(QWidget* parent = nullptr);
+    void SetFrames(const Frames& frames);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    Frames frames_;
 };
 
 // A label on a light grey band with a grey rule along its top edge.
