@@ -1,6 +1,7 @@
 #include "gui/widgets/look.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -9,7 +10,10 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QFrame>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
@@ -105,6 +109,56 @@ void SetSelectionGround(QWidget* field, const QColor& ground)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Highlight, ground);
     field->setPalette(palette);
+}
+
+namespace {
+
+// The game's check box box on the desktop style: the same places for box and caption, our box.
+class BoxCheckStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return BoxSize;
+        if (metric == PM_CheckBoxLabelSpacing)
+            return CaptionGap;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect box = option->rect;
+        painter->fillRect(box, Qt::black);
+        painter->setPen(option->state & State_HasFocus ? colours::Lime : colours::Grey);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (option->state & State_On) {
+            const QRect inside = box.adjusted(1, 1, -1, -1);
+            const qreal ratio = widget ? widget->devicePixelRatioF() : painter->device()->devicePixelRatioF();
+            painter->drawPixmap(inside, tick_.pixmap(inside.size(), ratio));
+        }
+    }
+
+private:
+    static constexpr int BoxSize = 13;     // 11 inside, a line around
+    static constexpr int CaptionGap = 7;   // from the box to the caption
+    QIcon tick_{QStringLiteral(":/art/ok.svg")};
+};
+
+} // namespace
+
+void SetBoxCheckLook(QCheckBox* box)
+{
+    static BoxCheckStyle* style = [] {
+        auto* made = new BoxCheckStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    box->setStyle(style);
 }
 
 void SetPlainScrollBars(QAbstractScrollArea* view)

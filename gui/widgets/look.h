@@ -5,6 +5,7 @@
 
 class QAbstractScrollArea;
 class QApplication;
+class QCheckBox;
 class QFrame;
 class QWidget;
 
@@ -45,6 +46,9 @@ void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, cons
 void SetGreyFrame(QFrame* frame);
 // Selected text on a ground of this colour (the text keeps the desktop's selected-text colour).
 void SetSelectionGround(QWidget* field, const QColor& ground);
+// A check box with the game's box: 11 pixels of black in a one-pixel grey line, green while the
+// box has the keyboard focus, the tick picture inside while checked.
+void SetBoxCheckLook(QCheckBox* box);
 // Scroll bars in the desktop's own colours, whatever the colours of the view around them.
 void SetPlainScrollBars(QAbstractScrollArea* view);
 // Fills a widget's background with a plain colour.
