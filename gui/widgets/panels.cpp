@@ -42,11 +42,11 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
                      align | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
 }
 
-const FramedButton::Frames FramedButton::HoverFrames{QColor(), colours::Grey, colours::Grey, QColor(48, 48, 48), 1, 2};
+const FramedButton::Frames FramedButton::HoverFrames{QColor(), colours::Grey, colours::Grey, QColor(48, 48, 48), 1, 2, false};
 
 FramedButton::FramedButton(QWidget* parent)
     : QPushButton(parent)
-    , frames_{ButtonFrame, colours::Silver, QColor(), PressedGround, 3, 4}
+    , frames_{ButtonFrame, colours::Silver, QColor(), PressedGround, 3, 4, true}
 {
     setFlat(true);
     setAttribute(Qt::WA_Hover); // the frame lightens under the mouse
@@ -65,7 +65,8 @@ void FramedButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     if (isDown() && frames_.pressedGround.isValid())
         painter.fillRect(rect(), frames_.pressedGround);
-    QColor frame = option.state & QStyle::State_MouseOver ? frames_.hoverFrame : frames_.frame;
+    const bool hover = (option.state & QStyle::State_MouseOver) && (isEnabled() || frames_.hoverDisabled);
+    QColor frame = hover ? frames_.hoverFrame : frames_.frame;
     if (isDown() && frames_.pressedFrame.isValid())
         frame = frames_.pressedFrame;
     if (frame.isValid()) {

@@ -43,9 +43,10 @@ public:
         QColor pressedGround;  // while pressed
         int inset = 3;         // from the left and right edges to the picture and caption
         int captionGap = 4;    // from the picture to its caption (centred as if 4 pixels apart)
+        bool hoverDisabled = true;  // whether a disabled button too shows the frame under the mouse
     };
-    // The information windows' buttons: no frame until the mouse is over them, grey then and while
-    // pressed, on a dark grey ground while pressed.
+    // The information windows' buttons: no frame until the mouse is over an enabled one, grey then
+    // and while pressed, on a dark grey ground while pressed.
     static const Frames HoverFrames;
 
     explicit FramedButton(QWidget* parent = nullptr);
