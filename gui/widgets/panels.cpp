@@ -111,23 +111,28 @@ void FramedButton::paintEvent(QPaintEvent*)
     }
 }
 
-StatusLine::StatusLine(QWidget* parent)
+RuledLabel::RuledLabel(QWidget* parent)
     : QLabel(parent)
+{
+    setContentsMargins(0, 1, 0, 0); // the rule takes the top row
+}
+
+void RuledLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(colours::Grey);
+    painter.drawLine(0, 0, width() - 1, 0);
+}
+
+StatusLine::StatusLine(QWidget* parent)
+    : RuledLabel(parent)
 {
     QPalette band = palette();
     band.setColor(QPalette::Window, BandGrey);
     band.setColor(QPalette::WindowText, Qt::black);
     setPalette(band);
     setAutoFillBackground(true);
-    setContentsMargins(0, 1, 0, 0); // the rule takes the top row
-}
-
-void StatusLine::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(colours::Grey);
-    painter.drawLine(0, 0, width() - 1, 0);
 }
 
 FramedLabel::FramedLabel(QWidget* parent)

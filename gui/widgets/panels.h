@@ -59,15 +59,23 @@ private:
     Frames frames_;
 };
 
+// A label with a grey rule along its top edge, which takes its top row.
+class RuledLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit RuledLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A label on a light grey band with a grey rule along its top edge.
-class StatusLine : public QLabel {
+class StatusLine : public RuledLabel {
     Q_OBJECT
 
 public:
     explicit StatusLine(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // A label in a one-pixel grey line, its text inside the line in the label's own colour and font.
