@@ -32,9 +32,9 @@ QFont LucidaConsole(int pixelSize);
 // widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
 // window. Frames and flat buttons that a desktop style would draw its own way are drawn by the game
 // (gui/widgets/panels.h). The main window, the information, settings, slot and statistic windows
-// and the local game list use no style sheet; only the forms of the two duel windows (their pages,
-// fields, lists and buttons) still carry some, which move here window by window, each keeping its
-// pixels.
+// and the local game list use no style sheet; only the two duel windows still carry some (the frame
+// of their pages, their own fields, lists and buttons), which move here window by window, each
+// keeping its pixels.
 
 // Gives a widget its text colour and font through its palette (labels, buttons, frames).
 void SetLook(QWidget* widget, const QColor& text, const QFont& font);
