@@ -3,6 +3,7 @@
 
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,16 @@ void TAboutBox::Build()
     for (QLabel* flag : {ui->Image2, ui->Image3})
         flag->setPixmap(ArtPixmap(QStringLiteral("country"), QSize(27, 17), ratio));
 
+    // black panels, green credits (bold where the form says so), white buttons framed under the mouse
+    for (QWidget* panel : std::initializer_list<QWidget*>{this, ui->scroller1, ui->scroller2, ui->Panel2, ui->Panel3})
+        SetBackground(panel, Qt::black);
+    for (QFrame* panel : {ui->scroller1, ui->scroller2})
+        for (QLabel* line : panel->findChildren<QLabel*>())
+            SetLook(line, colours::Lime, Verdana(11, line->font().bold()));
+    for (FramedButton* button : {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3}) {
+        SetButtonLook(button, Qt::white, Qt::white, Verdana(11, true));
+        button->SetFrames(FramedButton::HoverFrames);
+    }
     ui->SpeedButton3->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("web")));
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("web")));

@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,16 @@ void TDisclaimer::Build()
     SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
+    SetBackground(this, Qt::black);
+    SetLook(ui->Label1, Qt::white, Verdana(19, true));
+    SetLook(ui->Label2, Qt::white, Verdana(11));
+    SetFieldLook(ui->Memo1, Qt::white, Qt::black, LucidaConsole(11));
+    SetSelectionGround(ui->Memo1, colours::DarkGreen);
+    SetPlainScrollBars(ui->Memo1);
+    for (FramedButton* button : {ui->SpeedButton1, ui->SpeedButton2}) {
+        SetButtonLook(button, Qt::white, colours::Grey, Verdana(11, true));
+        button->SetFrames(FramedButton::HoverFrames);
+    }
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &TDisclaimer::BitBtn1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &TDisclaimer::BitBtn2Click);
     ShowTerms();

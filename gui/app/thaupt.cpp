@@ -12,6 +12,7 @@
 #include "gui/widgets/look.h"
 #include "net/cp1252.h"
 #include "gui/widgets/pictures.h"
+#include "gui/widgets/steppedfade.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +30,9 @@
 namespace vexmoor {
 
 namespace {
+
+constexpr int FadeStep = 5;       // opacity per tick of a fade
+constexpr int FadeInterval = 10;  // milliseconds per tick
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 QString q(const Text& text) { return CoreText(text); }
@@ -93,17 +97,27 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     connect(ui->BombIt, &QPushButton::clicked, this, &THaupt::BombItClick);
     connect(ui->RestartBut, &QPushButton::clicked, this, &THaupt::RestartButClick);
 
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer3.setObjectName(QStringLiteral("Timer3"));
-    Timer4.setObjectName(QStringLiteral("Timer4"));
-    for (QTimer* timer : {&Timer1, &Timer2, &Timer3})
-        timer->setInterval(10);
-    Timer4.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &THaupt::Timer1Timer);
-    connect(&Timer2, &QTimer::timeout, this, &THaupt::Timer2Timer);
-    connect(&Timer3, &QTimer::timeout, this, &THaupt::Timer3Timer);
-    connect(&Timer4, &QTimer::timeout, this, &THaupt::Timer4Timer);
+    fadeIn_ = new SteppedFade(FadeStep, FadeInterval, this);
+    fadeOut_ = new SteppedFade(FadeStep, FadeInterval, this);
+    fadeIn_->setObjectName(QStringLiteral("Timer1"));
+    fadeOut_->setObjectName(QStringLiteral("Timer2"));
+    connect(fadeIn_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& opacity) { SetOpacity(opacity.toInt()); });
+    connect(fadeOut_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& opacity) { FadeOutStep(opacity.toInt()); });
+    connect(fadeOut_, &QAbstractAnimation::finished, this, [this] {
+        // the window has faded out: a close that waited for this ends now
+        if (closing_ && !closed_)
+            FinishClosing();
+    });
+    Timer3_.setObjectName(QStringLiteral("Timer3"));
+    Timer4_.setObjectName(QStringLiteral("Timer4"));
+    for (QTimer* timer : {&Timer3_, &Timer4_})
+        timer->setParent(this);
+    Timer3_.setInterval(10);
+    Timer4_.setInterval(1000);
+    connect(&Timer3_, &QTimer::timeout, this, &THaupt::Timer3Timer);
+    connect(&Timer4_, &QTimer::timeout, this, &THaupt::Timer4Timer);
 
     ConnectMenu();
     BuildComputerMenu();
@@ -374,13 +388,13 @@ void THaupt::FormCreate()
     // the start effect
     SetOpacity(0);
     if (start.Splash)
-        Timer3.start();
+        Timer3_.start();
     else if (session_.DisclaimerPending())
-        Timer4.start();
+        Timer4_.start();
     else if (!session_.FadeOn())
         SetOpacity(255);
     else
-        Timer1.start();
+        StartFadeIn();
     ShowView();
 }
 
@@ -407,42 +421,32 @@ void THaupt::RevealMainWindow()
 {
     show();
     if (session_.FadeOn())
-        Timer1.start();
+        StartFadeIn();
     else
         SetOpacity(255);
 }
 
-void THaupt::Timer1Timer()
+void THaupt::StartFadeIn()
 {
-    if (opacity_ <= 250)
-        SetOpacity(opacity_ + 5);
-    else
-        Timer1.stop();
+    fadeIn_->Run(opacity_, 255);
 }
 
-void THaupt::Timer2Timer()
+void THaupt::FadeOutStep(int opacity)
 {
-    if (Timer1.isActive())
-        Timer1.stop();
-    if (opacity_ == 0) {
-        Timer2.stop();
-        // the window has faded out: a close that waited for this ends now
-        if (closing_ && !closed_)
-            FinishClosing();
-    } else {
-        SetOpacity(opacity_ - 5);
-    }
+    // a fade-in still running is cut short
+    fadeIn_->stop();
+    SetOpacity(opacity);
 }
 
 void THaupt::Timer3Timer()
 {
-    Timer3.stop();
+    Timer3_.stop();
     emit SplashStartWanted();
 }
 
 void THaupt::Timer4Timer()
 {
-    Timer4.stop();
+    Timer4_.stop();
     emit DisclaimerStartWanted();
 }
 
@@ -459,7 +463,7 @@ void THaupt::closeEvent(QCloseEvent* event)
     }
     closing_ = true;
     if (FormCloseQuery()) {
-        // the window fades out first; Timer2 finishes the close once it is transparent
+        // the window fades out first; the fade-out finishes the close once it is transparent
         event->ignore();
         return;
     }
@@ -473,7 +477,8 @@ bool THaupt::FormCloseQuery()
 {
     if (!session_.FadeOn())
         return false;
-    Timer2.start();
+    fadeIn_->stop();
+    fadeOut_->Run(opacity_, 0);
     return true;
 }
 

@@ -18,6 +18,7 @@ class CellGrid;
 class Dialogs;
 class Session;
 class CellImage;
+class SteppedFade;
 
 class THaupt : public QMainWindow {
     Q_OBJECT
@@ -51,8 +52,6 @@ public:
     void N1Spieler1Click() { StartNewGame(GameType::Endless); }
     void he100th1Click() { StartNewGame(GameType::To100DeadVictims); }
     void N10001Click() { StartNewGame(GameType::To200DeadVictims); }
-    void Timer1Timer();
-    void Timer2Timer();
     void Timer3Timer();
     void Timer4Timer();
 
@@ -61,11 +60,6 @@ public:
 
     // Keyboard play: the board's cells and the spoken outcome of a bombing.
     const Announcer& Announcements() const { return *announcer_; }
-
-    QTimer Timer1; // fade-in
-    QTimer Timer2; // fade-out
-    QTimer Timer3; // splash start
-    QTimer Timer4; // disclaimer start
 
 signals:
     // The close handler has run: the program ends.
@@ -98,6 +92,8 @@ protected:
 
 private:
     void FormCreate();
+    void StartFadeIn();
+    void FadeOutStep(int opacity);
     bool FormCloseQuery();  // whether the close waits for the fade-out
     void FinishClosing();
     void FormClose();
@@ -118,6 +114,13 @@ private:
     std::array<CellImage*, CellCount> cells_{};
     CellGrid* grid_ = nullptr;
     Announcer* announcer_ = nullptr;
+    // The start and close effects, children named Timer1 ... Timer4 as in the window's design:
+    // the fade-in and fade-out (5 opacity steps every 10 ms), the splash start (10 ms) and the
+    // disclaimer start (1 s).
+    SteppedFade* fadeIn_ = nullptr;
+    SteppedFade* fadeOut_ = nullptr;
+    QTimer Timer3_;
+    QTimer Timer4_;
     QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back when the menu bar is left
     int opacity_ = 0;
     bool closing_ = false;

@@ -3,6 +3,7 @@
 
 #include "gui/app/infotext.h"
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 namespace vexmoor {
@@ -24,6 +25,12 @@ void THelp::Build()
     // Return closes the window; anything else takes a button of its own
     SetDefaultButton(ui->SpeedButton1);
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
+    SetBackground(this, Qt::black);
+    SetFieldLook(ui->Memo1, Qt::white, Qt::black, LucidaConsole(11));
+    SetSelectionGround(ui->Memo1, colours::DarkGreen);
+    SetPlainScrollBars(ui->Memo1);
+    SetButtonLook(ui->SpeedButton1, Qt::white, Qt::white, Verdana(11, true));
+    ui->SpeedButton1->SetFrames(FramedButton::HoverFrames);
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &THelp::SpeedButton1Click);
     ShowText();
 }

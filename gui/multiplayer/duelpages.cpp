@@ -2,6 +2,7 @@
 #include "ui_duelpages.h"
 
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 
 #include <QPainter>
 
@@ -52,6 +53,26 @@ DuelPages::DuelPages(QWidget* parent)
     ui->setupUi(this);
     for (int i = 0; i < count(); ++i)
         widget(i)->setAutoFillBackground(true);
+
+    // white captions (the counts bold), green "fields left", red results
+    for (QLabel* label : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label3, ui->Label4})
+        SetLook(label, Qt::white, Verdana(11));
+    for (QLabel* count : {ui->vLeft, ui->dLeft})
+        SetLook(count, Qt::white, Verdana(11, true));
+    SetLook(ui->Label10, colours::Lime, Verdana(11, true));
+    for (QLabel* result : {ui->Label11, ui->Label12})
+        SetLook(result, colours::Red, Verdana(15, true));
+    for (FramedGroupBox* board : {ui->GroupBox1, ui->GroupBox2}) {
+        SetLook(board, Qt::white, MsSansSerif(11));
+        SetBackground(board, Qt::black);
+        board->SetSpacedTitle(0);
+    }
+    // a dark grey frame, aqua under the mouse while the button can be pressed
+    const FramedButton::Frames frames{QColor(64, 64, 64), colours::Aqua, QColor(), QColor(), 1, 2, false};
+    for (FramedButton* button : {ui->sendit, ui->BombIt}) {
+        SetButtonLook(button, Qt::white, colours::Grey, Verdana(12, true));
+        button->SetFrames(frames);
+    }
 }
 
 DuelPages::~DuelPages()

@@ -1,6 +1,7 @@
 #include "gui/multiplayer/gamelistview.h"
 
 #include "gui/widgets/look.h"
+#include "gui/widgets/panels.h"
 #include "net/gamelist.h"
 
 #include <QLabel>
@@ -68,13 +69,14 @@ GameListView::GameListView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFont(Verdana(11));
 
-    note_ = new QLabel(this);
+    note_ = new RuledLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
-    note_->setFont(font());
-    note_->setStyleSheet(QStringLiteral("QLabel { color: #c0c0c0; background: #000000; border-top: 1px solid #808080; "
-                                        "padding: 1px 3px; }"));
+    SetLook(note_, colours::Silver, font());
+    SetBackground(note_, Qt::black);
+    note_->setContentsMargins(3, 2, 3, 1); // the rule, then a pixel above and below, three beside
+    note_->setIndent(note_->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2); // as a framed label's
     note_->hide();
 }
 

@@ -77,6 +77,8 @@ void SlotWindow::ApplyLook()
     QLabel* const dollars[] = {ui->DollarLabel1, ui->DollarLabel2, ui->DollarLabel3};
     for (int n = 1; n <= 3; ++n) {
         const SlotGroup& g = Group(n);
+        SetLook(g.group, white, Verdana(11, true));
+        g.group->SetSpacedTitle(2);
         SetLook(g.mode, white, Verdana(11, true));
         for (QLabel* value : {dollars[n - 1], g.geld, g.vc, g.dc})
             SetLook(value, colours::Silver, Verdana(13, true));

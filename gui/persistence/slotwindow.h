@@ -13,11 +13,12 @@
 
 namespace Ui { class SlotWindow; }
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace vexmoor {
+
+class FramedGroupBox;
 
 class SlotWindow : public LazyWindow {
     Q_OBJECT
@@ -55,7 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     struct SlotGroup {
-        QGroupBox* group;
+        FramedGroupBox* group;
         QLabel* geld;
         QLabel* vc;
         QLabel* dc;

@@ -1,5 +1,7 @@
 #include "gui/persistence/tdelmenu.h"
 
+#include "gui/widgets/panels.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -39,6 +39,9 @@ void Tshowstat::Build()
         SetLook(caption, Qt::white, Verdana(11));
     for (ValueLabel* value : findChildren<ValueLabel*>())
         SetLook(value, colours::Aqua, Verdana(11, true));
+    SetFieldLook(ui->Memo1, colours::Silver, Qt::black, LucidaConsole(11));
+    SetGreyFrame(ui->Memo1);
+    SetPlainScrollBars(ui->Memo1);
     // a screen reader reads each value with its caption
     LabelValues(this);
     connect(ui->SpeedButton4, &QPushButton::clicked, this, &Tshowstat::SpeedButton4Click);

@@ -54,6 +54,8 @@ void Tstat::Build()
         SetLook(caption, Qt::white, Verdana(11));
     for (ValueLabel* value : findChildren<ValueLabel*>())
         SetLook(value, colours::Aqua, Verdana(11, true));
+    SetLook(ui->Panel1, Qt::white, Verdana(13, true));
+    SetBackground(ui->Panel1, Qt::black);
     connect(ui->SpeedButton1, &QPushButton::clicked, this, &Tstat::SpeedButton1Click);
     connect(ui->SpeedButton2, &QPushButton::clicked, this, &Tstat::SpeedButton2Click);
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &Tstat::SpeedButton3Click);

@@ -7,9 +7,11 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
+#include "gui/widgets/panels.h"
 #include "gui/widgets/pictures.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -34,6 +36,24 @@ void TSetup::Build()
     SetDefaultButton(ui->SpeedButton1);
     for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername})
         RestrictToStorableName(field);
+    SetBackground(this, Qt::black);
+    for (QLabel* label : findChildren<QLabel*>())
+        SetLook(label, Qt::white, Verdana(11));
+    for (QLineEdit* field : {ui->Spielername, ui->Multiname, ui->Servername}) {
+        SetFieldLook(field, colours::Lime, Qt::black, Verdana(13));
+        QPalette selection = field->palette();
+        selection.setColor(QPalette::Highlight, colours::DarkGreen);
+        selection.setColor(QPalette::HighlightedText, Qt::white);
+        field->setPalette(selection);
+    }
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2}) {
+        SetLook(box, Qt::white, Verdana(11));
+        SetBoxCheckLook(box);
+    }
+    for (FramedButton* button : {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3}) {
+        SetButtonLook(button, Qt::white, colours::Grey, Verdana(11, true));
+        button->SetFrames(FramedButton::HoverFrames);
+    }
     ui->SpeedButton1->setIcon(ArtIcon(QStringLiteral("ok")));
     ui->SpeedButton2->setIcon(ArtIcon(QStringLiteral("cancel")));
     ui->SpeedButton3->setIcon(ArtIcon(QStringLiteral("defaults")));

@@ -1,14 +1,21 @@
 #include "gui/widgets/look.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QAbstractScrollArea>
 #include <QFont>
+#include <QFrame>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vexmoor {
@@ -54,6 +61,14 @@ QFont MsSansSerif(int pixelSize)
     return font;
 }
 
+QFont LucidaConsole(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void SetLook(QWidget* widget, const QColor& text, const QFont& font)
 {
     QPalette palette = widget->palette();
@@ -78,6 +93,80 @@ void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, cons
     palette.setColor(QPalette::Base, ground);
     field->setPalette(palette);
     field->setFont(font);
+}
+
+void SetGreyFrame(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, colours::Grey); // a plain box takes this colour
+    frame->setPalette(palette);
+}
+
+void SetSelectionGround(QWidget* field, const QColor& ground)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Highlight, ground);
+    field->setPalette(palette);
+}
+
+namespace {
+
+// The game's check box box on the desktop style: the same places for box and caption, our box.
+class BoxCheckStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return BoxSize;
+        if (metric == PM_CheckBoxLabelSpacing)
+            return CaptionGap;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect box = option->rect;
+        painter->fillRect(box, Qt::black);
+        painter->setPen(option->state & State_HasFocus ? colours::Lime : colours::Grey);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (option->state & State_On) {
+            const QRect inside = box.adjusted(1, 1, -1, -1);
+            const qreal ratio = widget ? widget->devicePixelRatioF() : painter->device()->devicePixelRatioF();
+            painter->drawPixmap(inside, tick_.pixmap(inside.size(), ratio));
+        }
+    }
+
+private:
+    static constexpr int BoxSize = 13;     // 11 inside, a line around
+    static constexpr int CaptionGap = 7;   // from the box to the caption
+    QIcon tick_{QStringLiteral(":/art/ok.svg")};
+};
+
+} // namespace
+
+void SetBoxCheckLook(QCheckBox* box)
+{
+    static BoxCheckStyle* style = [] {
+        auto* made = new BoxCheckStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    box->setStyle(style);
+}
+
+void SetPlainScrollBars(QAbstractScrollArea* view)
+{
+    QPalette plain = QGuiApplication::palette();
+    plain.setResolveMask(~QPalette::ResolveMask(0)); // every colour its own, none from the view
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+        bar->setPalette(plain);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

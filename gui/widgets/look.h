@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QFont>
 
+class QAbstractScrollArea;
 class QApplication;
+class QCheckBox;
+class QFrame;
 class QWidget;
 
 namespace vexmoor {
@@ -23,14 +26,15 @@ bool WindowOpacityWorks();
 
 QFont Verdana(int pixelSize, bool bold = false);
 QFont MsSansSerif(int pixelSize);
+QFont LucidaConsole(int pixelSize);
 
 // Colours and fonts are set through these, in code, not by style sheets: a style sheet puts the
 // widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
 // window. Frames and flat buttons that a desktop style would draw its own way are drawn by the game
-// (gui/widgets/panels.h). The main window uses no style sheet; the forms of the secondary windows
-// still carry some (the slot windows' group boxes, the statistic window's notice, the shown
-// statistic's text view, the information, settings and duel windows), which move here window by
-// window, each keeping its pixels.
+// (gui/widgets/panels.h). The main window, the information, settings, slot and statistic windows
+// and the local game list use no style sheet; only the two duel windows still carry some (the frame
+// of their pages, their own fields, lists and buttons), which move here window by window, each
+// keeping its pixels.
 
 // Gives a widget its text colour and font through its palette (labels, buttons, frames).
 void SetLook(QWidget* widget, const QColor& text, const QFont& font);
@@ -38,6 +42,15 @@ void SetLook(QWidget* widget, const QColor& text, const QFont& font);
 void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledText, const QFont& font);
 // Text colour, ground and font of an edit field or text view.
 void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font);
+// A one-pixel grey line around a frame (a text view, a list), inside its own rectangle.
+void SetGreyFrame(QFrame* frame);
+// Selected text on a ground of this colour (the text keeps the desktop's selected-text colour).
+void SetSelectionGround(QWidget* field, const QColor& ground);
+// A check box with the game's box: 11 pixels of black in a one-pixel grey line, green while the
+// box has the keyboard focus, the tick picture inside while checked.
+void SetBoxCheckLook(QCheckBox* box);
+// Scroll bars in the desktop's own colours, whatever the colours of the view around them.
+void SetPlainScrollBars(QAbstractScrollArea* view);
 // Fills a widget's background with a plain colour.
 void SetBackground(QWidget* widget, const QColor& colour);
 
@@ -50,6 +63,7 @@ inline const QColor Grey{128, 128, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};
 inline const QColor Red{255, 0, 0};
+inline const QColor DarkGreen{0, 96, 0};
 } // namespace colours
 
 // The frame of every secondary window: a small caption bar with only a close box.

@@ -16,6 +16,13 @@ constexpr int FrameTop = 6;   // the frame's top edge runs through the middle of
 constexpr int TitleLeft = 7;
 } // namespace
 
+void FramedGroupBox::SetSpacedTitle(int padding)
+{
+    spacedTitle_ = true;
+    titlePadding_ = padding;
+    update();
+}
+
 void FramedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -25,17 +32,30 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     const QFontMetrics metrics(font());
-    const QRect band(TitleLeft, 0, metrics.horizontalAdvance(text), metrics.height());
+    const int textWidth = spacedTitle_ ? metrics.size(Qt::TextShowMnemonic, text + QLatin1Char(' ')).width()
+                                       : metrics.horizontalAdvance(text);
+    const QRect band(TitleLeft, 0, textWidth + 2 * titlePadding_, metrics.height());
     painter.fillRect(band, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+    const int align = spacedTitle_ ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(band.adjusted(titlePadding_, 0, -titlePadding_, 0),
+                     align | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
 }
+
+const FramedButton::Frames FramedButton::HoverFrames{QColor(), colours::Grey, colours::Grey, QColor(48, 48, 48), 1, 2, false};
 
 FramedButton::FramedButton(QWidget* parent)
     : QPushButton(parent)
+    , frames_{ButtonFrame, colours::Silver, QColor(), PressedGround, 3, 4, true}
 {
     setFlat(true);
     setAttribute(Qt::WA_Hover); // the frame lightens under the mouse
+}
+
+void FramedButton::SetFrames(const Frames& frames)
+{
+    frames_ = frames;
+    update();
 }
 
 void FramedButton::paintEvent(QPaintEvent*)
@@ -43,14 +63,21 @@ void FramedButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (isDown())
-        painter.fillRect(rect(), PressedGround);
-    painter.setPen(option.state & QStyle::State_MouseOver ? colours::Silver : ButtonFrame);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (isDown() && frames_.pressedGround.isValid())
+        painter.fillRect(rect(), frames_.pressedGround);
+    const bool hover = (option.state & QStyle::State_MouseOver) && (isEnabled() || frames_.hoverDisabled);
+    QColor frame = hover ? frames_.hoverFrame : frames_.frame;
+    if (isDown() && frames_.pressedFrame.isValid())
+        frame = frames_.pressedFrame;
+    if (frame.isValid()) {
+        painter.setPen(frame);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 
-    // inside the frame, two pixels in from the left and right: the picture and the caption centred
-    // together, four pixels apart; a pressed button does not shift them
-    const QRect inside = rect().adjusted(3, 1, -3, -1);
+    // inside the frame, the inset in from the left and right: the picture and the caption centred
+    // together as if four pixels apart, the caption set captionGap after the picture; a pressed
+    // button does not shift them
+    const QRect inside = rect().adjusted(frames_.inset, 1, -frames_.inset, -1);
     QRect textRect = inside;
     int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
@@ -72,7 +99,7 @@ void FramedButton::paintEvent(QPaintEvent*)
                                 pictureSize.height());
         painter.drawPixmap(pictureRect, pixmap);
         flags |= Qt::AlignLeft;
-        textRect.setLeft(pictureRect.right() + 1 + Spacing);
+        textRect.setLeft(pictureRect.right() + 1 + frames_.captionGap);
     }
     style()->drawItemText(&painter, textRect, flags, option.palette, isEnabled(), text(), QPalette::ButtonText);
     if (option.state & QStyle::State_HasFocus) {
@@ -84,23 +111,42 @@ void FramedButton::paintEvent(QPaintEvent*)
     }
 }
 
-StatusLine::StatusLine(QWidget* parent)
+RuledLabel::RuledLabel(QWidget* parent)
     : QLabel(parent)
+{
+    setContentsMargins(0, 1, 0, 0); // the rule takes the top row
+}
+
+void RuledLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(colours::Grey);
+    painter.drawLine(0, 0, width() - 1, 0);
+}
+
+StatusLine::StatusLine(QWidget* parent)
+    : RuledLabel(parent)
 {
     QPalette band = palette();
     band.setColor(QPalette::Window, BandGrey);
     band.setColor(QPalette::WindowText, Qt::black);
     setPalette(band);
     setAutoFillBackground(true);
-    setContentsMargins(0, 1, 0, 0); // the rule takes the top row
 }
 
-void StatusLine::paintEvent(QPaintEvent* event)
+FramedLabel::FramedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setContentsMargins(1, 1, 1, 1); // the line takes the outer pixels
+}
+
+void FramedLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(colours::Grey);
-    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace vexmoor

@@ -7,6 +7,7 @@
 #include "gui/app/thelp.h"
 #include "gui/app/tsplashscr.h"
 #include "core/settings/tinifile.h"
+#include "support/effectprobe.h"
 #include "support/testprogram.h"
 #include "gui/widgets/look.h"
 
@@ -212,7 +213,7 @@ void TestInfoWindows::iAgreeStoresAndRevealsOnce()
     QVERIFY(!t.shell->Disclaimer.isVisible());
     QVERIFY(t.shell->Haupt.isVisible());
     QCOMPARE(t.shell->Haupt.Opacity(), 255);
-    QVERIFY(!t.shell->Haupt.Timer1.isActive());
+    QVERIFY(!probe::EffectOn(&t.shell->Haupt, "Timer1"));
 }
 
 void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
@@ -262,10 +263,8 @@ void TestInfoWindows::startEffect()
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
     THaupt* h = &t.shell->Haupt;
-    const struct { const char* name; QTimer* timer; } timers[] = {
-        {"Timer1", &h->Timer1}, {"Timer3", &h->Timer3}, {"Timer4", &h->Timer4}};
-    for (const auto& entry : timers)
-        QCOMPARE(entry.timer->isActive(), timer == QLatin1String(entry.name));
+    for (const char* name : {"Timer1", "Timer3", "Timer4"})
+        QCOMPARE(probe::EffectOn(h, name), timer == QLatin1String(name));
     QCOMPARE(h->Opacity(), opacity);
 }
 
@@ -291,7 +290,7 @@ void TestInfoWindows::splashHandsOver()
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
 
     h->Timer3Timer();
-    QVERIFY(!h->Timer3.isActive());
+    QVERIFY(!probe::EffectOn(h, "Timer3"));
     QVERIFY(s->isVisible());
     QVERIFY(s->Timer1.isActive());
     QCOMPARE(s->Timer1.interval(), 1000);
@@ -301,7 +300,7 @@ void TestInfoWindows::splashHandsOver()
     QVERIFY(!s->Timer1.isActive());
     QCOMPARE(t.shell->Disclaimer.isVisible(), disclaimer);
     QCOMPARE(h->isVisible(), !disclaimer);
-    QCOMPARE(h->Timer1.isActive(), !disclaimer);
+    QCOMPARE(probe::EffectOn(h, "Timer1"), !disclaimer);
 
     if (disclaimer) {
         // shown without blocking, over nothing: the main window waits for "I agree"
@@ -310,21 +309,21 @@ void TestInfoWindows::splashHandsOver()
         QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
         QVERIFY(!t.shell->Disclaimer.isVisible());
         QVERIFY(h->isVisible());
-        QVERIFY(h->Timer1.isActive());
+        QVERIFY(probe::EffectOn(h, "Timer1"));
     }
     // the fade-in: 51 steps to 255, the next tick stops it
     for (int i = 0; i < 51; ++i)
-        h->Timer1Timer();
+        probe::FadeTick(h, "Timer1");
     QCOMPARE(h->Opacity(), 255);
-    QVERIFY(h->Timer1.isActive());
-    h->Timer1Timer();
-    QVERIFY(!h->Timer1.isActive());
+    QVERIFY(probe::EffectOn(h, "Timer1"));
+    probe::FadeTick(h, "Timer1");
+    QVERIFY(!probe::EffectOn(h, "Timer1"));
 
     // the next start shows no disclaimer and no splash change
     if (disclaimer) {
         t.shell.reset();
         t.Create();
-        QVERIFY(t.shell->Haupt.Timer3.isActive());
+        QVERIFY(probe::EffectOn(&t.shell->Haupt, "Timer3"));
         QVERIFY(!t.session.DisclaimerPending());
     }
 }
@@ -336,7 +335,7 @@ void TestInfoWindows::disclaimerStartOverTransparentWindow()
     h->show();
 
     h->Timer4Timer();
-    QVERIFY(!h->Timer4.isActive());
+    QVERIFY(!probe::EffectOn(h, "Timer4"));
     QVERIFY(t.shell->Disclaimer.isVisible());
     QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::ApplicationModal);
     QCOMPARE(h->Opacity(), 0);

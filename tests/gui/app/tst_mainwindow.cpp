@@ -6,6 +6,7 @@
 #include "gui/multiplayer/tvexmoor_host.h"
 #include "gui/persistence/tstat.h"
 #include "gui/settings/tsetup.h"
+#include "support/effectprobe.h"
 #include "support/testprogram.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/panels.h"
@@ -146,9 +147,9 @@ private slots:
     void splashStartShowsTheSplash()
     {
         TestProgram t;
-        t.shell->Haupt.Timer3.start();
+        probe::EffectTimer(&t.shell->Haupt, "Timer3")->start();
         t.shell->Haupt.Timer3Timer();
-        QVERIFY(!t.shell->Haupt.Timer3.isActive());
+        QVERIFY(!probe::EffectOn(&t.shell->Haupt, "Timer3"));
         QVERIFY(t.shell->SplashScr.isVisible());
         QVERIFY(t.shell->SplashScr.Timer1.isActive());
     }
@@ -160,7 +161,7 @@ private slots:
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
         auto* h = &t.shell->Haupt;
-        QVERIFY(h->Timer3.isActive());
+        QVERIFY(probe::EffectOn(h, "Timer3"));
         QCOMPARE(h->Opacity(), 0);
         QCOMPARE(label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
         QCOMPARE(label(h, "provic"), QStringLiteral("$0"));
@@ -196,10 +197,10 @@ private slots:
                                      fade.isNull() ? nullptr : c.constData()));
         t.Create();
         auto* h = &t.shell->Haupt;
-        QCOMPARE(h->Timer1.isActive(), effect == "Timer1");
-        QCOMPARE(h->Timer3.isActive(), effect == "Timer3");
-        QCOMPARE(h->Timer4.isActive(), effect == "Timer4");
-        QVERIFY(!h->Timer2.isActive());
+        QCOMPARE(probe::EffectOn(h, "Timer1"), effect == "Timer1");
+        QCOMPARE(probe::EffectOn(h, "Timer3"), effect == "Timer3");
+        QCOMPARE(probe::EffectOn(h, "Timer4"), effect == "Timer4");
+        QVERIFY(!probe::EffectOn(h, "Timer2"));
         QCOMPARE(h->Opacity(), opacity);
     }
 
@@ -213,10 +214,10 @@ private slots:
     {
         TestProgram t(ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->Haupt;
-        QVERIFY(h->Timer1.isActive());
+        QVERIFY(probe::EffectOn(h, "Timer1"));
         QList<int> seen;
-        while (h->Timer1.isActive() && seen.size() < 100) {
-            h->Timer1Timer();
+        while (probe::EffectOn(h, "Timer1") && seen.size() < 100) {
+            probe::FadeTick(h, "Timer1");
             seen.append(h->Opacity());
         }
         QCOMPARE(seen.size(), 52); // 51 steps to 255, then the tick that stops the timer
@@ -230,15 +231,16 @@ private slots:
     {
         TestProgram t(ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->Haupt;
+        h->show();
         h->SetOpacity(100);
-        h->Timer2.start();
+        h->close(); // the close starts the fade-out
         for (int i = 0; i < 20; ++i)
-            h->Timer2Timer();
-        QVERIFY(!h->Timer1.isActive());
+            probe::FadeTick(h, "Timer2");
+        QVERIFY(!probe::EffectOn(h, "Timer1"));
         QCOMPARE(h->Opacity(), 0);
-        QVERIFY(h->Timer2.isActive());
-        h->Timer2Timer();
-        QVERIFY(!h->Timer2.isActive());
+        QVERIFY(probe::EffectOn(h, "Timer2"));
+        probe::FadeTick(h, "Timer2");
+        QVERIFY(!probe::EffectOn(h, "Timer2"));
         QCOMPARE(h->Opacity(), 0);
     }
 
@@ -252,18 +254,18 @@ private slots:
         h->close();
         QCOMPARE(closed.count(), 0);
         QVERIFY(h->isVisible());
-        QVERIFY(h->Timer2.isActive());
+        QVERIFY(probe::EffectOn(h, "Timer2"));
         // a second request while it fades changes nothing
         h->close();
         for (int step = 0; step < 10; ++step)
-            h->Timer2Timer();
+            probe::FadeTick(h, "Timer2");
         QCOMPARE(h->Opacity(), 0);
         QCOMPARE(closed.count(), 0);
-        h->Timer2Timer();  // the tick that finds it transparent ends the close
+        probe::FadeTick(h, "Timer2");  // the tick that finds it transparent ends the close
         QCOMPARE(closed.count(), 1);
         QVERIFY(!h->isVisible());
-        QVERIFY(!h->Timer1.isActive());
-        QVERIFY(!h->Timer2.isActive());
+        QVERIFY(!probe::EffectOn(h, "Timer1"));
+        QVERIFY(!probe::EffectOn(h, "Timer2"));
         // and so does the real timer, without help
         TestProgram again(ini("nein", "nein", "ja").c_str());
         QSignalSpy closedAgain(&again.shell->Haupt, &THaupt::ProgramEnding);
@@ -281,7 +283,7 @@ private slots:
         QSignalSpy closed(h, &THaupt::ProgramEnding);
         h->close();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!h->Timer2.isActive());
+        QVERIFY(!probe::EffectOn(h, "Timer2"));
         QCOMPARE(h->Opacity(), 255);
     }
 
