@@ -11,7 +11,7 @@ namespace vexmoor {
 
 class CellImage : public QAbstractButton {
     Q_OBJECT
-    Q_PROPERTY(int picture READ pictureIndex)
+    Q_PROPERTY(int picture READ PictureIndex)
 
 public:
     explicit CellImage(QWidget* parent = nullptr);
