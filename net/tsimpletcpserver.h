@@ -33,8 +33,10 @@ public:
     static constexpr int MaxConnectionsPerAddress = 4;
     // A connection that has not introduced itself (Greeted) this long after it was accepted is
     // closed, so that silent connections cannot hold the places of the cap. It is also how long a
-    // leaving opponent has to say goodbye once the server has stopped.
-    static constexpr int DefaultGreetingTimeout = 5000;  // milliseconds
+    // leaving opponent has to say goodbye once the server has stopped. Long enough for a greeting
+    // that a lossy link delays: each lost copy of it doubles the time TCP waits before sending it
+    // again, and a player on such a link lost his place after 5 s.
+    static constexpr int DefaultGreetingTimeout = 15000;  // milliseconds
     // A client that has introduced itself but is not the opponent (a guest) is closed this long
     // after its greeting, whatever it sends: nobody holds a place by chattering.
     static constexpr int DefaultGuestTimeout = 30000;  // milliseconds
