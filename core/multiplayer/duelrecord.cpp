@@ -1,6 +1,7 @@
 #include "core/multiplayer/duelrecord.h"
 
-#include "core/settings/opponentchoice.h"
+#include "core/persistence/datafile.h"
+#include "core/opponent/level.h"
 #include "core/settings/settings.h"
 
 #include <algorithm>
@@ -16,17 +17,12 @@ constexpr std::string_view ComputerKind = "computer";
 constexpr std::string_view PlayerKind = "player";
 constexpr std::size_t FieldCount = 8;
 
+// A count: digits alone, no sign, within 32 bits.
 std::optional<std::int32_t> ParseCount(std::string_view text)
 {
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
     std::int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > std::numeric_limits<std::int32_t>::max())
+    if (text.empty() || text.front() < '0' || text.front() > '9' ||
+        !ParseDecimal(std::string(text), 0, std::numeric_limits<std::int32_t>::max(), value))
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
@@ -93,7 +89,7 @@ std::string DuelRecord::FileText() const
         if (entry.opponent.computer) {
             text += ComputerKind;
             text += '\t';
-            text += OpponentLevelWord(*entry.opponent.computer);
+            text += LevelName(*entry.opponent.computer);
         } else {
             text += PlayerKind;
             text += '\t';
@@ -126,7 +122,7 @@ std::optional<DuelRecord> DuelRecord::FromFileText(std::string_view text)
             return std::nullopt;
         DuelRecordEntry entry;
         if (fields[0] == ComputerKind) {
-            entry.opponent.computer = OpponentLevelOfWord(fields[1]);
+            entry.opponent.computer = LevelFromName(fields[1]);
             if (!entry.opponent.computer)
                 return std::nullopt;
         } else if (fields[0] == PlayerKind) {

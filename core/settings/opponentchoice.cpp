@@ -5,24 +5,6 @@
 
 namespace vexmoor {
 
-const char* OpponentLevelWord(OpponentLevel level)
-{
-    switch (level) {
-    case OpponentLevel::Easy: return "easy";
-    case OpponentLevel::Normal: return "normal";
-    case OpponentLevel::Hard: return "hard";
-    }
-    return "normal";
-}
-
-std::optional<OpponentLevel> OpponentLevelOfWord(std::string_view word)
-{
-    for (const OpponentLevel level : {OpponentLevel::Easy, OpponentLevel::Normal, OpponentLevel::Hard})
-        if (word == OpponentLevelWord(level))
-            return level;
-    return std::nullopt;
-}
-
 OpponentLevel ReadOpponentChoice(Storage& storage, const std::string& dataDir)
 {
     const ReadResult read = storage.Read(dataDir + OpponentChoiceFileName, OpponentChoiceLimit);
@@ -38,14 +20,14 @@ OpponentLevel ReadOpponentChoice(Storage& storage, const std::string& dataDir)
         const std::size_t equals = trimmed.find('=');
         if (!inSection || equals == std::string::npos || !SameNameAscii(TrimControl(trimmed.substr(0, equals)), "Level"))
             continue;
-        return OpponentLevelOfWord(TrimControl(trimmed.substr(equals + 1))).value_or(OpponentLevel::Normal);
+        return LevelFromName(TrimControl(trimmed.substr(equals + 1))).value_or(OpponentLevel::Normal);
     }
     return OpponentLevel::Normal;
 }
 
 bool StoreOpponentChoice(Storage& storage, const std::string& dataDir, OpponentLevel level)
 {
-    const std::string text = std::string("[Computer]\nLevel=") + OpponentLevelWord(level) + "\n";
+    const std::string text = std::string("[Computer]\nLevel=") + LevelName(level) + "\n";
     return storage.Write(dataDir + OpponentChoiceFileName, text) == WriteStatus::Written;
 }
 

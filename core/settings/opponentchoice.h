@@ -19,10 +19,6 @@ class Storage;
 inline constexpr const char* OpponentChoiceFileName = "opponent.ini";
 inline constexpr std::size_t OpponentChoiceLimit = 64 * 1024;
 
-// The word of a level on the opponent's command line and in the file: "easy", "normal", "hard".
-const char* OpponentLevelWord(OpponentLevel level);
-std::optional<OpponentLevel> OpponentLevelOfWord(std::string_view word);
-
 // dataDir: the player's data folder, with a trailing separator.
 OpponentLevel ReadOpponentChoice(Storage& storage, const std::string& dataDir);
 // True when written.

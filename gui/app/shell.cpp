@@ -1,6 +1,7 @@
 #include "gui/app/shell.h"
 
 #include "core/multiplayer/duelrecord.h"
+#include "core/opponent/learned.h"
 #include "core/settings/opponentchoice.h"
 #include "gui/multiplayer/tduelrecord.h"
 
@@ -288,15 +289,14 @@ void Shell::ChooseComputerLevel(OpponentLevel level)
 
 QStringList Shell::OpponentArguments(OpponentLevel level) const
 {
-    return {QStringLiteral("--level"), QLatin1String(OpponentLevelWord(level)), QStringLiteral("--learned"),
-            QFile::decodeName(QByteArray::fromStdString(session_.ExeDir() + LearnedFileName))};
+    return {QStringLiteral("--level"), QLatin1String(LevelName(level)), QStringLiteral("--learned"),
+            QFile::decodeName(QByteArray::fromStdString(LearnedPath(session_.ExeDir())))};
 }
 
 void Shell::ForgetLearned()
 {
     Storage& storage = session_.DataStorage();
-    const std::string path = session_.ExeDir() + LearnedFileName;
-    if (!storage.Exists(path)) {
+    if (!storage.Exists(LearnedPath(session_.ExeDir()))) {
         dialogs_.Inform(tr("The computer has learned nothing of your play yet."));
         return;
     }
@@ -307,7 +307,7 @@ void Shell::ForgetLearned()
         dialogs_.Error(tr("The computer opponent is still leaving its duel: try again in a moment."));
         return;
     }
-    if (!storage.Remove(path)) {
+    if (!vexmoor::ForgetLearned(storage, session_.ExeDir())) {
         dialogs_.Error(tr("Could not delete \"%1\": the computer still remembers what it learned.")
                            .arg(QLatin1String(LearnedFileName)));
         return;
