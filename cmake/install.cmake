@@ -72,8 +72,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Qt's own buttons and dialogs in the player's language; Avahi's client library, loaded when a duel
 # window first looks for games on the local network (net/avahilibrary.cpp), so dpkg-shlibdeps cannot
-# see it, and the daemon that announces and finds the games
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libavahi-client3, avahi-daemon")
+# see it, and the daemon that announces and finds the games; the two libraries that ask the home
+# router to forward the duel's port, loaded when a host first opens a duel to the internet
+# (net/portmaplibrary.cpp)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libavahi-client3, avahi-daemon, libminiupnpc17, libnatpmp1")
 set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "vexmoor-${PROJECT_VERSION}-portable-${CMAKE_SYSTEM_PROCESSOR}")
 # each generator packs one component: the .deb the installed layout, the .tar.gz the portable folder
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)

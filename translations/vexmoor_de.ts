@@ -1285,6 +1285,10 @@
         <source>The computer has forgotten what it learned of your play.</source>
         <translation>Der Computer hat vergessen, was er über dein Spiel gelernt hat.</translation>
     </message>
+    <message>
+        <source>Could not remember the choice in &quot;%1&quot;.</source>
+        <translation>Die Wahl konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TAboutBox</name>
@@ -1649,6 +1653,70 @@ verloren</translation>
     <message>
         <source>Announced on the local network under the name in the log, since another game there has this name: players there find this game in their list under that name.</source>
         <translation>Im lokalen Netz unter dem Namen im Protokoll angekündigt, da ein anderes Spiel dort diesen Namen trägt: Spieler dort finden dieses Spiel unter jenem Namen in ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>Open to the internet</source>
+        <translation>Für das Internet öffnen</translation>
+    </message>
+    <message>
+        <source>Copy invitation</source>
+        <translation>Einladung kopieren</translation>
+    </message>
+    <message>
+        <source>[» Open to the internet: anyone who has your address can join while the server is active</source>
+        <translation>[» Für das Internet geöffnet: Wer deine Adresse hat, kann beitreten, solange der Server aktiv ist</translation>
+    </message>
+    <message>
+        <source>Join my Vexmoor duel: open %1, or connect to %2, port %3, in Vexmoor&apos;s client window.</source>
+        <translation>Tritt meinem Vexmoor-Duell bei: Öffne %1 oder verbinde dich im Client-Fenster von Vexmoor mit %2, Port %3.</translation>
+    </message>
+    <message>
+        <source>[» Invitation copied: send it to your friend</source>
+        <translation>[» Einladung kopiert: Schick sie deinem Freund</translation>
+    </message>
+    <message>
+        <source>[» To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)</source>
+        <translation>[» Um sie hereinzulassen, leite TCP-Port %1 deines Routers von Hand an %2, Port %1, weiter (siehe Hilfe)</translation>
+    </message>
+    <message>
+        <source>[» Closed to the internet: your router no longer lets friends outside in</source>
+        <translation>[» Für das Internet geschlossen: Dein Router lässt keine Freunde von außen mehr herein</translation>
+    </message>
+    <message>
+        <source>[» Asking your router to let friends outside your network in...</source>
+        <translation>[» Dein Router wird gefragt, ob er Freunde von außerhalb deines Netzes hereinlässt …</translation>
+    </message>
+    <message>
+        <source>Asking your router to let friends outside your network in.</source>
+        <translation>Dein Router wird gefragt, ob er Freunde von außerhalb deines Netzes hereinlässt.</translation>
+    </message>
+    <message>
+        <source>[» Port %1 is taken on your router: using %2</source>
+        <translation>[» Port %1 ist auf deinem Router belegt: Es wird %2 verwendet</translation>
+    </message>
+    <message>
+        <source>Open to the internet: friends outside your network join at %1, port %2.</source>
+        <translation>Für das Internet geöffnet: Freunde außerhalb deines Netzes treten über %1, Port %2, bei.</translation>
+    </message>
+    <message>
+        <source>[» Open to the internet: friends outside your network join at %1</source>
+        <translation>[» Für das Internet geöffnet: Freunde außerhalb deines Netzes treten über %1 bei</translation>
+    </message>
+    <message>
+        <source>Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join</source>
+        <translation>Dein Router hat nicht geantwortet (UPnP und NAT-PMP sind aus oder fehlen): Freunde außerhalb deines Netzes können nicht beitreten</translation>
+    </message>
+    <message>
+        <source>Your router is itself behind another router (double NAT)</source>
+        <translation>Dein Router steht selbst hinter einem anderen Router (doppeltes NAT)</translation>
+    </message>
+    <message>
+        <source>Your router refused to open port %1 (%2): friends outside your network cannot join</source>
+        <translation>Dein Router hat sich geweigert, Port %1 zu öffnen (%2): Freunde außerhalb deines Netzes können nicht beitreten</translation>
+    </message>
+    <message>
+        <source>Your router cannot be asked: libminiupnpc17 and libnatpmp1 are not installed</source>
+        <translation>Dein Router kann nicht gefragt werden: libminiupnpc17 und libnatpmp1 sind nicht installiert</translation>
     </message>
 </context>
 </TS>

@@ -1285,6 +1285,10 @@
         <source>The computer has forgotten what it learned of your play.</source>
         <translation>L&apos;ordinateur a oublié ce qu&apos;il avait appris de ton jeu.</translation>
     </message>
+    <message>
+        <source>Could not remember the choice in &quot;%1&quot;.</source>
+        <translation>Impossible de retenir le choix dans «&#x202f;%1&#x202f;».</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::TAboutBox</name>
@@ -1649,6 +1653,70 @@ perdu</translation>
     <message>
         <source>Announced on the local network under the name in the log, since another game there has this name: players there find this game in their list under that name.</source>
         <translation>Annoncée sur le réseau local sous le nom indiqué dans le journal, car une autre partie y porte ce nom&#xa0;: les joueurs y trouvent cette partie dans leur liste sous ce nom.</translation>
+    </message>
+    <message>
+        <source>Open to the internet</source>
+        <translation>Ouvrir à Internet</translation>
+    </message>
+    <message>
+        <source>Copy invitation</source>
+        <translation>Copier l’invitation</translation>
+    </message>
+    <message>
+        <source>[» Open to the internet: anyone who has your address can join while the server is active</source>
+        <translation>[» Ouvert à Internet&#xa0;: quiconque a votre adresse peut rejoindre la partie tant que le serveur est actif</translation>
+    </message>
+    <message>
+        <source>Join my Vexmoor duel: open %1, or connect to %2, port %3, in Vexmoor&apos;s client window.</source>
+        <translation>Rejoins mon duel Vexmoor&#xa0;: ouvre %1, ou connecte-toi à %2, port %3, dans la fenêtre client de Vexmoor.</translation>
+    </message>
+    <message>
+        <source>[» Invitation copied: send it to your friend</source>
+        <translation>[» Invitation copiée&#xa0;: envoyez-la à votre ami</translation>
+    </message>
+    <message>
+        <source>[» To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)</source>
+        <translation>[» Pour les laisser entrer, redirigez à la main le port TCP %1 de votre routeur vers %2, port %1 (voir l’aide)</translation>
+    </message>
+    <message>
+        <source>[» Closed to the internet: your router no longer lets friends outside in</source>
+        <translation>[» Fermé à Internet&#xa0;: votre routeur ne laisse plus entrer d’amis de l’extérieur</translation>
+    </message>
+    <message>
+        <source>[» Asking your router to let friends outside your network in...</source>
+        <translation>[» Demande à votre routeur de laisser entrer des amis hors de votre réseau…</translation>
+    </message>
+    <message>
+        <source>Asking your router to let friends outside your network in.</source>
+        <translation>Demande à votre routeur de laisser entrer des amis hors de votre réseau.</translation>
+    </message>
+    <message>
+        <source>[» Port %1 is taken on your router: using %2</source>
+        <translation>[» Le port %1 est pris sur votre routeur&#xa0;: utilisation du port %2</translation>
+    </message>
+    <message>
+        <source>Open to the internet: friends outside your network join at %1, port %2.</source>
+        <translation>Ouvert à Internet&#xa0;: vos amis hors de votre réseau rejoignent la partie à %1, port %2.</translation>
+    </message>
+    <message>
+        <source>[» Open to the internet: friends outside your network join at %1</source>
+        <translation>[» Ouvert à Internet&#xa0;: vos amis hors de votre réseau rejoignent la partie à %1</translation>
+    </message>
+    <message>
+        <source>Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join</source>
+        <translation>Votre routeur n’a pas répondu (UPnP et NAT-PMP sont désactivés ou absents)&#xa0;: vos amis hors de votre réseau ne peuvent pas vous rejoindre</translation>
+    </message>
+    <message>
+        <source>Your router is itself behind another router (double NAT)</source>
+        <translation>Votre routeur est lui-même derrière un autre routeur (double NAT)</translation>
+    </message>
+    <message>
+        <source>Your router refused to open port %1 (%2): friends outside your network cannot join</source>
+        <translation>Votre routeur a refusé d’ouvrir le port %1 (%2)&#xa0;: vos amis hors de votre réseau ne peuvent pas vous rejoindre</translation>
+    </message>
+    <message>
+        <source>Your router cannot be asked: libminiupnpc17 and libnatpmp1 are not installed</source>
+        <translation>Impossible d’interroger votre routeur&#xa0;: libminiupnpc17 et libnatpmp1 ne sont pas installées</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,6 @@ namespace vexmoor {
 class Storage;
 
 inline constexpr const char* OpponentChoiceFileName = "opponent.ini";
-inline constexpr std::size_t OpponentChoiceLimit = 64 * 1024;
 
 // dataDir: the player's data folder, with a trailing separator.
 OpponentLevel ReadOpponentChoice(Storage& storage, const std::string& dataDir);

@@ -2,6 +2,7 @@
 
 #include "core/multiplayer/duelrecord.h"
 #include "core/opponent/learned.h"
+#include "core/settings/choicefile.h"
 #include "core/settings/opponentchoice.h"
 #include "gui/multiplayer/tduelrecord.h"
 
@@ -56,6 +57,7 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     // stored once the host window has closed: a refused name's box never opens inside the close
     connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::StoreServerName, Qt::QueuedConnection);
     connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::Leave);
+    connect(&vexmoor_host, &Tvexmoor_host::StoreOpenToInternet, this, &Shell::StoreOpenToInternet, Qt::QueuedConnection);
     // Each secondary window belongs to the main window: window managers keep it above the main
     // window and group them. Only the window system learns of it (the transient-for hint of a
     // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
@@ -118,6 +120,7 @@ void Shell::ConnectMainMenu()
     connect(&Haupt, &THaupt::HostWanted, this, [this] {
         vexmoor_host.SetPrivate(false);  // a duel over the network
         vexmoor_host.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
+        vexmoor_host.SetOpenToInternet(ReadInternetChoice(session_.DataStorage(), session_.ExeDir()));
         ShowModal(&vexmoor_host);
     });
     connect(&Haupt, &THaupt::JoinWanted, this, [this] {
@@ -270,6 +273,13 @@ void Shell::ConnectComputerAndRecord()
     connect(&Haupt, &THaupt::ComputerLevelChosen, this, &Shell::ChooseComputerLevel);
     connect(&Haupt, &THaupt::ForgetLearnedWanted, this, &Shell::ForgetLearned);
     connect(&Haupt, &THaupt::DuelRecordWanted, this, &Shell::ShowDuelRecord);
+}
+
+void Shell::StoreOpenToInternet(bool open)
+{
+    // the host goes on as chosen; only the next opening of the window would not know it
+    if (!StoreInternetChoice(session_.DataStorage(), session_.ExeDir(), open))
+        dialogs_.Error(tr("Could not remember the choice in \"%1\".").arg(QLatin1String(InternetChoiceFileName)));
 }
 
 OpponentLevel Shell::ComputerLevel()

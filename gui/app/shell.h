@@ -90,6 +90,7 @@ private:
     void LoadSlot(int n);
     void DeleteSlot(int n);
     void StoreServerName(const QString& name);
+    void StoreOpenToInternet(bool open);
     void ShowPlayerName();
     void DuelTheComputer();
     // No opponent could be started: the server stops and the player is told why.

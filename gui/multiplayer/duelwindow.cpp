@@ -145,7 +145,7 @@ void DuelWindow::BindBoard(const Form& form)
     popupMenu_->addSeparator();
     popupMenu_->addAction(form_.start);
     popupMenu_->addAction(form_.stop);
-    popupMenu_->addSeparator();
+    serverActionsEnd_ = popupMenu_->addSeparator();
     popupMenu_->addAction(form_.Yourbattlefield1);
     popupMenu_->addAction(form_.Enemybattlefield1);
     popupMenu_->addSeparator();
@@ -176,6 +176,12 @@ void DuelWindow::BindBoard(const Form& form)
     connect(form_.Savelogtofile1, &QAction::triggered, this, &DuelWindow::SaveLogToFile);
     connect(form_.Erasechat1, &QAction::triggered, this, &DuelWindow::EraseChat);
     connect(form_.Savechattofile1, &QAction::triggered, this, &DuelWindow::SaveChatToFile);
+}
+
+void DuelWindow::AddServerActions(const QList<QAction*>& actions)
+{
+    popupMenu_->insertActions(serverActionsEnd_, actions);
+    addActions(actions);
 }
 
 void DuelWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -108,6 +108,9 @@ protected:
 
     // Wires the shared widgets, the cells and the context menu; the window's setupUi has run.
     void BindBoard(const Form& form);
+    // Adds items of this window's own to the context menu, below starting and stopping; their
+    // shortcuts work anywhere in the window.
+    void AddServerActions(const QList<QAction*>& actions);
 
     // Asks the window's closing of the session: refused while the server listens or the client
     // is connected, with the box that says so.
@@ -141,6 +144,7 @@ private:
     std::array<CellImage*, CellCount> enemyCells_{};  // Image1..Image25
     std::array<CellImage*, CellCount> ownCells_{};    // Image26..Image50
     QMenu* popupMenu_ = nullptr;
+    QAction* serverActionsEnd_ = nullptr;  // the separator below starting and stopping
     CellGrid* ownGrid_ = nullptr;
     CellGrid* enemyGrid_ = nullptr;
     Announcer* announcer_ = nullptr;

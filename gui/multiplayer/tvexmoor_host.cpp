@@ -3,12 +3,16 @@
 
 #include "net/cp1252.h"
 #include "net/discovery.h"
+#include "net/portmapping.h"
 #include "net/tsimpletcpserver.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
 #include "core/settings/settings.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace vexmoor {
@@ -41,6 +45,131 @@ void Tvexmoor_host::Build()
 
     // Whatever the duel did (the server started or stopped, a name changed), the announcement follows.
     connect(&driver_, &DuelDriver::Settled, this, &Tvexmoor_host::FollowServer);
+
+    openToInternet_ = new QAction(tr("Open to the internet"), this);
+    openToInternet_->setObjectName(QStringLiteral("OpenToInternet"));
+    openToInternet_->setCheckable(true);
+    openToInternet_->setChecked(openChoice_);
+    openToInternet_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    copyInvitation_ = new QAction(tr("Copy invitation"), this);
+    copyInvitation_->setObjectName(QStringLiteral("CopyInvitation"));
+    copyInvitation_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    copyInvitation_->setEnabled(false);
+    AddServerActions({openToInternet_, copyInvitation_});
+    connect(openToInternet_, &QAction::toggled, this, [this](bool on) {
+        openChoice_ = on;
+        if (on)  // what it means, said once each time the player opens the door
+            AddLogLine(tr("[\u00bb Open to the internet: anyone who has your address can join while the server is active"));
+        emit StoreOpenToInternet(on);
+        FollowServer();
+    });
+    connect(copyInvitation_, &QAction::triggered, this, &Tvexmoor_host::CopyInvitation);
+}
+
+void Tvexmoor_host::SetOpenToInternet(bool on)
+{
+    openChoice_ = on;
+    if (openToInternet_)
+        openToInternet_->setChecked(on);
+}
+
+bool Tvexmoor_host::OpenToInternet() const
+{
+    return openChoice_;
+}
+
+PortMapping& Tvexmoor_host::InternetMapping()
+{
+    if (!mapping_) {
+        mapping_ = std::make_unique<PortMapping>();
+        connect(mapping_.get(), &PortMapping::Changed, this, &Tvexmoor_host::ShowMapping);
+    }
+    return *mapping_;
+}
+
+namespace {
+
+// An address with its port as players write it: IPv6 in brackets.
+QString AddressWithPort(const QString& address, quint16 port)
+{
+    return (address.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2")).arg(address).arg(port);
+}
+
+} // namespace
+
+QString Tvexmoor_host::Invitation() const
+{
+    if (!mapping_ || mapping_->Result().state != MappingState::Open)
+        return {};
+    const PortMappingResult& result = mapping_->Result();
+    const QString link = QStringLiteral("vexmoor://") + AddressWithPort(result.externalAddress, result.externalPort);
+    // the link for programs that open it, and a line for a friend who types
+    return link + QLatin1Char('\n')
+           + tr("Join my Vexmoor duel: open %1, or connect to %2, port %3, in Vexmoor's client window.")
+                 .arg(link, result.externalAddress)
+                 .arg(result.externalPort);
+}
+
+void Tvexmoor_host::CopyInvitation()
+{
+    const QString invitation = Invitation();
+    if (invitation.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(invitation);
+    AddLogLine(tr("[\u00bb Invitation copied: send it to your friend"));
+}
+
+void Tvexmoor_host::ShowMapping(const PortMappingResult& result)
+{
+    const QString local = result.localAddress.isEmpty() ? ui->ip->text() : result.localAddress;
+    const QString byHand = tr("[\u00bb To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)")
+                               .arg(result.internalPort)
+                               .arg(local);
+    switch (result.state) {
+    case MappingState::Off:
+        if (!internetHint_.isEmpty() && copyInvitation_->isEnabled())
+            AddLogLine(tr("[\u00bb Closed to the internet: your router no longer lets friends outside in"));
+        internetHint_.clear();
+        break;
+    case MappingState::Asking:
+        AddLogLine(tr("[\u00bb Asking your router to let friends outside your network in..."));
+        internetHint_ = tr("Asking your router to let friends outside your network in.");
+        break;
+    case MappingState::Open:
+        if (result.externalPort != PortMapping::PreferredExternalPort)
+            AddLogLine(tr("[\u00bb Port %1 is taken on your router: using %2")
+                           .arg(PortMapping::PreferredExternalPort)
+                           .arg(result.externalPort));
+        internetHint_ = tr("Open to the internet: friends outside your network join at %1, port %2.")
+                            .arg(result.externalAddress)
+                            .arg(result.externalPort);
+        AddLogLine(tr("[\u00bb Open to the internet: friends outside your network join at %1")
+                       .arg(AddressWithPort(result.externalAddress, result.externalPort)));
+        break;
+    case MappingState::NoRouter:
+        internetHint_ = tr("Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join");
+        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
+        AddLogLine(byHand);
+        break;
+    case MappingState::DoubleNat:
+        internetHint_ = tr("Your router is itself behind another router (double NAT)");
+        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
+        AddLogLine(byHand);
+        break;
+    case MappingState::Refused:
+        internetHint_ = tr("Your router refused to open port %1 (%2): friends outside your network cannot join")
+                            .arg(PortMapping::PreferredExternalPort)
+                            .arg(result.detail);
+        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
+        AddLogLine(byHand);
+        break;
+    case MappingState::NoLibrary:
+        internetHint_ = tr("Your router cannot be asked: libminiupnpc17 and libnatpmp1 are not installed");
+        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
+        break;
+    }
+    copyInvitation_->setEnabled(result.state == MappingState::Open);
+    ShowAnnouncement();
 }
 
 Discovery& Tvexmoor_host::LanDiscovery()
@@ -68,6 +197,11 @@ void Tvexmoor_host::FollowServer()
         LanDiscovery().Announce(FromCp1252(session.Nick()), FromCp1252(session.SecondName()), server().ListeningPort());
     else if (discovery_)
         discovery_->Withdraw();
+    // the router forwards only to the port the game listens on, and only while it does
+    if (reachable && openChoice_)
+        InternetMapping().Open(server().ListeningPort());
+    else if (mapping_)
+        mapping_->Close();
     ShowAnnouncement();
 }
 
@@ -87,6 +221,8 @@ void Tvexmoor_host::ShowAnnouncement()
         else if (discovery_->State() == LanState::Unavailable)
             hint = tr("Not announced on the local network (no Avahi daemon answers): players join by this address.");
     }
+    if (!internetHint_.isEmpty())
+        hint = hint.isEmpty() ? internetHint_ : hint + QLatin1Char(' ') + internetHint_;
     ui->ip->setToolTip(hint);
     ui->ip->setAccessibleDescription(hint);
 }
@@ -96,6 +232,8 @@ Tvexmoor_host::~Tvexmoor_host()
     // the last reports of the discovery thread must not reach the window's log
     if (discovery_)
         discovery_->disconnect(this);
+    if (mapping_)
+        mapping_->disconnect(this);
     delete ui;
 }
 

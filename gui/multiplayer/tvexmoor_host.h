@@ -11,6 +11,8 @@ class Tvexmoor_host;
 namespace vexmoor {
 
 class Discovery;
+class PortMapping;
+struct PortMappingResult;
 class TSimpleTCPServer;
 
 class Tvexmoor_host : public DuelWindow {
@@ -46,11 +48,23 @@ public:
     // it is first needed: the start of the program pays nothing for it.
     Discovery& LanDiscovery();
 
+    // "Open to the internet": while the server is active on an address others can reach, the
+    // home router is asked to forward a port of its outside address to it. Off until the player
+    // turns it on; the choice is remembered (StoreOpenToInternet).
+    void SetOpenToInternet(bool on);
+    bool OpenToInternet() const;
+    // The router's mapping, made when it is first needed: the start of the program pays nothing for it.
+    PortMapping& InternetMapping();
+    // What "Copy invitation" puts on the clipboard; empty while the router forwards no port.
+    QString Invitation() const;
+
 signals:
     // The window closes with a session name that is not blank: it is to become the stored server name.
     void StoreServerName(const QString& name);
     // The window has closed (after the hand-over of the server name).
     void Closed();
+    // The player turned "Open to the internet" on or off.
+    void StoreOpenToInternet(bool on);
 
 protected:
     void Build() override;
@@ -59,9 +73,16 @@ protected:
 private:
     void FollowServer();
     void ShowAnnouncement();
+    void ShowMapping(const PortMappingResult& result);
+    void CopyInvitation();
 
     Ui::Tvexmoor_host* ui;
     std::unique_ptr<Discovery> discovery_;
+    std::unique_ptr<PortMapping> mapping_;
+    QAction* openToInternet_ = nullptr;
+    QAction* copyInvitation_ = nullptr;
+    bool openChoice_ = false;  // the choice, also before the window is built
+    QString internetHint_;     // what the router said, for the address's tool tip
 };
 
 } // namespace vexmoor

@@ -103,6 +103,7 @@ private slots:
     void contextMenus();
     void savingLogAndChat();
     void closingHandsTheServerNameToTheSettings();
+    void openingToTheInternetIsRemembered();
     void errorBoxOpensOnceItsHandlerHasFinished();
     void twoErrorsInARowOpenTwoBoxesWithoutWaiting();
     void gamesOnTheLocalNetwork();
@@ -674,11 +675,11 @@ void tst_duel::contextMenus()
                                            : action->text() + (action->isEnabled() ? "" : " (off)"));
         return list;
     };
-    QCOMPARE(items(host), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Start server", "Close server (off)", "-",
-                                       "Your battlefield", "Enemy battlefield", "-", "Erase log", "Save log to file...",
+    QCOMPARE(items(host), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Start server", "Close server (off)",
+                                       "Open to the internet", "Copy invitation (off)", "-", "Your battlefield", "Enemy battlefield", "-", "Erase log", "Save log to file...",
                                        "-", "Erase chat", "Save chat to file..."}));
-    QCOMPARE(items(client).mid(0, 4), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Connect to server",
-                                                   "Disconnect from server (off)"}));
+    QCOMPARE(items(client).mid(0, 5), (QStringList{"Vexmoor MP Beta2 (off)", "-", "Connect to server",
+                                                   "Disconnect from server (off)", "-"}));
     get<QAction>(host, "Startserver1")->trigger();
     QVERIFY(host->server().Listen());
     QCOMPARE(items(host).mid(2, 2), (QStringList{"Start server (off)", "Close server"}));
@@ -731,6 +732,30 @@ void tst_duel::closingHandsTheServerNameToTheSettings()
     ShowModal(&program->shell->Setup);
     QCOMPARE(edit(&program->shell->Setup, "Servername")->text(), QStringLiteral("New name"));
     program->shell->Setup.close();
+}
+
+void tst_duel::openingToTheInternetIsRemembered()
+{
+    // off by default; the player's choice goes to a file of its own, setup.ini is never touched
+    const std::string setup = program->ReadFile("setup.ini");
+    auto* open = get<QAction>(host, "OpenToInternet");
+    QVERIFY(!open->isChecked());
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    open->trigger();
+    QVERIFY(logOf(host).contains(
+        QStringLiteral("[» Open to the internet: anyone who has your address can join while the server is active")));
+    QCoreApplication::processEvents();
+    QCOMPARE(program->ReadFile("internet.ini"), std::string("[Host]\nOpenToInternet=yes\n"));
+    QCOMPARE(program->ReadFile("setup.ini"), setup);
+
+    // the next time the host window opens, it is on again; turned off, it stays off
+    QVERIFY(host->close());
+    host->SetOpenToInternet(false);
+    get<QAction>(&program->shell->Haupt, "Spielbeitreten1")->trigger();
+    QVERIFY(open->isChecked());
+    open->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(program->ReadFile("internet.ini"), std::string("[Host]\nOpenToInternet=no\n"));
 }
 
 void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()
