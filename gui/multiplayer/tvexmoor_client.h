@@ -29,7 +29,6 @@ public:
     // The host's port when the address names none, and of the games listed (tests use the port
     // their host listens on).
     void SetPort(quint16 port);
-    quint16 UsualPort() const { return usualPort_; }
     bool RestartPrivilege() const { return driver_.Duel().RestartPrivilege(); }
 
     // The name the window starts with: the nickname (the address is the player's to type, or

@@ -70,6 +70,8 @@ void tst_handover::laterStartHandsItsLinkOver_data()
                                       << "An invitation link holds only an address and a port (no path, user name "
                                          "or options): this one was not opened.";
     QTest::newRow("no link: the game comes to the front") << QStringList{} << "" << "";
+    // Qt's own options keep working and are no link
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse"} << "" << "";
 }
 
 void tst_handover::laterStartHandsItsLinkOver()
