@@ -356,6 +356,9 @@ void Shell::OpenInvitation(const QString& link)
         dialogs_.Open({parse.error, QString(), MessageKind::Error}, &Haupt);
         return;
     }
+    // the names first: with them the box "connect to server" is enabled and takes the focus
+    if (!vexmoor_client.isVisible())
+        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
     if (!vexmoor_client.FillInvitation(*parse.address)) {
         OpenClientWindow();
         dialogs_.Open({tr("You are connected to a game or on your way there: disconnect from it first, "

@@ -91,7 +91,7 @@ void tst_handover::laterStartHandsItsLinkOver()
     if (!address.isEmpty()) {
         QTRY_VERIFY(client->isVisible());
         QCOMPARE(edit(client, "adresse")->text(), address);
-        QVERIFY(box(client, "serverbox")->isEnabled());
+        QCOMPARE(client->focusWidget(), box(client, "serverbox"));  // Space joins
         QVERIFY(!box(client, "serverbox")->isChecked());
         QVERIFY(!client->client().Open());
         QVERIFY(first.dialogs.messages.isEmpty());
