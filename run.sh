@@ -17,6 +17,9 @@ if [ "${1:-}" = "--uninstall" ]; then
         [ -n "$file" ] && rm -f -- "$file" && echo "Removed $file"
     done <"$manifest"
     rm -f -- "$manifest"
+    if command -v update-desktop-database >/dev/null; then
+        update-desktop-database -q "$prefix/share/applications" || true
+    fi
     # folders only where they are left empty: the player's setup.ini, savegames and statistic stay
     for folder in "$prefix/share/vexmoor" "$prefix/share/doc/vexmoor"; do
         rmdir -- "$folder" 2>/dev/null && echo "Removed $folder/" || true
@@ -36,6 +39,11 @@ cmake --install build/release --prefix "$prefix" >/dev/null
 # CMake's list ends without a line feed
 { cat build/release/install_manifest.txt; echo; echo "$manifest"; } >"$manifest"
 echo "Installed into $prefix (program: $prefix/bin/vexmoor)"
+# vexmoor:// invitation links open the game: the desktop reads which program takes them from the
+# cache of the applications folder (a .deb leaves this to desktop-file-utils' own trigger)
+if command -v update-desktop-database >/dev/null; then
+    update-desktop-database -q "$prefix/share/applications" || true
+fi
 # started from the home folder, so nothing can land in the checkout
 cd "$HOME"
 exec "$prefix/bin/vexmoor"

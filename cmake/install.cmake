@@ -24,7 +24,7 @@ install(CODE "
     set(_exec \"\\\"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vexmoor\\\"\")
   endif()
   file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/data/${_vexmoor_id}.desktop\" _entry)
-  string(REPLACE \"\nExec=vexmoor\n\" \"\nExec=\${_exec}\n\" _entry \"\${_entry}\")
+  string(REPLACE \"\nExec=vexmoor \" \"\nExec=\${_exec} \" _entry \"\${_entry}\")
   set(_target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${_vexmoor_id}.desktop\")
   message(STATUS \"Installing: \${_target}\")
   file(WRITE \"\${_target}\" \"\${_entry}\")

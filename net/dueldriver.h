@@ -38,6 +38,9 @@ public:
     // The player changed a name: the session's rule for names, and the host's signature on the
     // line that turns a caller away.
     void NameChanged(DuelField field, const QString& text);
+    // Client: the host of the next attempt, when the window reads it out of what was typed
+    // (host:port, a link); the typed text itself is the one the session checks.
+    void SetAddress(const QString& host) { address_ = host; }
 
     // Runs one of the session's verbs and carries out what it decided:
     // Act(&DuelSession::Bomb), Act(&DuelSession::Place, cell, dragon).
@@ -87,7 +90,7 @@ private:
     DuelSession session_;
     std::unique_ptr<TSimpleTCPServer> server_;
     std::unique_ptr<TSimpleTCPClient> client_;
-    QString address_;  // client: where the next attempt goes, as typed
+    QString address_;  // client: where the next attempt goes
     int applying_ = 0; // depth of apply: a transport operation may bring events along
     std::map<quintptr, Stream> streams_;
 };

@@ -1248,6 +1248,33 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Invitation</name>
+    <message>
+        <source>This address is too long to be the address of a game.</source>
+        <translation>Diese Adresse ist zu lang für die Adresse eines Spiels.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address, or paste the invitation link.</source>
+        <translation>Gib die Adresse des Hosts ein oder füge den Einladungslink ein.</translation>
+    </message>
+    <message>
+        <source>Only Vexmoor invitation links (vexmoor://address:port) can be opened.</source>
+        <translation>Nur Vexmoor-Einladungslinks (vexmoor://Adresse:Port) können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>An invitation link holds only an address and a port (no path, user name or options): this one was not opened.</source>
+        <translation>Ein Einladungslink enthält nur eine Adresse und einen Port (keinen Pfad, Benutzernamen oder Optionen): Dieser wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>This is not the address of a game: use an IPv4 address, a host name, or an IPv6 address in brackets.</source>
+        <translation>Das ist nicht die Adresse eines Spiels: Verwende eine IPv4-Adresse, einen Hostnamen oder eine IPv6-Adresse in eckigen Klammern.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
@@ -1288,6 +1315,10 @@
     <message>
         <source>Could not remember the choice in &quot;%1&quot;.</source>
         <translation>Die Wahl konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
+        <translation>Du bist mit einem Spiel verbunden oder auf dem Weg dorthin: Trenne zuerst die Verbindung und öffne dann die Einladung erneut.</translation>
     </message>
 </context>
 <context>

@@ -1248,6 +1248,33 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Invitation</name>
+    <message>
+        <source>This address is too long to be the address of a game.</source>
+        <translation>Cette adresse est trop longue pour être celle d’une partie.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address, or paste the invitation link.</source>
+        <translation>Saisis l’adresse de l’hôte ou colle le lien d’invitation.</translation>
+    </message>
+    <message>
+        <source>Only Vexmoor invitation links (vexmoor://address:port) can be opened.</source>
+        <translation>Seuls les liens d’invitation Vexmoor (vexmoor://adresse:port) peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>An invitation link holds only an address and a port (no path, user name or options): this one was not opened.</source>
+        <translation>Un lien d’invitation ne contient qu’une adresse et un port (ni chemin, ni nom d’utilisateur, ni options)&#x202f;: celui-ci n’a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>This is not the address of a game: use an IPv4 address, a host name, or an IPv6 address in brackets.</source>
+        <translation>Ce n’est pas l’adresse d’une partie&#x202f;: utilise une adresse IPv4, un nom d’hôte ou une adresse IPv6 entre crochets.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
@@ -1288,6 +1315,10 @@
     <message>
         <source>Could not remember the choice in &quot;%1&quot;.</source>
         <translation>Impossible de retenir le choix dans «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
+        <translation>Tu es connecté à une partie ou en train de t’y connecter&#x202f;: déconnecte-toi d’abord, puis ouvre de nouveau l’invitation.</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,14 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "platform/qtstorage.h"
+#include "net/runninggame.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <cstdio>
 
 #ifdef VEXMOOR_XCB_FLUSH
 #include <xcb/xcb.h>
@@ -32,6 +35,19 @@ void FlushWindowSystemBeforeSleeping(QApplication& app)
 } // namespace
 #endif
 
+namespace {
+// The request of the command line: an invitation link (what the desktop passes for a vexmoor://
+// link), read by the game as untrusted text. Words that look like options are left alone, as ever.
+QString RequestOfCommandLine(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1Char('-')))
+            return arguments.at(i);
+    }
+    return QString();
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
 #ifdef VEXMOOR_XCB_FLUSH
@@ -50,6 +66,20 @@ int main(int argc, char* argv[])
     vexmoor::InstallWindowIcon();
     vexmoor::QtStorage storage;
     const vexmoor::DataPlaces places = vexmoor::DataPlacesOfThisProgram();
+    // One game per data folder: a later start hands its request to the running game and ends
+    // before it touches a file.
+    const QString request = RequestOfCommandLine(QCoreApplication::arguments());
+    vexmoor::RunningGame running(places.dataFolder);
+    switch (running.TakeOrHandOver(request)) {
+    case vexmoor::RunningGame::Start::First:
+        break;
+    case vexmoor::RunningGame::Start::HandedOver:
+        return 0;
+    case vexmoor::RunningGame::Start::NoAnswer:
+        std::fprintf(stderr, "vexmoor: a game already runs for %s and does not answer\n",
+                     qPrintable(QDir::toNativeSeparators(places.dataFolder)));
+        return 1;
+    }
     vexmoor::InstallTranslations(app, places.infoFolders);
     vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
     vexmoor::QtDialogs dialogs;
@@ -57,7 +87,11 @@ int main(int argc, char* argv[])
     // once the main window has closed, the computer opponent (if one plays) leaves, then the program ends
     QObject::connect(&shell.Haupt, &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
     QObject::connect(&shell, &vexmoor::Shell::Ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&running, &vexmoor::RunningGame::Requested, &shell, &vexmoor::Shell::OpenRequest);
     shell.Haupt.show(); // still transparent: the start effect brings it into view
+    if (!request.isEmpty())
+        shell.OpenRequest(request);
+    running.Deliver();
     app.exec();
     return 0;
 }

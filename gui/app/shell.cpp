@@ -9,11 +9,13 @@
 #include "net/tsimpletcpserver.h"
 #include "core/session/session.h"
 #include "net/cp1252.h"
+#include "net/invitation.h"
 #include "gui/widgets/coretext.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -123,10 +125,7 @@ void Shell::ConnectMainMenu()
         vexmoor_host.SetOpenToInternet(ReadInternetChoice(session_.DataStorage(), session_.ExeDir()));
         ShowModal(&vexmoor_host);
     });
-    connect(&Haupt, &THaupt::JoinWanted, this, [this] {
-        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
-        ShowModal(&vexmoor_client);
-    });
+    connect(&Haupt, &THaupt::JoinWanted, this, &Shell::OpenClientWindow);
     connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::DuelTheComputer);
     connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
     connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
@@ -332,6 +331,68 @@ void Shell::ShowDuelRecord()
         duelRecordWindow_->installEventFilter(this);  // it belongs to the main window, as the others do
     }
     ShowModal(duelRecordWindow_.get());
+}
+
+void Shell::OpenClientWindow()
+{
+    // an open window keeps the nickname it shows (it may be in a duel under it)
+    if (!vexmoor_client.isVisible())
+        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
+    ShowModal(&vexmoor_client);
+}
+
+void Shell::OpenRequest(const QString& request)
+{
+    if (request.isEmpty()) {
+        BringToFront();
+        return;
+    }
+    if (Haupt.Started()) {
+        OpenInvitation(request);
+        return;
+    }
+    if (!pendingLink_)
+        connect(&Haupt, &THaupt::StartOver, this, [this] {
+            if (pendingLink_)
+                OpenInvitation(*std::exchange(pendingLink_, std::nullopt));
+        }, Qt::SingleShotConnection);
+    pendingLink_ = request;  // the latest one counts
+}
+
+void Shell::OpenInvitation(const QString& link)
+{
+    const JoinParse parse = ParseInvitationLink(link);
+    if (!parse.address) {
+        dialogs_.Open({parse.error, QString(), MessageKind::Error}, &Haupt);
+        return;
+    }
+    // the names first: with them the box "connect to server" is enabled and takes the focus
+    if (!vexmoor_client.isVisible())
+        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
+    if (!vexmoor_client.FillInvitation(*parse.address)) {
+        OpenClientWindow();
+        dialogs_.Open({tr("You are connected to a game or on your way there: disconnect from it first, "
+                          "then open the invitation again."),
+                       QString(), MessageKind::Error},
+                      &vexmoor_client);
+        return;
+    }
+    OpenClientWindow();
+}
+
+void Shell::BringToFront()
+{
+    // the box or window the player is answering, else the main window (not while the splash
+    // screen has hidden it)
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front && Haupt.isVisible())
+        front = &Haupt;
+    if (!front)
+        return;
+    if (front->isMinimized())
+        front->showNormal();
+    front->raise();
+    front->activateWindow();
 }
 
 } // namespace vexmoor

@@ -58,6 +58,11 @@ public:
     // Ended follows once it has gone (at once when none plays).
     void End();
 
+    // What this program was started with, or what a later start handed over (untrusted text): an
+    // invitation link fills in the client window, shown once the start (splash, disclaimer) is
+    // behind, ready for "connect to server"; an empty request brings the game to the front.
+    void OpenRequest(const QString& request);
+
     // Declared in the order of creation; destroyed in reverse.
     THaupt Haupt;
     TSetup Setup;
@@ -106,12 +111,17 @@ private:
     void ForgetLearned();
     void ShowDuelRecord();
 
+    void OpenClientWindow();
+    void OpenInvitation(const QString& link);
+    void BringToFront();
+
     Session& session_;
     Dialogs& dialogs_;
     OpponentProcess opponent_;
     std::optional<OpponentLevel> computerLevel_;  // read when first needed
     std::unique_ptr<DuelRecordFile> duelRecord_;  // read when a duel window or the record opens
     std::unique_ptr<TDuelRecord> duelRecordWindow_;
+    std::optional<QString> pendingLink_;  // an invitation waiting for the start to end
 };
 
 } // namespace vexmoor

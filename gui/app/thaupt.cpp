@@ -26,6 +26,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QTimer>
+#include <utility>
 
 namespace vexmoor {
 
@@ -395,6 +396,7 @@ void THaupt::FormCreate()
         SetOpacity(255);
     else
         StartFadeIn();
+    started_ = !start.Splash && !session_.DisclaimerPending();
     ShowView();
 }
 
@@ -424,6 +426,8 @@ void THaupt::RevealMainWindow()
         StartFadeIn();
     else
         SetOpacity(255);
+    if (!std::exchange(started_, true))
+        emit StartOver();
 }
 
 void THaupt::StartFadeIn()

@@ -37,6 +37,8 @@ public:
 
     // The logical opacity, 0 (invisible) to 255 (opaque).
     int Opacity() const { return opacity_; }
+    // The start (splash screen, disclaimer) is behind: the main window is in view or fading in.
+    bool Started() const { return started_; }
     void SetOpacity(int opacity);
 
     // Copies the game's view into the widgets.
@@ -84,6 +86,7 @@ signals:
     void AboutWanted();
     void SplashStartWanted();  // Timer3
     void DisclaimerStartWanted(); // Timer4
+    void StartOver();             // Started() has just become true
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +126,7 @@ private:
     QTimer Timer4_;
     QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back when the menu bar is left
     int opacity_ = 0;
+    bool started_ = false;
     bool closing_ = false;
     bool menuIconsApplied_ = false;
     bool boardArtApplied_ = false;

@@ -120,8 +120,15 @@ void DuelWindow::BindBoard(const Form& form)
             [this](const QString& text) { driver_.NameChanged(DuelField::Nick, text); });
     connect(form_.server, &QLineEdit::textChanged, this,
             [this](const QString& text) { driver_.NameChanged(DuelField::SecondName, text); });
-    connect(form_.serverbox, &QCheckBox::toggled, this,
-            [this](bool checked) { driver_.OpenLink(checked); });
+    connect(form_.serverbox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked && !MayOpenLink()) {
+            // the session never saw the box checked
+            const QSignalBlocker quiet(form_.serverbox);
+            form_.serverbox->setChecked(false);
+            return;
+        }
+        driver_.OpenLink(checked);
+    });
     connect(form_.start, &QAction::triggered, this, [this] {
         if (driver_.Duel().MayStart())
             form_.serverbox->setChecked(true);

@@ -115,6 +115,8 @@ protected:
     // Asks the window's closing of the session: refused while the server listens or the client
     // is connected, with the box that says so.
     bool MayClose();
+    // The Active box is being checked: the window may refuse (it has told the player why).
+    virtual bool MayOpenLink() { return true; }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;

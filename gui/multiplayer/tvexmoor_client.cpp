@@ -27,6 +27,11 @@ void Tvexmoor_client::Build()
     ui->setupUi(this);
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     BindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
+    // after the shared handler, which hands the text as typed to the session
+    connect(ui->adresse, &QLineEdit::textChanged, this, &Tvexmoor_client::AimAt);
+    connect(ui->adresse, &QLineEdit::textEdited, this, &Tvexmoor_client::AddressEdited);
+    connect(ui->adresse, &QLineEdit::editingFinished, this, &Tvexmoor_client::ShowLinkAsAddress);
+    AimAt(ui->adresse->text());
     driver_.Act(&DuelSession::Start);
 
     discovery_ = std::make_unique<Discovery>();
@@ -100,9 +105,63 @@ Tvexmoor_client::~Tvexmoor_client()
 
 void Tvexmoor_client::SetPort(quint16 port)
 {
+    usualPort_ = port;
     client().SetPort(port);
     if (discovery_)
         discovery_->Games().SetPort(port);  // the games listed are those this window can join
+}
+
+void Tvexmoor_client::AimAt(const QString& text)
+{
+    typedLength_ = text.size();
+    const JoinParse parse = ParseJoinAddress(text);
+    // an address that does not parse never reaches an attempt (MayOpenLink refuses it)
+    driver_.SetAddress(parse.address ? parse.address->host : text);
+}
+
+void Tvexmoor_client::AddressEdited(const QString& text)
+{
+    // more than one character at once: pasted or dropped
+    const bool pasted = text.size() - typedLength_ > 1;
+    typedLength_ = text.size();
+    if (pasted)
+        ShowLinkAsAddress();
+}
+
+void Tvexmoor_client::ShowLinkAsAddress()
+{
+    const QString text = ui->adresse->text();
+    if (!text.trimmed().startsWith(QLatin1String("vexmoor://"), Qt::CaseInsensitive) || driver_.LinkOpen())
+        return;
+    const JoinParse parse = ParseInvitationLink(text);
+    if (parse.address)
+        ui->adresse->setText(JoinAddressText(*parse.address, usualPort_));
+}
+
+bool Tvexmoor_client::MayOpenLink()
+{
+    const JoinParse parse = ParseJoinAddress(ui->adresse->text());
+    if (!parse.address) {
+        ReportError(parse.error);
+        return false;
+    }
+    ShowLinkAsAddress();
+    client().SetPort(parse.address->port.value_or(usualPort_));
+    driver_.SetAddress(parse.address->host);
+    return true;
+}
+
+bool Tvexmoor_client::FillInvitation(const JoinAddress& address)
+{
+    EnsureBuilt();
+    if (driver_.LinkOpen())
+        return false;
+    ui->adresse->setText(JoinAddressText(address, usualPort_));
+    ui->adresse->setCursorPosition(0);
+    // the next key joins it: Space on the box
+    if (ui->serverbox->isEnabled())
+        ui->serverbox->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 Discovery& Tvexmoor_client::LanDiscovery()

@@ -3,6 +3,7 @@
 
 #include "net/cp1252.h"
 #include "net/discovery.h"
+#include "net/invitation.h"
 #include "net/portmapping.h"
 #include "net/tsimpletcpserver.h"
 #include "gui/widgets/look.h"
@@ -87,22 +88,12 @@ PortMapping& Tvexmoor_host::InternetMapping()
     return *mapping_;
 }
 
-namespace {
-
-// An address with its port as players write it: IPv6 in brackets.
-QString AddressWithPort(const QString& address, quint16 port)
-{
-    return (address.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2")).arg(address).arg(port);
-}
-
-} // namespace
-
 QString Tvexmoor_host::Invitation() const
 {
     if (!mapping_ || mapping_->Result().state != MappingState::Open)
         return {};
     const PortMappingResult& result = mapping_->Result();
-    const QString link = QStringLiteral("vexmoor://") + AddressWithPort(result.externalAddress, result.externalPort);
+    const QString link = InvitationLink(result.externalAddress, result.externalPort);
     // the link for programs that open it, and a line for a friend who types
     return link + QLatin1Char('\n')
            + tr("Join my Vexmoor duel: open %1, or connect to %2, port %3, in Vexmoor's client window.")
@@ -144,7 +135,7 @@ void Tvexmoor_host::ShowMapping(const PortMappingResult& result)
                             .arg(result.externalAddress)
                             .arg(result.externalPort);
         AddLogLine(tr("[\u00bb Open to the internet: friends outside your network join at %1")
-                       .arg(AddressWithPort(result.externalAddress, result.externalPort)));
+                       .arg(JoinAddressText({result.externalAddress, result.externalPort}, 0)));
         break;
     case MappingState::NoRouter:
         internetHint_ = tr("Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join");

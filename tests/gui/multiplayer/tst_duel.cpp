@@ -16,6 +16,7 @@
 #include "gui/widgets/cellimage.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -90,6 +91,9 @@ private slots:
     void clientLeavesAndWindowsRefuseToCloseWhileActive();
     void refusedConnection();
     void attemptsFailingAtOnceOrWithoutAnswer();
+    void joinByAddressAndPortOrLink_data();
+    void joinByAddressAndPortOrLink();
+    void pastedLinkShowsAsAddressAndPort();
     void addressAlreadyInUse();
     void hostShowsItsAddressOnceLookedUp();
     void hostBytesOnTheWire();
@@ -397,6 +401,61 @@ void tst_duel::hostShowsItsAddressOnceLookedUp()
     // answer: the first IPv4 address of the machine's name, or its first IPv6 one without IPv4
     const QHostAddress expected = PreferredAddress(QHostInfo::fromName(QHostInfo::localHostName()).addresses());
     QTRY_COMPARE_WITH_TIMEOUT(textOf(host, "ip"), expected.isNull() ? QString() : ShownAddress(expected), 20000);
+}
+
+void tst_duel::joinByAddressAndPortOrLink_data()
+{
+    QTest::addColumn<QString>("typed");  // %1: the host's port
+    QTest::addColumn<bool>("joins");
+
+    QTest::newRow("address and port") << "127.0.0.1:%1" << true;
+    QTest::newRow("link") << " VEXMOOR://127.0.0.1:%1/ " << true;
+    QTest::newRow("port 0") << "127.0.0.1:0" << false;
+    QTest::newRow("port not a number") << "127.0.0.1:%1x" << false;
+    QTest::newRow("link with a path") << "vexmoor://127.0.0.1:%1/duel" << false;
+    QTest::newRow("link with options") << "vexmoor://127.0.0.1:%1?nick=x" << false;
+    QTest::newRow("other link") << "telnet://127.0.0.1:%1" << false;
+}
+
+void tst_duel::joinByAddressAndPortOrLink()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, joins);
+    startHost(true);
+    const QString port = QString::number(host->server().ListeningPort());
+    client->SetPort(freePort());  // the usual port leads nowhere: only the one typed reaches the host
+    edit(client, "adresse")->setText(typed.arg(port));
+    box(client, "serverbox")->setChecked(true);
+    if (joins) {
+        QTRY_VERIFY(client->client().Connected());
+        QCOMPARE(edit(client, "adresse")->text(), "127.0.0.1:" + port);  // a link shows what it holds
+        QVERIFY(program->dialogs.messages.isEmpty());
+        box(client, "serverbox")->setChecked(false);
+    } else {
+        // the reason, and no attempt to go anywhere
+        QCOMPARE(program->dialogs.messages.size(), 1);
+        QCOMPARE(program->dialogs.messages.first().kind, MessageKind::Error);
+        QVERIFY(!box(client, "serverbox")->isChecked());
+        QVERIFY(!client->client().Open());
+        QVERIFY(logOf(client).isEmpty());
+        QCOMPARE(edit(client, "adresse")->text(), typed.arg(port));  // kept for mending
+    }
+    box(host, "serverbox")->setChecked(false);
+}
+
+void tst_duel::pastedLinkShowsAsAddressAndPort()
+{
+    QLineEdit* address = edit(client, "adresse");
+    address->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" vexmoor://[2001:db8::7]:10007/ "));
+    address->paste();
+    QCOMPARE(address->text(), QStringLiteral("[2001:db8::7]:10007"));
+    // typed by hand, a link stays as it is until the field is left
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("vexmoor://192.0.2.7:99"));
+    QCOMPARE(address->text(), QStringLiteral("vexmoor://192.0.2.7:99"));
+    emit address->editingFinished();
+    QCOMPARE(address->text(), QStringLiteral("192.0.2.7:99"));
 }
 
 void tst_duel::addressAlreadyInUse()
