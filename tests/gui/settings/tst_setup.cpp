@@ -85,7 +85,7 @@ void TestSetup::creationReadsTheFile_data()
         << QByteArray("[Einstellungen]\r\nName=Ann\r\n[Multiplayer]\r\nName=Bob\r\nServer=\xce\xa9mega\r\n")
         << QStringList{"Ann", "Bob", ""} << false << false << blanked;
     QTest::newRow("a name that is not UTF-8")
-        << QByteArray("[Einstellungen]\r\nName=J\xf6rg\r\n[Multiplayer]\r\nName=\xc0\xafBob\r\nServer=Srv\r\n")
+        << QByteArray("[Einstellungen]\r\nName=J\xf6rg\r\n[Multiplayer]\r\nName=\xc0\xaf" "Bob\r\nServer=Srv\r\n")
         << QStringList{"", "", "Srv"} << false << false << blanked;
     QTest::newRow("names the rule allows") << QByteArray("[Multiplayer]\r\nName=Jos\xc3\xa9 \xe2\x82\xac\r\nServer=") +
                                                   QByteArray(31, 'S')
