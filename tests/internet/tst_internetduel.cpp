@@ -240,7 +240,14 @@ private slots:
         box(host, "serverbox")->setChecked(false);
         QVERIFY(logOf(host).contains(QStringLiteral("[» Closed to the internet: your router no longer lets friends outside in")));
         QVERIFY2(await([&] { return !routerRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(routerRules()));
-        closeHost();
+
+        // serving again, then the game ends while it serves: the forwarding goes with it
+        box(host, "serverbox")->setChecked(true);
+        QVERIFY(await([&] { return logOf(host).count(open) == 2; }, 20000));
+        QVERIFY(routerRules().contains(QStringLiteral("dnat")));
+        program.reset();
+        host = nullptr;
+        QVERIFY2(await([&] { return !routerRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(routerRules()));
         stop(router);
     }
 };
