@@ -1095,11 +1095,11 @@
     </message>
     <message>
         <source>Delete savegame in %1?</source>
-        <translation>Spielstand in %1 löschen?</translation>
+        <translation>Spielstand auf %1 löschen?</translation>
     </message>
     <message>
         <source>Savegame in %1 deleted!</source>
-        <translation>Spielstand in %1 gelöscht!</translation>
+        <translation>Spielstand auf %1 gelöscht!</translation>
     </message>
     <message>
         <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
@@ -1201,6 +1201,11 @@
         <source>Could not save the duel record to &quot;%1&quot;!</source>
         <translation>Konnte die Duell-Bilanz nicht in „%1“ speichern!</translation>
     </message>
+    <message>
+        <source>Slot%1</source>
+        <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
+        <translation>Platz %1</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1248,6 +1253,61 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Opponent</name>
+    <message>
+        <source>Greetings. My Victims are hidden and my Dragons are hungry.</source>
+        <translation>Sei gegrüßt. Meine Opfer sind versteckt, und meine Drachen sind hungrig.</translation>
+    </message>
+    <message>
+        <source>Welcome to the moor. Let the bombing begin!</source>
+        <translation>Willkommen im Moor. Möge das Bombardieren beginnen!</translation>
+    </message>
+    <message>
+        <source>Five Victims, five Dragons. Find them if you can.</source>
+        <translation>Fünf Opfer, fünf Drachen. Finde sie, wenn du kannst.</translation>
+    </message>
+    <message>
+        <source>Again! My field is set.</source>
+        <translation>Noch einmal! Mein Schlachtfeld steht.</translation>
+    </message>
+    <message>
+        <source>New moor, new Victims.</source>
+        <translation>Neues Moor, neue Opfer.</translation>
+    </message>
+    <message>
+        <source>My Dragons have moved. Try your luck.</source>
+        <translation>Meine Drachen sind umgezogen. Versuch dein Glück.</translation>
+    </message>
+    <message>
+        <source>Splendid carnage. Good game!</source>
+        <translation>Ein prächtiges Gemetzel. Gutes Spiel!</translation>
+    </message>
+    <message>
+        <source>My bombs found their Victims.</source>
+        <translation>Meine Bomben haben ihre Opfer gefunden.</translation>
+    </message>
+    <message>
+        <source>My bombs fed your Dragons. Well played!</source>
+        <translation>Meine Bomben haben deine Drachen gefüttert. Gut gespielt!</translation>
+    </message>
+    <message>
+        <source>Too many Dragons down there. Good game.</source>
+        <translation>Zu viele Drachen da unten. Gutes Spiel.</translation>
+    </message>
+    <message>
+        <source>A draw. The moor stays silent.</source>
+        <translation>Unentschieden. Das Moor schweigt.</translation>
+    </message>
+    <message>
+        <source>Even. Good game.</source>
+        <translation>Gleichstand. Gutes Spiel.</translation>
+    </message>
+    <message>
+        <source>Duel against the computer</source>
+        <translation>Duell gegen den Computer</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
@@ -1287,6 +1347,14 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::SlotWindow</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>a slot&apos;s title: the player&apos;s name in this language&apos;s quotation marks</extracomment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::TAboutBox</name>
     <message>
         <source>About...</source>
@@ -1305,7 +1373,7 @@
     </message>
     <message>
         <source>Slot%1</source>
-        <translation>Platz%1</translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>delete</source>
@@ -1337,6 +1405,11 @@
     <message>
         <source>Please use the buttons to agree or disagree</source>
         <translation>Bitte stimme mit den Knöpfen zu oder lehne ab</translation>
+    </message>
+    <message>
+        <source>license.txt</source>
+        <comment>the name of the license file in this language</comment>
+        <translation>license_de.txt</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1550,14 @@ verloren</translation>
         <source>Duel &amp;record</source>
         <translation>&amp;Duell-Bilanz</translation>
     </message>
+    <message>
+        <source>&amp;Save game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save game [ $%1 ]</source>
+        <translation>Spiel &amp;speichern [ $%1 ]</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::THelp</name>
@@ -1537,6 +1618,69 @@ verloren</translation>
     <message>
         <source>save</source>
         <translation>speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TransportError</name>
+    <message>
+        <source>Connection refused. No Vexmoor Server running.</source>
+        <translation>Verbindung abgelehnt. Es läuft kein Vexmoor-Server.</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung von der Gegenseite zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Rechner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Nachricht zu lang</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Die angeforderte Adresse kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Vorgang nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Keine Route zum Rechner</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Rechner ist nicht in Betrieb</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Verbindung durch Software abgebrochen</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Netzwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Not a WinSock error ?</source>
+        <translation>Kein WinSock-Fehler?</translation>
     </message>
 </context>
 <context>

@@ -1201,6 +1201,11 @@
         <source>Could not save the duel record to &quot;%1&quot;!</source>
         <translation>Impossible d&apos;enregistrer le palmarès des duels dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
     </message>
+    <message>
+        <source>Slot%1</source>
+        <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
+        <translation>l’emplacement %1</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1248,6 +1253,61 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Opponent</name>
+    <message>
+        <source>Greetings. My Victims are hidden and my Dragons are hungry.</source>
+        <translation>Salutations. Mes victimes sont cachées et mes dragons ont faim.</translation>
+    </message>
+    <message>
+        <source>Welcome to the moor. Let the bombing begin!</source>
+        <translation>Bienvenue dans la lande. Que le bombardement commence&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Five Victims, five Dragons. Find them if you can.</source>
+        <translation>Cinq victimes, cinq dragons. Trouve-les si tu peux.</translation>
+    </message>
+    <message>
+        <source>Again! My field is set.</source>
+        <translation>Encore&#x202f;! Mon champ de bataille est prêt.</translation>
+    </message>
+    <message>
+        <source>New moor, new Victims.</source>
+        <translation>Nouvelle lande, nouvelles victimes.</translation>
+    </message>
+    <message>
+        <source>My Dragons have moved. Try your luck.</source>
+        <translation>Mes dragons ont bougé. Tente ta chance.</translation>
+    </message>
+    <message>
+        <source>Splendid carnage. Good game!</source>
+        <translation>Splendide carnage. Bien joué&#x202f;!</translation>
+    </message>
+    <message>
+        <source>My bombs found their Victims.</source>
+        <translation>Mes bombes ont trouvé leurs victimes.</translation>
+    </message>
+    <message>
+        <source>My bombs fed your Dragons. Well played!</source>
+        <translation>Mes bombes ont nourri tes dragons. Bien joué&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Too many Dragons down there. Good game.</source>
+        <translation>Trop de dragons là-dessous. Bonne partie.</translation>
+    </message>
+    <message>
+        <source>A draw. The moor stays silent.</source>
+        <translation>Match nul. La lande reste silencieuse.</translation>
+    </message>
+    <message>
+        <source>Even. Good game.</source>
+        <translation>Égalité. Bonne partie.</translation>
+    </message>
+    <message>
+        <source>Duel against the computer</source>
+        <translation>Duel contre l’ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
@@ -1284,6 +1344,14 @@
     <message>
         <source>The computer has forgotten what it learned of your play.</source>
         <translation>L&apos;ordinateur a oublié ce qu&apos;il avait appris de ton jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::SlotWindow</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>a slot&apos;s title: the player&apos;s name in this language&apos;s quotation marks</extracomment>
+        <translation>«&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1405,11 @@
     <message>
         <source>Please use the buttons to agree or disagree</source>
         <translation>Utilise les boutons pour accepter ou refuser</translation>
+    </message>
+    <message>
+        <source>license.txt</source>
+        <comment>the name of the license file in this language</comment>
+        <translation>license_fr.txt</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1550,14 @@ perdu</translation>
         <source>Duel &amp;record</source>
         <translation>&amp;Palmarès des duels</translation>
     </message>
+    <message>
+        <source>&amp;Save game</source>
+        <translation>&amp;Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Save game [ $%1 ]</source>
+        <translation>&amp;Enregistrer la partie [ $%1 ]</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::THelp</name>
@@ -1537,6 +1618,69 @@ perdu</translation>
     <message>
         <source>save</source>
         <translation>enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::TransportError</name>
+    <message>
+        <source>Connection refused. No Vexmoor Server running.</source>
+        <translation>Connexion refusée. Aucun serveur Vexmoor n’est lancé.</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Message trop long</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Impossible d’attribuer l’adresse demandée</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Opération non prise en charge</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Aucune route vers l’hôte</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>L’hôte est hors service</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Connexion interrompue par le logiciel</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>Not a WinSock error ?</source>
+        <translation>Pas une erreur WinSock&#x202f;?</translation>
     </message>
 </context>
 <context>

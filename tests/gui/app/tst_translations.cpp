@@ -10,7 +10,13 @@
 #include "support/layoutcheck.h"
 #include "support/testprogram.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTest>
@@ -153,6 +159,36 @@ private slots:
         QVERIFY2(std::any_of(log.cbegin(), log.cend(),
                              [](const QString& line) { return line.startsWith(QStringLiteral("[Spiel] Computer hat ")); }),
                  qPrintable(log.join(QLatin1Char('\n'))));
+    }
+
+    // "Duel the computer" in German: the computer the game starts greets in German.
+    void theComputerGreetsInTheLanguage()
+    {
+        const Language speaking(QStringLiteral("de"));
+        TestProgram t;
+        t.shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
+        t.shell->SetOpponentTranslation(QStringLiteral(VEXMOOR_TRANSLATIONS "/vexmoor_de.qm"));
+        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        host->SetPort(0);
+        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
+        QPlainTextEdit* chat = host->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(chat);
+        // what an English computer says first, and what a German one says instead
+        const char* const greetings[] = {"Greetings. My Victims are hidden and my Dragons are hungry.",
+                                         "Welcome to the moor. Let the bombing begin!",
+                                         "Five Victims, five Dragons. Find them if you can."};
+        const auto greeted = [&](bool translated) {
+            const QString text = chat->toPlainText();
+            return std::any_of(std::cbegin(greetings), std::cend(greetings), [&](const char* english) {
+                return text.contains(translated ? QCoreApplication::translate("vexmoor::Opponent", english)
+                                                : QString::fromLatin1(english));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(greeted(true), 30000);
+        QVERIFY2(!greeted(false), qPrintable(chat->toPlainText()));
+        probe::box(host, "serverbox")->setChecked(false);
+        QVERIFY(host->close());
+        QTRY_COMPARE_WITH_TIMEOUT(t.shell->ComputerOpponent()->state(), QProcess::NotRunning, 30000);
     }
 
     // setup.ini keys and "ja"/"nein", the defaults and the names go into the file as an English game
