@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Send battlefield</source>
-        <translation>Feld senden</translation>
+        <translation>Schlachtfeld senden</translation>
     </message>
     <message>
         <source>Left-click: place Victim</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>enemy battlefield</source>
-        <translation>feindliches Feld</translation>
+        <translation>feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source> Bomb here </source>
@@ -107,7 +107,7 @@
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Vexmoor v2.0 - made by the Vexmoor team</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Thank you for downloading Vexmoor!</source>
-        <translation>Danke, dass du Vexmoor geladen hast!</translation>
+        <translation>Danke fürs Herunterladen!</translation>
     </message>
     <message>
         <source>Please read the following text carefully. It contains important informations.</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Loading license.txt, please wait...</source>
-        <translation>Lade license.txt, bitte warten...</translation>
+        <translation>license.txt wird geladen, bitte warten …</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Player &quot;&quot;</source>
-        <translation>Spieler &quot;&quot;</translation>
+        <translation>Spieler „“</translation>
     </message>
     <message>
         <source>game type</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Miss:</source>
-        <translation>Fehler:</translation>
+        <translation>Nieten:</translation>
     </message>
     <message>
         <source>Ashgrove</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>A&amp;bout...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>Ü&amp;ber…</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Loading help.txt, please wait...</source>
-        <translation>Lade help.txt, bitte warten...</translation>
+        <translation>help.txt wird geladen, bitte warten …</translation>
     </message>
     <message>
         <source>close</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doppelte Kills:</translation>
+        <translation>Doppel-Kills:</translation>
     </message>
     <message>
         <source>0</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Dreifache Kills:</translation>
+        <translation>Dreifach-Kills:</translation>
     </message>
     <message>
         <source>Master kills:</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source># of games:</source>
-        <translation>Anzahl Spiele:</translation>
+        <translation>Runden:</translation>
     </message>
     <message>
         <source>Total hits:</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Fehlschläge:</translation>
+        <translation>Nieten gesamt:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doppelte Kills:</translation>
+        <translation>Doppel-Kills:</translation>
     </message>
     <message>
         <source>0</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Dreifache Kills:</translation>
+        <translation>Dreifach-Kills:</translation>
     </message>
     <message>
         <source>Master kills:</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source># of games:</source>
-        <translation>Anzahl Spiele:</translation>
+        <translation>Runden:</translation>
     </message>
     <message>
         <source>Total hits:</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Fehlschläge:</translation>
+        <translation>Nieten gesamt:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Loading statistic... please wait.</source>
-        <translation>Lade Statistik... bitte warten.</translation>
+        <translation>Statistik wird geladen … bitte warten.</translation>
     </message>
     <message>
         <source>Show a .stat file</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Nickname</source>
-        <translation>Spitzname</translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Enemy battlefield</source>
-        <translation>Feindliches Feld</translation>
+        <translation>Feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source>Erase log</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Protokoll speichern...</translation>
+        <translation>Protokoll speichern…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Chat speichern...</translation>
+        <translation>Chat speichern…</translation>
     </message>
     <message>
         <source>Games on the local network: choose one to fill in its address</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Nickname</source>
-        <translation>Spitzname</translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Server- / Sessionname</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Enemy battlefield</source>
-        <translation>Feindliches Feld</translation>
+        <translation>Feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source>Erase log</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Protokoll speichern...</translation>
+        <translation>Protokoll speichern…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Chat speichern...</translation>
+        <translation>Chat speichern…</translation>
     </message>
 </context>
 <context>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
-        <translation>Opfer bombardiert! %1 Treffer, %2 daneben -- %3</translation>
+        <translation>Opfer bombardiert! %1 Treffer, %2 Nieten – %3</translation>
     </message>
     <message>
         <source>Save game [ $%1 ]</source>
@@ -947,19 +947,19 @@
     </message>
     <message>
         <source>Could not connect to server!</source>
-        <translation>Konnte keine Verbindung zum Server herstellen!</translation>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Could not disconnect from server!</source>
-        <translation>Konnte die Verbindung zum Server nicht trennen!</translation>
+        <translation>Die Verbindung zum Server ließ sich nicht trennen!</translation>
     </message>
     <message>
         <source>Sending positions...</source>
-        <translation>Sende Positionen...</translation>
+        <translation>Positionen werden gesendet …</translation>
     </message>
     <message>
         <source>Sending positions... ...OK!</source>
-        <translation>Sende Positionen... ...OK!</translation>
+        <translation>Positionen werden gesendet … OK!</translation>
     </message>
     <message>
         <source>[game] New game started!</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Client connected! Sending &amp; getting informations...</source>
-        <translation>Client verbunden! Sende und empfange Informationen...</translation>
+        <translation>Client verbunden! Sende und empfange Informationen…</translation>
     </message>
     <message>
         <source>Refused &quot;[res]&quot; from &quot;%1&quot;: no restart-privilege</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Connected to server! Sending &amp; getting informations...</source>
-        <translation>Mit dem Server verbunden! Sende und empfange Informationen...</translation>
+        <translation>Mit dem Server verbunden! Sende und empfange Informationen…</translation>
     </message>
     <message>
         <source>Restart-privilege granted</source>
@@ -1003,11 +1003,11 @@
     </message>
     <message>
         <source>Could not receive server-informations!</source>
-        <translation>Konnte keine Server-Informationen empfangen!</translation>
+        <translation>Die Server-Informationen sind nicht angekommen!</translation>
     </message>
     <message>
         <source>Positions received! Bombfield enabled!</source>
-        <translation>Positionen empfangen! Bombenfeld freigegeben!</translation>
+        <translation>Positionen empfangen! Schlachtfeld freigegeben!</translation>
     </message>
     <message>
         <source>Client disconnected!</source>
@@ -1019,11 +1019,11 @@
     </message>
     <message>
         <source>Can not close while server is active!</source>
-        <translation>Kann nicht schließen, solange der Server aktiv ist!</translation>
+        <translation>Das Fenster bleibt offen, solange der Server aktiv ist!</translation>
     </message>
     <message>
         <source>Can not close while client is active!</source>
-        <translation>Kann nicht schließen, solange der Client aktiv ist!</translation>
+        <translation>Das Fenster bleibt offen, solange der Client aktiv ist!</translation>
     </message>
     <message>
         <source>Connection from %1 refused: too many connections from that address</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>[game] %1 bombed a draw!</source>
-        <translation>[Spiel] %1 hat ein Unentschieden gebombt!</translation>
+        <translation>[Spiel] %1 spielt unentschieden!</translation>
     </message>
     <message>
         <source>Connected with &quot;%1&quot;!</source>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name has more than %2 characters; please choose a shorter name in the settings.</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername hat mehr als %2 Zeichen; bitte wähle in den Einstellungen einen kürzeren Namen.</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden! Der Spielername hat mehr als %2 Zeichen; bitte wähle in den Einstellungen einen kürzeren Namen.</translation>
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name holds &quot;ÿ&quot;, which a savegame cannot keep; please choose another name in the settings.</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername enthält „ÿ“, das ein Spielstand nicht aufbewahren kann; bitte wähle in den Einstellungen einen anderen Namen.</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden! Der Spielername enthält „ÿ“, das ein Spielstand nicht aufbewahren kann; bitte wähle in den Einstellungen einen anderen Namen.</translation>
     </message>
     <message>
         <source>Savegame already exists. Overwrite?</source>
@@ -1079,19 +1079,19 @@
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;!</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern!</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden!</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. File not found.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Datei nicht gefunden.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file is damaged; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei ist beschädigt; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei ist beschädigt; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file cannot be read; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei kann nicht gelesen werden; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei kann nicht gelesen werden; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Delete savegame in %1?</source>
@@ -1103,15 +1103,15 @@
     </message>
     <message>
         <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
-        <translation>Konnte die Datei „%1“ nicht löschen. Datei nicht gefunden oder schreibgeschützt</translation>
+        <translation>„%1“ konnte nicht gelöscht werden. Die Datei wurde nicht gefunden oder ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! Starting new statistic.</source>
-        <translation>Konnte „%1“ nicht laden! Beginne eine neue Statistik.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Eine neue Statistik beginnt.</translation>
     </message>
     <message>
         <source>Starting new statistic.</source>
-        <translation>Beginne eine neue Statistik.</translation>
+        <translation>Eine neue Statistik beginnt.</translation>
     </message>
     <message>
         <source>The computer starts learning afresh.</source>
@@ -1119,23 +1119,23 @@
     </message>
     <message>
         <source>Could not save statistic to &quot;%1&quot;!</source>
-        <translation>Konnte die Statistik nicht in „%1“ speichern!</translation>
+        <translation>Die Statistik konnte nicht in „%1“ gespeichert werden!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden und ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei ist beschädigt und ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei ist beschädigt; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>The player name in &quot;%1&quot; cannot be used: %2. The game is loaded under your current name.</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Starting with the default settings.</source>
-        <translation>Starte mit den Standardeinstellungen.</translation>
+        <translation>Das Spiel startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Your settings will not be saved.</source>
@@ -1151,15 +1151,15 @@
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. It is not a file; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Das ist keine Datei; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Das ist keine Datei; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Das ist keine Datei, und sie konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine Datei, und sie ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Das ist keine Datei; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine Datei; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>Not a file</source>
@@ -1195,11 +1195,11 @@
     </message>
     <message>
         <source>Starting a new duel record.</source>
-        <translation>Beginne eine neue Duell-Bilanz.</translation>
+        <translation>Eine neue Duell-Bilanz beginnt.</translation>
     </message>
     <message>
         <source>Could not save the duel record to &quot;%1&quot;!</source>
-        <translation>Konnte die Duell-Bilanz nicht in „%1“ speichern!</translation>
+        <translation>Die Duell-Bilanz konnte nicht in „%1“ gespeichert werden!</translation>
     </message>
     <message>
         <source>Slot%1</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Could not save to file &quot;%1&quot;</source>
-        <translation>Konnte nicht in die Datei „%1“ speichern</translation>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Duel tally</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>Could not remember the chosen level in &quot;%1&quot;.</source>
-        <translation>Konnte die gewählte Stufe nicht in „%1“ speichern.</translation>
+        <translation>Die gewählte Stufe konnte nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <source>The computer has learned nothing of your play yet.</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>Could not delete &quot;%1&quot;: the computer still remembers what it learned.</source>
-        <translation>Konnte „%1“ nicht löschen: Der Computer erinnert sich weiter an das Gelernte.</translation>
+        <translation>„%1“ konnte nicht gelöscht werden: Der Computer erinnert sich weiter an das Gelernte.</translation>
     </message>
     <message>
         <source>The computer has forgotten what it learned of your play.</source>
@@ -1358,7 +1358,7 @@
     <name>vexmoor::TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>Could not load license.txt!</source>
-        <translation>Konnte license.txt nicht laden!</translation>
+        <translation>license.txt konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v20.zip,</source>
@@ -1544,7 +1544,7 @@ verloren</translation>
     </message>
     <message>
         <source>&amp;Forget what the computer learned...</source>
-        <translation>&amp;Vergessen, was der Computer gelernt hat...</translation>
+        <translation>&amp;Vergessen, was der Computer gelernt hat…</translation>
     </message>
     <message>
         <source>Duel &amp;record</source>
@@ -1567,7 +1567,7 @@ verloren</translation>
     </message>
     <message>
         <source>Could not load help.txt!</source>
-        <translation>Konnte help.txt nicht laden!</translation>
+        <translation>help.txt konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v13.zip,</source>
@@ -1691,15 +1691,15 @@ verloren</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;!</source>
-        <translation>Konnte „%1“ nicht laden!</translation>
+        <translation>„%1“ konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read.</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a readable Vexmoor statistic file.</source>
-        <translation>Konnte „%1“ nicht laden! Es ist keine lesbare Vexmoor-Statistikdatei.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine lesbare Vexmoor-Statistikdatei.</translation>
     </message>
 </context>
 <context>
@@ -1734,7 +1734,7 @@ verloren</translation>
     </message>
     <message>
         <source>Could not delete &quot;Vexmoor.stat&quot;! File not found or write protected.</source>
-        <translation>Konnte „Vexmoor.stat“ nicht löschen! Datei nicht gefunden oder schreibgeschützt.</translation>
+        <translation>„Vexmoor.stat“ konnte nicht gelöscht werden! Die Datei wurde nicht gefunden oder ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1745,7 @@ verloren</translation>
     </message>
     <message>
         <source>Looking for games on the local network...</source>
-        <translation>Suche Spiele im lokalen Netz...</translation>
+        <translation>Suche Spiele im lokalen Netz…</translation>
     </message>
     <message>
         <source>No game on the local network yet: they appear here as they are hosted.</source>

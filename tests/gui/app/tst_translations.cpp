@@ -48,6 +48,27 @@ private:
     QTranslator translator_;
 };
 
+// Every translation of a language's .ts file (each plural form on its own).
+QStringList TranslationsOf(const QString& language)
+{
+    QFile file(QStringLiteral(VEXMOOR_TS_DIR "/vexmoor_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("numerusform") ||
+            (xml.name() == QLatin1String("translation") && xml.attributes().value(QLatin1String("type")).isEmpty())) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty())
+                texts << text;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class tst_translations : public QObject {
@@ -104,7 +125,7 @@ private slots:
         QTest::addColumn<QString>("bombedVictims");
         QTest::addColumn<QString>("endlessGame");  // a caption the rules make
         QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:" << "Endlosspiel";
-        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées :" << "Partie sans fin";
+        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées\u00A0:" << "Partie sans fin";
     }
     void windowsSpeakTheLanguage()
     {
@@ -119,6 +140,46 @@ private slots:
         QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
         t.shell->Haupt.StartNewGame(GameType::Endless);
         QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+    }
+
+    // Each language's own typography, as a table of rules: a rule names what it finds wrong.
+    void typographyIsTheLanguagesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fault");  // a pattern no translation of the language may hold
+        const struct {
+            const char* language;
+            const char* rule;
+            const char16_t* fault;
+        } rules[] = {
+            {"de", "typewriter or English quotes, not „…“", u"[\"”]"},
+            {"de", "„ and “ unpaired", u"„[^“]*(„|$)|^[^„]*“|“[^„]*“"},
+            {"de", "three dots, not …", u"\\.\\.\\."},
+            {"fr", "typewriter or English quotes, not « … »", u"[\"“”]"},
+            {"fr", "three dots, not …", u"\\.\\.\\."},
+            {"fr", "; ! ? without a narrow no-break space before it",
+             u"(?<=[^\u202F!?&])[;!?](?=$|[\\s\u00A0\u202F!?»)])"},
+            {"fr", ": without a no-break space before it", u"(?<=[^\u00A0]):(?=$|[\\s\u00A0\u202F])"},
+            {"fr", "« without a narrow no-break space after it", u"«(?!\u202F)"},
+            {"fr", "» without a narrow no-break space before it (but the log's \"[»\")", u"(?<![\u202F\\[])»"},
+        };
+        for (const auto& rule : rules)
+            QTest::addRow("%s: %s", rule.language, rule.rule)
+                << QString::fromLatin1(rule.language) << QString::fromUtf16(rule.fault);
+    }
+    void typographyIsTheLanguagesOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fault);
+        const QRegularExpression pattern(fault);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        const QStringList texts = TranslationsOf(language);
+        QVERIFY(!texts.isEmpty());
+        QStringList faulty;
+        for (const QString& text : texts)
+            if (pattern.match(text).hasMatch())
+                faulty << text;
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(QStringLiteral(" | "))));
     }
 
     // A German player duels an English one: the computer opponent, whose words never change with
@@ -139,7 +200,7 @@ private slots:
         english.games = 1;
         Opponent computer(english);
         computer.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(probe::logOf(host).contains(QStringLiteral("Positionen empfangen! Bombenfeld freigegeben!")),
+        QTRY_VERIFY_WITH_TIMEOUT(probe::logOf(host).contains(QStringLiteral("Positionen empfangen! Schlachtfeld freigegeben!")),
                                  30000);
         for (const int n : {26, 27, 28, 29, 30})
             probe::click(host, n, Qt::LeftButton);
