@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>Send battlefield</source>
+        <extracomment>button with an icon: room for about 20 characters</extracomment>
         <translation>Schlachtfeld senden</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Victims left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Opfer übrig:</translation>
     </message>
     <message>
@@ -33,6 +35,7 @@
     </message>
     <message>
         <source>Dragons left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Drachen übrig:</translation>
     </message>
     <message>
@@ -95,12 +98,14 @@
         <translation>Platz 3</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
         <source>Price for saving: $0</source>
         <translation>Preis fürs Speichern: $0</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>goes back to the game without saving, loading or deleting</comment>
+        <extracomment>button with an icon: room for about 11 characters</extracomment>
+        <translation>zurück</translation>
     </message>
 </context>
 <context>
@@ -186,16 +191,17 @@
         <translation>Made in Germany</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>schließen</translation>
-    </message>
-    <message>
         <source>Ashgrove</source>
         <translation>Ashgrove</translation>
     </message>
     <message>
         <source>Vexmoor homepage</source>
         <translation>Vexmoor-Homepage</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>closes the window</comment>
+        <translation>schließen</translation>
     </message>
 </context>
 <context>
@@ -289,10 +295,12 @@
     </message>
     <message>
         <source>Hits:</source>
+        <extracomment>room for about 8 characters</extracomment>
         <translation>Treffer:</translation>
     </message>
     <message>
         <source>Miss:</source>
+        <extracomment>room for about 8 characters</extracomment>
         <translation>Nieten:</translation>
     </message>
     <message>
@@ -412,6 +420,7 @@
     </message>
     <message>
         <source>close</source>
+        <comment>closes the window</comment>
         <translation>schließen</translation>
     </message>
 </context>
@@ -442,16 +451,20 @@
         <translation>Überblenden</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fertig</translation>
-    </message>
-    <message>
         <source>cancel</source>
+        <extracomment>button with an icon, closes the window without keeping the changes: room for about 8 characters</extracomment>
         <translation>Abbruch</translation>
     </message>
     <message>
         <source>default</source>
+        <extracomment>button with an icon, asks to restore the default settings: room for about 9 characters</extracomment>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>keeps the settings and closes the window</comment>
+        <extracomment>button with an icon: room for about 8 characters</extracomment>
+        <translation>fertig</translation>
     </message>
 </context>
 <context>
@@ -915,7 +928,7 @@
     </message>
     <message>
         <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
-        <translation>Opfer bombardiert! %1 Treffer, %2 Nieten – %3</translation>
+        <translation>Opfer bombardiert! Treffer: %1, Nieten: %2 – %3</translation>
     </message>
     <message>
         <source>Save game [ $%1 ]</source>
@@ -924,10 +937,6 @@
     <message>
         <source>Price for saving: $%1</source>
         <translation>Preis fürs Speichern: $%1</translation>
-    </message>
-    <message>
-        <source>%1 fields left</source>
-        <translation>Felder übrig: %1</translation>
     </message>
     <message>
         <source>Server active</source>
@@ -1205,6 +1214,13 @@
         <source>Slot%1</source>
         <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
         <translation>Platz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields left</source>
+        <translation>
+            <numerusform>%n Feld übrig</numerusform>
+            <numerusform>%n Felder übrig</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1757,15 +1773,20 @@ verloren</translation>
     </message>
     <message>
         <source>1 game found on the local network</source>
+        <extracomment>exactly one game</extracomment>
         <translation>1 Spiel im lokalen Netz gefunden</translation>
-    </message>
-    <message>
-        <source>%1 games found on the local network</source>
-        <translation>%1 Spiele im lokalen Netz gefunden</translation>
     </message>
     <message>
         <source>More games are announced than shown</source>
         <translation>Nicht alle Spiele passen in die Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games found on the local network</source>
+        <extracomment>two or more games</extracomment>
+        <translation>
+            <numerusform>%n Spiel im lokalen Netz gefunden</numerusform>
+            <numerusform>%n Spiele im lokalen Netz gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

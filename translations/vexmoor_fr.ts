@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>Send battlefield</source>
+        <extracomment>button with an icon: room for about 20 characters</extracomment>
         <translation>Envoyer le champ</translation>
     </message>
     <message>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Victims left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Victimes restantes&#xa0;:</translation>
     </message>
     <message>
@@ -33,6 +35,7 @@
     </message>
     <message>
         <source>Dragons left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Dragons restants&#xa0;:</translation>
     </message>
     <message>
@@ -95,12 +98,14 @@
         <translation>Emplacement 3</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
         <source>Price for saving: $0</source>
         <translation>Prix de la sauvegarde&#xa0;: $0</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>goes back to the game without saving, loading or deleting</comment>
+        <extracomment>button with an icon: room for about 11 characters</extracomment>
+        <translation>retour</translation>
     </message>
 </context>
 <context>
@@ -186,16 +191,17 @@
         <translation>Made in Germany</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
         <source>Ashgrove</source>
         <translation>Ashgrove</translation>
     </message>
     <message>
         <source>Vexmoor homepage</source>
         <translation>Site de Vexmoor</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>closes the window</comment>
+        <translation>fermer</translation>
     </message>
 </context>
 <context>
@@ -289,10 +295,12 @@
     </message>
     <message>
         <source>Hits:</source>
+        <extracomment>room for about 8 characters</extracomment>
         <translation>Touchés&#xa0;:</translation>
     </message>
     <message>
         <source>Miss:</source>
+        <extracomment>room for about 8 characters</extracomment>
         <translation>Ratés&#xa0;:</translation>
     </message>
     <message>
@@ -412,6 +420,7 @@
     </message>
     <message>
         <source>close</source>
+        <comment>closes the window</comment>
         <translation>fermer</translation>
     </message>
 </context>
@@ -442,16 +451,20 @@
         <translation>fondu</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>valider</translation>
-    </message>
-    <message>
         <source>cancel</source>
+        <extracomment>button with an icon, closes the window without keeping the changes: room for about 8 characters</extracomment>
         <translation>annuler</translation>
     </message>
     <message>
         <source>default</source>
+        <extracomment>button with an icon, asks to restore the default settings: room for about 9 characters</extracomment>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>keeps the settings and closes the window</comment>
+        <extracomment>button with an icon: room for about 8 characters</extracomment>
+        <translation>valider</translation>
     </message>
 </context>
 <context>
@@ -926,10 +939,6 @@
         <translation>Prix de l’enregistrement&#xa0;: $%1</translation>
     </message>
     <message>
-        <source>%1 fields left</source>
-        <translation>cases restantes&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Server active</source>
         <translation>Serveur actif</translation>
     </message>
@@ -1205,6 +1214,13 @@
         <source>Slot%1</source>
         <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
         <translation>l’emplacement %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields left</source>
+        <translation>
+            <numerusform>%n case restante</numerusform>
+            <numerusform>%n cases restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1757,15 +1773,20 @@ perdu</translation>
     </message>
     <message>
         <source>1 game found on the local network</source>
+        <extracomment>exactly one game</extracomment>
         <translation>1 partie trouvée sur le réseau local</translation>
-    </message>
-    <message>
-        <source>%1 games found on the local network</source>
-        <translation>%1 parties trouvées sur le réseau local</translation>
     </message>
     <message>
         <source>More games are announced than shown</source>
         <translation>D’autres parties attendent de la place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games found on the local network</source>
+        <extracomment>two or more games</extracomment>
+        <translation>
+            <numerusform>%n partie trouvée sur le réseau local</numerusform>
+            <numerusform>%n parties trouvées sur le réseau local</numerusform>
+        </translation>
     </message>
 </context>
 <context>

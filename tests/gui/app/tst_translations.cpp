@@ -1,6 +1,8 @@
 // The game in German and French: every window's texts fit their places, the windows really speak
 // the language, and what goes on the wire or into a file stays as an English game writes it.
 #include "gui/app/shell.h"
+#include "core/game/gamestate.h"
+#include "gui/widgets/coretext.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/panels.h"
 #include "net/cp1252.h"
@@ -140,6 +142,26 @@ private slots:
         QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
         t.shell->Haupt.StartNewGame(GameType::Endless);
         QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+    }
+
+    // A counted text takes its language's plural form for its count.
+    void countedTextsTakeThePluralForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("fieldsLeft");
+        QTest::newRow("de one") << "de" << 4 << "1 Feld übrig";
+        QTest::newRow("de many") << "de" << 2 << "3 Felder übrig";
+        QTest::newRow("fr one") << "fr" << 4 << "1 case restante";
+        QTest::newRow("fr many") << "fr" << 0 << "5 cases restantes";
+    }
+    void countedTextsTakeThePluralForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, marked);
+        QFETCH(QString, fieldsLeft);
+        const Language speaking(language);
+        QCOMPARE(CoreText(MarkCountText(marked)), fieldsLeft);
     }
 
     // Each language's own typography, as a table of rules: a rule names what it finds wrong.
