@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -50,6 +51,16 @@ private:
     QTranslator translator_;
 };
 
+// The game's languages: one .ts file each.
+QStringList Languages()
+{
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(VEXMOOR_TS_DIR)).entryList({QStringLiteral("vexmoor_*.ts")}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(8, file.size() - 11);
+    return languages;
+}
+
 // Every translation of a language's .ts file (each plural form on its own).
 QStringList TranslationsOf(const QString& language)
 {
@@ -81,9 +92,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr"})
+        for (const QString& language : Languages())
             for (const QString& window : TestProgram::WindowClasses)
-                QTest::addRow("%s %s", language, qPrintable(window)) << QString::fromLatin1(language) << window;
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(window)) << language << window;
     }
     void everyTextFitsItsPlace()
     {
@@ -128,6 +139,7 @@ private slots:
         QTest::addColumn<QString>("endlessGame");  // a caption the rules make
         QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:" << "Endlosspiel";
         QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées\u00A0:" << "Partie sans fin";
+        QTest::newRow("es") << "es" << "sadismo personal" << "Víctimas bombardeadas:" << "Partida sin fin";
     }
     void windowsSpeakTheLanguage()
     {
@@ -144,6 +156,26 @@ private slots:
         QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
     }
 
+    // Every language ships its own help and terms, under the names its translation gives them.
+    void theHelpAndTheTermsComeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theHelpAndTheTermsComeInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const Language speaking(language);
+        const QString files[] = {
+            QCoreApplication::translate("vexmoor::THelp", "help.txt", "the name of the help file in this language"),
+            QCoreApplication::translate("vexmoor::TDisclaimer", "license.txt", "the name of the license file in this language")};
+        for (const QString& file : files) {
+            QVERIFY2(file != QLatin1String("help.txt") && file != QLatin1String("license.txt"), qPrintable(file));
+            QVERIFY2(QFile::exists(QStringLiteral(VEXMOOR_DATA_DIR "/") + file), qPrintable(file));
+        }
+    }
+
     // A counted text takes its language's plural form for its count.
     void countedTextsTakeThePluralForm_data()
     {
@@ -154,6 +186,8 @@ private slots:
         QTest::newRow("de many") << "de" << 2 << "3 Felder übrig";
         QTest::newRow("fr one") << "fr" << 4 << "1 case restante";
         QTest::newRow("fr many") << "fr" << 0 << "5 cases restantes";
+        QTest::newRow("es one") << "es" << 4 << "queda 1 casilla";
+        QTest::newRow("es many") << "es" << 1 << "quedan 4 casillas";
     }
     void countedTextsTakeThePluralForm()
     {
@@ -184,6 +218,11 @@ private slots:
             {"fr", ": without a no-break space before it", u"(?<=[^\u00A0]):(?=$|[\\s\u00A0\u202F])"},
             {"fr", "« without a narrow no-break space after it", u"«(?!\u202F)"},
             {"fr", "» without a narrow no-break space before it (but the log's \"[»\")", u"(?<![\u202F\\[])»"},
+            {"es", "typewriter quotes, not «…»", u"\""},
+            {"es", "three dots, not …", u"\\.\\.\\."},
+            {"es", "! without its ¡", u"^[^¡]*!"},
+            {"es", "? without its ¿ (but the menu \"&?\")", u"^[^¿]*(?<!&)\\?"},
+            {"es", "a space before a closing mark", u"[\\s\u00A0\u202F][!?:;»]"},
         };
         for (const auto& rule : rules)
             QTest::addRow("%s: %s", rule.language, rule.rule)
@@ -279,8 +318,8 @@ private slots:
     void filesStayAsAnEnglishGameWritesThem_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("de") << "de";
-        QTest::newRow("fr") << "fr";
+        for (const QString& language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void filesStayAsAnEnglishGameWritesThem()
     {
