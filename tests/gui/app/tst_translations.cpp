@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -174,6 +175,32 @@ private slots:
             QVERIFY2(file != QLatin1String("help.txt") && file != QLatin1String("license.txt"), qPrintable(file));
             QVERIFY2(QFile::exists(QStringLiteral(VEXMOOR_DATA_DIR "/") + file), qPrintable(file));
         }
+    }
+
+    // A translated help or terms file says which English it was made from (in the language's
+    // terminology table): a change to help.txt or license.txt fails here until every language's
+    // file has been brought in step and its checksum updated.
+    void theHelpAndTheTermsAreInStep_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("english");
+        for (const QString& language : Languages())
+            for (const char* english : {"help.txt", "license.txt"})
+                QTest::addRow("%s %s", qPrintable(language), english) << language << QString::fromLatin1(english);
+    }
+    void theHelpAndTheTermsAreInStep()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, english);
+        QFile source(QStringLiteral(VEXMOOR_DATA_DIR "/") + english);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray sum = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex();
+        QFile table(QStringLiteral(VEXMOOR_TS_DIR "/terminology_%1.md").arg(language));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QRegularExpression recorded(QRegularExpression::escape(english) + QStringLiteral(" sha256 ([0-9a-f]{64})"));
+        const QRegularExpressionMatch match = recorded.match(QString::fromUtf8(table.readAll()));
+        QVERIFY2(match.hasMatch(), "no checksum recorded");
+        QCOMPARE(match.captured(1).toLatin1(), sum);
     }
 
     // A counted text takes its language's plural form for its count.
