@@ -14,7 +14,7 @@
     <message>
         <source>Send battlefield</source>
         <extracomment>button with an icon: room for about 20 characters</extracomment>
-        <translation>Schlachtfeld senden</translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>Left-click: place Victim</source>

@@ -27,7 +27,7 @@
     <message>
         <source>Victims left:</source>
         <extracomment>room: 100 px, about 14 characters</extracomment>
-        <translation>Victimes restantes&#xa0;:</translation>
+        <translation>Victimes à poser&#xa0;:</translation>
     </message>
     <message>
         <source>5</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Dragons left:</source>
         <extracomment>room: 100 px, about 14 characters</extracomment>
-        <translation>Dragons restants&#xa0;:</translation>
+        <translation>Dragons à poser&#xa0;:</translation>
     </message>
     <message>
         <source>[ result ]</source>

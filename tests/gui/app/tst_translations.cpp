@@ -122,11 +122,12 @@ private slots:
         const QStringList rolling{"scroller1", "scroller2"};
         const QStringList overlaid{"Label8/Label5"};
         QStringList faults = probe::LayoutFaults(shown, rolling, overlaid);
-        // every page of a window with pages
+        // every page of a window with pages, each on its own: a duel window shows its pages only
+        // once it is connected
         for (QTabWidget* pages : shown->findChildren<QTabWidget*>()) {
-            for (int i = 1; i < pages->count(); ++i) {
+            for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
-                faults += probe::LayoutFaults(shown, rolling, overlaid);
+                faults += probe::LayoutFaults(pages->widget(i), rolling, overlaid);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
