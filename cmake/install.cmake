@@ -13,7 +13,7 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
 set(_vexmoor_id org.example.vexmoor)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
-install(FILES data/license.txt data/help.txt data/help_de.txt data/help_fr.txt
+install(FILES ${VEXMOOR_INFO_TEXTS}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
 # The menu entry names the program by its full path unless it lands where PATH finds it (/usr,
 # /usr/local, the .deb's /usr/games): a desktop started before ~/.local/bin joined PATH, as on
@@ -50,7 +50,7 @@ foreach(_page vexmoor.6 vexmoor-opponent.6)
 endforeach()
 
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
-install(FILES data/license.txt data/help.txt data/help_de.txt data/help_fr.txt DESTINATION . COMPONENT portable
+install(FILES ${VEXMOOR_INFO_TEXTS} DESTINATION . COMPONENT portable
         EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME vexmoor)

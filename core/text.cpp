@@ -4,16 +4,17 @@ namespace vexmoor {
 
 std::string Text::English() const
 {
-    if (verbatim_ || parts_.empty())
+    if (verbatim_ || (parts_.empty() && !count_))
         return pattern_;
     std::vector<std::string> parts;
     parts.reserve(parts_.size());
     for (const Text& part : parts_)
         parts.push_back(part.English());
-    return Fill(pattern_, parts);
+    return Fill(pattern_, parts, count_);
 }
 
-std::string Text::Fill(std::string_view pattern, const std::vector<std::string>& parts)
+std::string Text::Fill(std::string_view pattern, const std::vector<std::string>& parts,
+                       const std::optional<std::int64_t>& count)
 {
     std::string out;
     out.reserve(pattern.size());
@@ -26,6 +27,11 @@ std::string Text::Fill(std::string_view pattern, const std::vector<std::string>&
                 ++i;
                 continue;
             }
+        }
+        if (c == '%' && count && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+            out += std::to_string(*count);
+            ++i;
+            continue;
         }
         out += c;
     }

@@ -1,6 +1,18 @@
 #include "net/transporterror.h"
 
+#include <QCoreApplication>
+
 namespace vexmoor {
+
+namespace {
+
+// in the player's language where the program has installed one
+QString text(const char* english)
+{
+    return QCoreApplication::translate("vexmoor::TransportError", english);
+}
+
+} // namespace
 
 QString TransportErrorText(QAbstractSocket::SocketError error, const QString& description)
 {
@@ -9,45 +21,45 @@ QString TransportErrorText(QAbstractSocket::SocketError error, const QString& de
     };
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Connection refused. No Vexmoor Server running.");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Connection refused. No Vexmoor Server running."));
     case QAbstractSocket::RemoteHostClosedError:
-        return QStringLiteral("Connection reset by peer");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Connection reset by peer"));
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Host not found");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Host not found"));
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("Permission denied");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Permission denied"));
     case QAbstractSocket::SocketResourceError:
-        return QStringLiteral("Too many open files");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Too many open files"));
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("Connection timed out");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Connection timed out"));
     case QAbstractSocket::DatagramTooLargeError:
-        return QStringLiteral("Message too long");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Message too long"));
     case QAbstractSocket::AddressInUseError:
-        return QStringLiteral("Address already in use");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Address already in use"));
     case QAbstractSocket::SocketAddressNotAvailableError:
-        return QStringLiteral("Can't assign requested address");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Can't assign requested address"));
     case QAbstractSocket::UnsupportedSocketOperationError:
-        return QStringLiteral("Operation not supported");
+        return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Operation not supported"));
     case QAbstractSocket::NetworkError:
         // Qt folds several system errors into this one; its description (Qt's own words or the
         // system's) tells them apart.
         if (says("timed out"))
-            return QStringLiteral("Connection timed out");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Connection timed out"));
         if (says("host unreachable") || says("no route"))
-            return QStringLiteral("No route to host");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "No route to host"));
         if (says("host is down"))
-            return QStringLiteral("Host is down");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Host is down"));
         if (says("abort"))
-            return QStringLiteral("Software caused connection abort");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Software caused connection abort"));
         if (says("reset"))
-            return QStringLiteral("Connection reset by peer");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Connection reset by peer"));
         if (says("unreachable") || says("network is down"))
-            return QStringLiteral("Network is unreachable");
+            return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Network is unreachable"));
         break;
     default:
         break;
     }
-    return QStringLiteral("Not a WinSock error ?");
+    return text(QT_TRANSLATE_NOOP("vexmoor::TransportError", "Not a WinSock error ?"));
 }
 
 } // namespace vexmoor

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of transport errors as the duel windows show them.
+// The texts of transport errors as the duel windows show them, in the player's language.
 #include <QAbstractSocket>
 #include <QString>
 

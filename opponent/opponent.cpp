@@ -43,6 +43,19 @@ QString cellList(const auto& cells)
     return numbers.join(QLatin1Char(' '));
 }
 
+} // namespace
+
+std::string WireText(const QTranslator& translator, const char* english)
+{
+    QString text = translator.translate("vexmoor::Opponent", english);
+    if (text.isEmpty())
+        return english;
+    text.replace(QChar(0x202F), QChar(0x00A0));
+    return FitsCp1252(text) ? ToCp1252(text) : std::string(english);
+}
+
+namespace {
+
 constexpr std::uint64_t TalkSalt = 0x9E3779B97F4A7C15ull;
 constexpr int Linger = 50;  // ms for the last bytes to leave before the program ends
 
@@ -70,7 +83,11 @@ Opponent::Opponent(const OpponentOptions& options, QObject* parent)
     leaveTimer_.setSingleShot(true);
     connect(&leaveTimer_, &QTimer::timeout, this, &Opponent::StopServer);
 
-    driver_.SetNames(FromCp1252(options_.nick), IsHost() ? FromCp1252(options_.sessionName) : options_.address);
+    const bool translated = !options_.translation.isEmpty() && language_.load(options_.translation);
+    std::string sessionName = options_.sessionName;
+    if (translated && sessionName == OpponentOptions::DefaultSessionName)
+        sessionName = WireText(language_, OpponentOptions::DefaultSessionName);
+    driver_.SetNames(FromCp1252(options_.nick), IsHost() ? FromCp1252(sessionName) : options_.address);
     connect(&driver_, &DuelDriver::Decided, this, &Opponent::Show);
     connect(&driver_, &DuelDriver::Settled, this, &Opponent::Settled);
     connect(&driver_, &DuelDriver::Arrived, this, [this] { sinceEvent_.start(); });
@@ -107,6 +124,8 @@ void Opponent::Start()
                            printable(options_.nick))
                       .arg(seed_));
     Note("start", QStringLiteral("level %1").arg(QLatin1String(LevelName(options_.level))));
+    if (!options_.translation.isEmpty() && language_.isEmpty())
+        Note("info", QStringLiteral("could not read the translation %1: chatting in English").arg(options_.translation));
     if (!learnedPath_.empty()) {
         Prompts prompts;
         prompts.Inform = [this](const Text& text) { Note("info", printable(text)); };
@@ -255,7 +274,7 @@ int Opponent::UntilNextSend() const
 
 void Opponent::Say(const std::string& line)
 {
-    driver_.Act(&DuelSession::Say, line);
+    driver_.Act(&DuelSession::Say, WireText(language_, line.c_str()));
 }
 
 void Opponent::Hide()

@@ -12,9 +12,17 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
+#include <string>
 
 namespace vexmoor {
+
+// A text of the opponent's (context "vexmoor::Opponent") as the wire carries it: the
+// translation's Windows-1252 bytes, a narrow no-break space sent as a no-break space; the
+// English text when there is no translation or it has a character Windows-1252 lacks, so a line
+// is never sent broken.
+std::string WireText(const QTranslator& translator, const char* english);
 
 class Opponent : public QObject {
     Q_OBJECT
@@ -86,6 +94,7 @@ private:
     OpponentMind mind_;
     QtStorage storage_;
     std::string learnedPath_;   // the system's 8-bit name; empty: nothing is kept
+    QTranslator language_;      // what it says in the chat; empty: English
     // The duel under way: fixed before the other side's positions are read, and those positions
     // as they were when it bombed.
     DuelPlan plan_;

@@ -79,8 +79,12 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         QStringLiteral("learned"),
         QStringLiteral("Hard: keep what it learns of each player in <file> (without it: for this run only)."),
         QStringLiteral("file"));
+    const QCommandLineOption translation(
+        QStringLiteral("translation"),
+        QStringLiteral("Chat in the language of the game's translation <file> (.qm); what it prints stays English."),
+        QStringLiteral("file"));
     parser.addOptions({help, join, host, connection, denyRestart, name, session, games, seed, port, gap, restartDelay,
-                       level, learned});
+                       level, learned, translation});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -119,6 +123,12 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
         options.learnedPath = parser.value(learned);
         if (options.learnedPath.isEmpty())
             return refuse(QStringLiteral("--learned needs a file."));
+    }
+
+    if (parser.isSet(translation)) {
+        options.translation = parser.value(translation);
+        if (options.translation.isEmpty())
+            return refuse(QStringLiteral("--translation needs a file."));
     }
 
     if (parser.isSet(name)) {

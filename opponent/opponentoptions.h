@@ -2,6 +2,7 @@
 // What the computer opponent is told on its command line.
 #include "core/multiplayer/protocol.h"
 #include "core/opponent/level.h"
+#include "core/text.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,8 @@ struct OpponentOptions {
     std::optional<int> descriptor;           // client: the connection handed over by the game
     quint16 port = DuelPort;                    // the duel's port; a host given 0 takes a free one
     std::string nick = "Computer";           // Windows-1252, as it travels
-    std::string sessionName = "Duel against the computer";  // host
+    std::string sessionName = DefaultSessionName;  // host
+    static constexpr const char* DefaultSessionName = VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Duel against the computer");
     bool allowRestart = true;                // host: "[aer]", or "[ser]" with --deny-restart
     int games = 0;                           // duels to play before leaving; 0 plays on
     std::optional<std::uint64_t> seed;       // none: a new one for every run
@@ -28,6 +30,9 @@ struct OpponentOptions {
     OpponentLevel level = OpponentLevel::Normal;
     // Hard: the file where it keeps what it learns of each player; empty: learned for this run only.
     QString learnedPath;
+    // A translation of the game (.qm): its chat lines and its default session name in that
+    // language, where Windows-1252 can carry them. Empty: English. What it prints stays English.
+    QString translation;
 };
 
 struct OpponentCommand {

@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>Send battlefield</source>
-        <translation>Feld senden</translation>
+        <extracomment>button with an icon: room for about 20 characters</extracomment>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>Left-click: place Victim</source>
@@ -25,6 +26,7 @@
     </message>
     <message>
         <source>Victims left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Opfer übrig:</translation>
     </message>
     <message>
@@ -33,6 +35,7 @@
     </message>
     <message>
         <source>Dragons left:</source>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
         <translation>Drachen übrig:</translation>
     </message>
     <message>
@@ -41,7 +44,7 @@
     </message>
     <message>
         <source>enemy battlefield</source>
-        <translation>feindliches Feld</translation>
+        <translation>feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source> Bomb here </source>
@@ -95,19 +98,21 @@
         <translation>Platz 3</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
         <source>Price for saving: $0</source>
         <translation>Preis fürs Speichern: $0</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>goes back to the game without saving, loading or deleting</comment>
+        <extracomment>button with an icon: room for about 11 characters</extracomment>
+        <translation>zurück</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Vexmoor v2.0 - made by the Vexmoor team</source>
@@ -186,16 +191,17 @@
         <translation>Made in Germany</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>schließen</translation>
-    </message>
-    <message>
         <source>Ashgrove</source>
         <translation>Ashgrove</translation>
     </message>
     <message>
         <source>Vexmoor homepage</source>
         <translation>Vexmoor-Homepage</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>closes the window</comment>
+        <translation>schließen</translation>
     </message>
 </context>
 <context>
@@ -206,7 +212,7 @@
     </message>
     <message>
         <source>Thank you for downloading Vexmoor!</source>
-        <translation>Danke, dass du Vexmoor geladen hast!</translation>
+        <translation>Danke fürs Herunterladen!</translation>
     </message>
     <message>
         <source>Please read the following text carefully. It contains important informations.</source>
@@ -214,7 +220,7 @@
     </message>
     <message>
         <source>Loading license.txt, please wait...</source>
-        <translation>Lade license.txt, bitte warten...</translation>
+        <translation>license.txt wird geladen, bitte warten …</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -233,7 +239,7 @@
     </message>
     <message>
         <source>Player &quot;&quot;</source>
-        <translation>Spieler &quot;&quot;</translation>
+        <translation>Spieler „“</translation>
     </message>
     <message>
         <source>game type</source>
@@ -289,11 +295,13 @@
     </message>
     <message>
         <source>Hits:</source>
+        <extracomment>room for about 8 characters</extracomment>
         <translation>Treffer:</translation>
     </message>
     <message>
         <source>Miss:</source>
-        <translation>Fehler:</translation>
+        <extracomment>room for about 8 characters</extracomment>
+        <translation>Nieten:</translation>
     </message>
     <message>
         <source>Ashgrove</source>
@@ -397,7 +405,7 @@
     </message>
     <message>
         <source>A&amp;bout...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>Ü&amp;ber…</translation>
     </message>
 </context>
 <context>
@@ -408,10 +416,11 @@
     </message>
     <message>
         <source>Loading help.txt, please wait...</source>
-        <translation>Lade help.txt, bitte warten...</translation>
+        <translation>help.txt wird geladen, bitte warten …</translation>
     </message>
     <message>
         <source>close</source>
+        <comment>closes the window</comment>
         <translation>schließen</translation>
     </message>
 </context>
@@ -442,16 +451,20 @@
         <translation>Überblenden</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fertig</translation>
-    </message>
-    <message>
         <source>cancel</source>
+        <extracomment>button with an icon, closes the window without keeping the changes: room for about 8 characters</extracomment>
         <translation>Abbruch</translation>
     </message>
     <message>
         <source>default</source>
+        <extracomment>button with an icon, asks to restore the default settings: room for about 9 characters</extracomment>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>keeps the settings and closes the window</comment>
+        <extracomment>button with an icon: room for about 8 characters</extracomment>
+        <translation>fertig</translation>
     </message>
 </context>
 <context>
@@ -469,7 +482,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doppelte Kills:</translation>
+        <translation>Doppel-Kills:</translation>
     </message>
     <message>
         <source>0</source>
@@ -477,7 +490,7 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Dreifache Kills:</translation>
+        <translation>Dreifach-Kills:</translation>
     </message>
     <message>
         <source>Master kills:</source>
@@ -497,7 +510,7 @@
     </message>
     <message>
         <source># of games:</source>
-        <translation>Anzahl Spiele:</translation>
+        <translation>Runden:</translation>
     </message>
     <message>
         <source>Total hits:</source>
@@ -505,7 +518,7 @@
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Fehlschläge:</translation>
+        <translation>Nieten gesamt:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -528,7 +541,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doppelte Kills:</translation>
+        <translation>Doppel-Kills:</translation>
     </message>
     <message>
         <source>0</source>
@@ -536,7 +549,7 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Dreifache Kills:</translation>
+        <translation>Dreifach-Kills:</translation>
     </message>
     <message>
         <source>Master kills:</source>
@@ -556,7 +569,7 @@
     </message>
     <message>
         <source># of games:</source>
-        <translation>Anzahl Spiele:</translation>
+        <translation>Runden:</translation>
     </message>
     <message>
         <source>Total hits:</source>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Fehlschläge:</translation>
+        <translation>Nieten gesamt:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -576,7 +589,7 @@
     </message>
     <message>
         <source>Loading statistic... please wait.</source>
-        <translation>Lade Statistik... bitte warten.</translation>
+        <translation>Statistik wird geladen … bitte warten.</translation>
     </message>
     <message>
         <source>Show a .stat file</source>
@@ -615,7 +628,7 @@
     </message>
     <message>
         <source>Nickname</source>
-        <translation>Spitzname</translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -659,7 +672,7 @@
     </message>
     <message>
         <source>Enemy battlefield</source>
-        <translation>Feindliches Feld</translation>
+        <translation>Feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source>Erase log</source>
@@ -667,7 +680,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Protokoll speichern...</translation>
+        <translation>Protokoll speichern…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -675,7 +688,7 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Chat speichern...</translation>
+        <translation>Chat speichern…</translation>
     </message>
     <message>
         <source>Games on the local network: choose one to fill in its address</source>
@@ -694,7 +707,7 @@
     </message>
     <message>
         <source>Nickname</source>
-        <translation>Spitzname</translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Server- / Sessionname</source>
@@ -742,7 +755,7 @@
     </message>
     <message>
         <source>Enemy battlefield</source>
-        <translation>Feindliches Feld</translation>
+        <translation>Feindliches Schlachtfeld</translation>
     </message>
     <message>
         <source>Erase log</source>
@@ -750,7 +763,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Protokoll speichern...</translation>
+        <translation>Protokoll speichern…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -758,7 +771,7 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Chat speichern...</translation>
+        <translation>Chat speichern…</translation>
     </message>
 </context>
 <context>
@@ -915,7 +928,7 @@
     </message>
     <message>
         <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
-        <translation>Opfer bombardiert! %1 Treffer, %2 daneben -- %3</translation>
+        <translation>Opfer bombardiert! Treffer: %1, Nieten: %2 – %3</translation>
     </message>
     <message>
         <source>Save game [ $%1 ]</source>
@@ -924,10 +937,6 @@
     <message>
         <source>Price for saving: $%1</source>
         <translation>Preis fürs Speichern: $%1</translation>
-    </message>
-    <message>
-        <source>%1 fields left</source>
-        <translation>Felder übrig: %1</translation>
     </message>
     <message>
         <source>Server active</source>
@@ -947,19 +956,19 @@
     </message>
     <message>
         <source>Could not connect to server!</source>
-        <translation>Konnte keine Verbindung zum Server herstellen!</translation>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Could not disconnect from server!</source>
-        <translation>Konnte die Verbindung zum Server nicht trennen!</translation>
+        <translation>Die Verbindung zum Server ließ sich nicht trennen!</translation>
     </message>
     <message>
         <source>Sending positions...</source>
-        <translation>Sende Positionen...</translation>
+        <translation>Positionen werden gesendet …</translation>
     </message>
     <message>
         <source>Sending positions... ...OK!</source>
-        <translation>Sende Positionen... ...OK!</translation>
+        <translation>Positionen werden gesendet … OK!</translation>
     </message>
     <message>
         <source>[game] New game started!</source>
@@ -971,7 +980,7 @@
     </message>
     <message>
         <source>Client connected! Sending &amp; getting informations...</source>
-        <translation>Client verbunden! Sende und empfange Informationen...</translation>
+        <translation>Client verbunden! Sende und empfange Informationen…</translation>
     </message>
     <message>
         <source>Refused &quot;[res]&quot; from &quot;%1&quot;: no restart-privilege</source>
@@ -991,7 +1000,7 @@
     </message>
     <message>
         <source>Connected to server! Sending &amp; getting informations...</source>
-        <translation>Mit dem Server verbunden! Sende und empfange Informationen...</translation>
+        <translation>Mit dem Server verbunden! Sende und empfange Informationen…</translation>
     </message>
     <message>
         <source>Restart-privilege granted</source>
@@ -1003,11 +1012,11 @@
     </message>
     <message>
         <source>Could not receive server-informations!</source>
-        <translation>Konnte keine Server-Informationen empfangen!</translation>
+        <translation>Die Server-Informationen sind nicht angekommen!</translation>
     </message>
     <message>
         <source>Positions received! Bombfield enabled!</source>
-        <translation>Positionen empfangen! Bombenfeld freigegeben!</translation>
+        <translation>Positionen empfangen! Schlachtfeld freigegeben!</translation>
     </message>
     <message>
         <source>Client disconnected!</source>
@@ -1019,11 +1028,11 @@
     </message>
     <message>
         <source>Can not close while server is active!</source>
-        <translation>Kann nicht schließen, solange der Server aktiv ist!</translation>
+        <translation>Das Fenster bleibt offen, solange der Server aktiv ist!</translation>
     </message>
     <message>
         <source>Can not close while client is active!</source>
-        <translation>Kann nicht schließen, solange der Client aktiv ist!</translation>
+        <translation>Das Fenster bleibt offen, solange der Client aktiv ist!</translation>
     </message>
     <message>
         <source>Connection from %1 refused: too many connections from that address</source>
@@ -1055,7 +1064,7 @@
     </message>
     <message>
         <source>[game] %1 bombed a draw!</source>
-        <translation>[Spiel] %1 hat ein Unentschieden gebombt!</translation>
+        <translation>[Spiel] %1 spielt unentschieden!</translation>
     </message>
     <message>
         <source>Connected with &quot;%1&quot;!</source>
@@ -1067,11 +1076,11 @@
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name has more than %2 characters; please choose a shorter name in the settings.</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername hat mehr als %2 Zeichen; bitte wähle in den Einstellungen einen kürzeren Namen.</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden! Der Spielername hat mehr als %2 Zeichen; bitte wähle in den Einstellungen einen kürzeren Namen.</translation>
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name holds &quot;ÿ&quot;, which a savegame cannot keep; please choose another name in the settings.</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern! Der Spielername enthält „ÿ“, das ein Spielstand nicht aufbewahren kann; bitte wähle in den Einstellungen einen anderen Namen.</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden! Der Spielername enthält „ÿ“, das ein Spielstand nicht aufbewahren kann; bitte wähle in den Einstellungen einen anderen Namen.</translation>
     </message>
     <message>
         <source>Savegame already exists. Overwrite?</source>
@@ -1079,39 +1088,39 @@
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;!</source>
-        <translation>Konnte das Spiel nicht in „%1“ speichern!</translation>
+        <translation>Das Spiel konnte nicht in „%1“ gespeichert werden!</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. File not found.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Datei nicht gefunden.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file is damaged; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei ist beschädigt; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei ist beschädigt; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file cannot be read; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Die Datei kann nicht gelesen werden; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Die Datei kann nicht gelesen werden; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Delete savegame in %1?</source>
-        <translation>Spielstand in %1 löschen?</translation>
+        <translation>Spielstand auf %1 löschen?</translation>
     </message>
     <message>
         <source>Savegame in %1 deleted!</source>
-        <translation>Spielstand in %1 gelöscht!</translation>
+        <translation>Spielstand auf %1 gelöscht!</translation>
     </message>
     <message>
         <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
-        <translation>Konnte die Datei „%1“ nicht löschen. Datei nicht gefunden oder schreibgeschützt</translation>
+        <translation>„%1“ konnte nicht gelöscht werden. Die Datei wurde nicht gefunden oder ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! Starting new statistic.</source>
-        <translation>Konnte „%1“ nicht laden! Beginne eine neue Statistik.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Eine neue Statistik beginnt.</translation>
     </message>
     <message>
         <source>Starting new statistic.</source>
-        <translation>Beginne eine neue Statistik.</translation>
+        <translation>Eine neue Statistik beginnt.</translation>
     </message>
     <message>
         <source>The computer starts learning afresh.</source>
@@ -1119,23 +1128,23 @@
     </message>
     <message>
         <source>Could not save statistic to &quot;%1&quot;!</source>
-        <translation>Konnte die Statistik nicht in „%1“ speichern!</translation>
+        <translation>Die Statistik konnte nicht in „%1“ gespeichert werden!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden und ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt und konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei ist beschädigt und ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei ist beschädigt; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei ist beschädigt; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>The player name in &quot;%1&quot; cannot be used: %2. The game is loaded under your current name.</source>
@@ -1143,7 +1152,7 @@
     </message>
     <message>
         <source>Starting with the default settings.</source>
-        <translation>Starte mit den Standardeinstellungen.</translation>
+        <translation>Das Spiel startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Your settings will not be saved.</source>
@@ -1151,15 +1160,15 @@
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. It is not a file; nothing was loaded.</source>
-        <translation>Konnte nicht aus der Datei „%1“ laden. Das ist keine Datei; nichts wurde geladen.</translation>
+        <translation>„%1“ konnte nicht geladen werden. Das ist keine Datei; nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file and could not be kept under another name. %2</source>
-        <translation>Konnte „%1“ nicht laden! Das ist keine Datei, und sie konnte nicht unter einem anderen Namen aufbewahrt werden. %2</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine Datei, und sie ließ sich nicht unter einem anderen Namen aufbewahren. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Konnte „%1“ nicht laden! Das ist keine Datei; sie wurde als „%2“ aufbewahrt. %3</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine Datei; sie wurde als „%2“ aufbewahrt. %3</translation>
     </message>
     <message>
         <source>Not a file</source>
@@ -1195,11 +1204,23 @@
     </message>
     <message>
         <source>Starting a new duel record.</source>
-        <translation>Beginne eine neue Duell-Bilanz.</translation>
+        <translation>Eine neue Duell-Bilanz beginnt.</translation>
     </message>
     <message>
         <source>Could not save the duel record to &quot;%1&quot;!</source>
-        <translation>Konnte die Duell-Bilanz nicht in „%1“ speichern!</translation>
+        <translation>Die Duell-Bilanz konnte nicht in „%1“ gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Slot%1</source>
+        <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
+        <translation>Platz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields left</source>
+        <translation>
+            <numerusform>%n Feld übrig</numerusform>
+            <numerusform>%n Felder übrig</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1239,7 @@
     </message>
     <message>
         <source>Could not save to file &quot;%1&quot;</source>
-        <translation>Konnte nicht in die Datei „%1“ speichern</translation>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Duel tally</source>
@@ -1275,6 +1296,61 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::Opponent</name>
+    <message>
+        <source>Greetings. My Victims are hidden and my Dragons are hungry.</source>
+        <translation>Sei gegrüßt. Meine Opfer sind versteckt, und meine Drachen sind hungrig.</translation>
+    </message>
+    <message>
+        <source>Welcome to the moor. Let the bombing begin!</source>
+        <translation>Willkommen im Moor. Möge das Bombardieren beginnen!</translation>
+    </message>
+    <message>
+        <source>Five Victims, five Dragons. Find them if you can.</source>
+        <translation>Fünf Opfer, fünf Drachen. Finde sie, wenn du kannst.</translation>
+    </message>
+    <message>
+        <source>Again! My field is set.</source>
+        <translation>Noch einmal! Mein Schlachtfeld steht.</translation>
+    </message>
+    <message>
+        <source>New moor, new Victims.</source>
+        <translation>Neues Moor, neue Opfer.</translation>
+    </message>
+    <message>
+        <source>My Dragons have moved. Try your luck.</source>
+        <translation>Meine Drachen sind umgezogen. Versuch dein Glück.</translation>
+    </message>
+    <message>
+        <source>Splendid carnage. Good game!</source>
+        <translation>Ein prächtiges Gemetzel. Gutes Spiel!</translation>
+    </message>
+    <message>
+        <source>My bombs found their Victims.</source>
+        <translation>Meine Bomben haben ihre Opfer gefunden.</translation>
+    </message>
+    <message>
+        <source>My bombs fed your Dragons. Well played!</source>
+        <translation>Meine Bomben haben deine Drachen gefüttert. Gut gespielt!</translation>
+    </message>
+    <message>
+        <source>Too many Dragons down there. Good game.</source>
+        <translation>Zu viele Drachen da unten. Gutes Spiel.</translation>
+    </message>
+    <message>
+        <source>A draw. The moor stays silent.</source>
+        <translation>Unentschieden. Das Moor schweigt.</translation>
+    </message>
+    <message>
+        <source>Even. Good game.</source>
+        <translation>Gleichstand. Gutes Spiel.</translation>
+    </message>
+    <message>
+        <source>Duel against the computer</source>
+        <translation>Duell gegen den Computer</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
@@ -1290,7 +1366,7 @@
     </message>
     <message>
         <source>Could not remember the chosen level in &quot;%1&quot;.</source>
-        <translation>Konnte die gewählte Stufe nicht in „%1“ speichern.</translation>
+        <translation>Die gewählte Stufe konnte nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <source>The computer has learned nothing of your play yet.</source>
@@ -1306,7 +1382,7 @@
     </message>
     <message>
         <source>Could not delete &quot;%1&quot;: the computer still remembers what it learned.</source>
-        <translation>Konnte „%1“ nicht löschen: Der Computer erinnert sich weiter an das Gelernte.</translation>
+        <translation>„%1“ konnte nicht gelöscht werden: Der Computer erinnert sich weiter an das Gelernte.</translation>
     </message>
     <message>
         <source>The computer has forgotten what it learned of your play.</source>
@@ -1322,10 +1398,18 @@
     </message>
 </context>
 <context>
+    <name>vexmoor::SlotWindow</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>a slot&apos;s title: the player&apos;s name in this language&apos;s quotation marks</extracomment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -1340,7 +1424,7 @@
     </message>
     <message>
         <source>Slot%1</source>
-        <translation>Platz%1</translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>delete</source>
@@ -1355,7 +1439,7 @@
     </message>
     <message>
         <source>Could not load license.txt!</source>
-        <translation>Konnte license.txt nicht laden!</translation>
+        <translation>license.txt konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v20.zip,</source>
@@ -1372,6 +1456,11 @@
     <message>
         <source>Please use the buttons to agree or disagree</source>
         <translation>Bitte stimme mit den Knöpfen zu oder lehne ab</translation>
+    </message>
+    <message>
+        <source>license.txt</source>
+        <comment>the name of the license file in this language</comment>
+        <translation>license_de.txt</translation>
     </message>
 </context>
 <context>
@@ -1506,11 +1595,19 @@ verloren</translation>
     </message>
     <message>
         <source>&amp;Forget what the computer learned...</source>
-        <translation>&amp;Vergessen, was der Computer gelernt hat...</translation>
+        <translation>&amp;Vergessen, was der Computer gelernt hat…</translation>
     </message>
     <message>
         <source>Duel &amp;record</source>
         <translation>&amp;Duell-Bilanz</translation>
+    </message>
+    <message>
+        <source>&amp;Save game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save game [ $%1 ]</source>
+        <translation>Spiel &amp;speichern [ $%1 ]</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1618,7 @@ verloren</translation>
     </message>
     <message>
         <source>Could not load help.txt!</source>
-        <translation>Konnte help.txt nicht laden!</translation>
+        <translation>help.txt konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v13.zip,</source>
@@ -1575,6 +1672,69 @@ verloren</translation>
     </message>
 </context>
 <context>
+    <name>vexmoor::TransportError</name>
+    <message>
+        <source>Connection refused. No Vexmoor Server running.</source>
+        <translation>Verbindung abgelehnt. Es läuft kein Vexmoor-Server.</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung von der Gegenseite zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Rechner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Nachricht zu lang</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Die angeforderte Adresse kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Vorgang nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Keine Route zum Rechner</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Rechner ist nicht in Betrieb</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Verbindung durch Software abgebrochen</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Netzwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Not a WinSock error ?</source>
+        <translation>Kein WinSock-Fehler?</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Tshowstat</name>
     <message>
         <source>Show statistic</source>
@@ -1582,15 +1742,15 @@ verloren</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;!</source>
-        <translation>Konnte „%1“ nicht laden!</translation>
+        <translation>„%1“ konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read.</source>
-        <translation>Konnte „%1“ nicht laden! Die Datei kann nicht gelesen werden.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a readable Vexmoor statistic file.</source>
-        <translation>Konnte „%1“ nicht laden! Es ist keine lesbare Vexmoor-Statistikdatei.</translation>
+        <translation>„%1“ konnte nicht geladen werden! Das ist keine lesbare Vexmoor-Statistikdatei.</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1785,7 @@ verloren</translation>
     </message>
     <message>
         <source>Could not delete &quot;Vexmoor.stat&quot;! File not found or write protected.</source>
-        <translation>Konnte „Vexmoor.stat“ nicht löschen! Datei nicht gefunden oder schreibgeschützt.</translation>
+        <translation>„Vexmoor.stat“ konnte nicht gelöscht werden! Die Datei wurde nicht gefunden oder ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -1636,7 +1796,7 @@ verloren</translation>
     </message>
     <message>
         <source>Looking for games on the local network...</source>
-        <translation>Suche Spiele im lokalen Netz...</translation>
+        <translation>Suche Spiele im lokalen Netz…</translation>
     </message>
     <message>
         <source>No game on the local network yet: they appear here as they are hosted.</source>
@@ -1648,15 +1808,20 @@ verloren</translation>
     </message>
     <message>
         <source>1 game found on the local network</source>
+        <extracomment>exactly one game</extracomment>
         <translation>1 Spiel im lokalen Netz gefunden</translation>
-    </message>
-    <message>
-        <source>%1 games found on the local network</source>
-        <translation>%1 Spiele im lokalen Netz gefunden</translation>
     </message>
     <message>
         <source>More games are announced than shown</source>
         <translation>Nicht alle Spiele passen in die Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games found on the local network</source>
+        <extracomment>two or more games</extracomment>
+        <translation>
+            <numerusform>%n Spiel im lokalen Netz gefunden</numerusform>
+            <numerusform>%n Spiele im lokalen Netz gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,19 +13,21 @@
     </message>
     <message>
         <source>Send battlefield</source>
+        <extracomment>button with an icon: room for about 20 characters</extracomment>
         <translation>Envoyer le champ</translation>
     </message>
     <message>
         <source>Left-click: place Victim</source>
-        <translation>Clic gauche : victime</translation>
+        <translation>Clic gauche&#xa0;: victime</translation>
     </message>
     <message>
         <source>Right-click: place Dragon</source>
-        <translation>Clic droit : dragon</translation>
+        <translation>Clic droit&#xa0;: dragon</translation>
     </message>
     <message>
         <source>Victims left:</source>
-        <translation>Victimes restantes :</translation>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
+        <translation>Victimes à poser&#xa0;:</translation>
     </message>
     <message>
         <source>5</source>
@@ -33,7 +35,8 @@
     </message>
     <message>
         <source>Dragons left:</source>
-        <translation>Dragons restants :</translation>
+        <extracomment>room: 100 px, about 14 characters</extracomment>
+        <translation>Dragons à poser&#xa0;:</translation>
     </message>
     <message>
         <source>[ result ]</source>
@@ -49,19 +52,19 @@
     </message>
     <message>
         <source>Vexmoor!</source>
-        <translation>Vexmoor !</translation>
+        <translation>Vexmoor&#x202f;!</translation>
     </message>
     <message>
         <source>Bombed Victims:</source>
-        <translation>Victimes bombardées :</translation>
+        <translation>Victimes bombardées&#xa0;:</translation>
     </message>
     <message>
         <source>Bombed Dragons:</source>
-        <translation>Dragons bombardés :</translation>
+        <translation>Dragons bombardés&#xa0;:</translation>
     </message>
     <message>
         <source>5 fields left</source>
-        <translation>cases restantes : 5</translation>
+        <translation>cases restantes&#xa0;: 5</translation>
     </message>
 </context>
 <context>
@@ -95,35 +98,37 @@
         <translation>Emplacement 3</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fermer</translation>
+        <source>Price for saving: $0</source>
+        <translation>Prix de la sauvegarde&#xa0;: $0</translation>
     </message>
     <message>
-        <source>Price for saving: $0</source>
-        <translation>Prix de la sauvegarde : $0</translation>
+        <source>close</source>
+        <comment>goes back to the game without saving, loading or deleting</comment>
+        <extracomment>button with an icon: room for about 11 characters</extracomment>
+        <translation>retour</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Vexmoor v2.0 - made by the Vexmoor team</source>
-        <translation>Vexmoor v2.0 - par l&apos;équipe Vexmoor</translation>
+        <translation>Vexmoor v2.0 - par l’équipe Vexmoor</translation>
     </message>
     <message>
         <source>Contact: team@vexmoor.example.org</source>
-        <translation>Contact : team@vexmoor.example.org</translation>
+        <translation>Contact&#xa0;: team@vexmoor.example.org</translation>
     </message>
     <message>
         <source>The idea comes from Ashgrove, the web game</source>
-        <translation>L&apos;idée vient d&apos;Ashgrove, le jeu en ligne</translation>
+        <translation>L’idée vient d’Ashgrove, le jeu en ligne</translation>
     </message>
     <message>
         <source>made by the Ashgrove crew</source>
-        <translation>de l&apos;équipe Ashgrove</translation>
+        <translation>de l’équipe Ashgrove</translation>
     </message>
     <message>
         <source>Many thanks to</source>
@@ -131,11 +136,11 @@
     </message>
     <message>
         <source>the Vexmoor art crew for the pictures</source>
-        <translation>l&apos;équipe graphique de Vexmoor pour les images</translation>
+        <translation>l’équipe graphique de Vexmoor pour les images</translation>
     </message>
     <message>
         <source>the Vexmoor test crew for many bombings</source>
-        <translation>l&apos;équipe de test pour ses nombreux bombardements</translation>
+        <translation>l’équipe de test pour ses nombreux bombardements</translation>
     </message>
     <message>
         <source>the duel testers of Multiplayer Beta2</source>
@@ -143,7 +148,7 @@
     </message>
     <message>
         <source>the writers of the help text</source>
-        <translation>les auteurs du texte d&apos;aide</translation>
+        <translation>les auteurs du texte d’aide</translation>
     </message>
     <message>
         <source>everyone who sent in a bug report</source>
@@ -159,7 +164,7 @@
     </message>
     <message>
         <source>Thanks to the Qt toolkit for the windows:</source>
-        <translation>Merci à la boîte à outils Qt pour les fenêtres :</translation>
+        <translation>Merci à la boîte à outils Qt pour les fenêtres&#xa0;:</translation>
     </message>
     <message>
         <source>https://www.qt.io</source>
@@ -167,27 +172,23 @@
     </message>
     <message>
         <source>&quot;Spare the Dragons, bomb the Victims!&quot;</source>
-        <translation>« Épargne les dragons, bombarde les victimes ! »</translation>
+        <translation>«&#x202f;Épargne les dragons, bombarde les victimes&#x202f;!&#x202f;»</translation>
     </message>
     <message>
         <source>Vexmoor is freeware - (c) 2026 the Vexmoor team</source>
-        <translation>Vexmoor est un gratuiciel - (c) 2026 l&apos;équipe Vexmoor</translation>
+        <translation>Vexmoor est un logiciel gratuit – (c) 2026 l’équipe Vexmoor</translation>
     </message>
     <message>
         <source>Ashgrove (c) the Ashgrove crew</source>
-        <translation>Ashgrove (c) l&apos;équipe Ashgrove</translation>
+        <translation>Ashgrove (c) l’équipe Ashgrove</translation>
     </message>
     <message>
         <source>Vexmoor v1.0 (c) 2025 the Vexmoor team</source>
-        <translation>Vexmoor v1.0 (c) 2025 l&apos;équipe Vexmoor</translation>
+        <translation>Vexmoor v1.0 (c) 2025 l’équipe Vexmoor</translation>
     </message>
     <message>
         <source>Made in Germany</source>
         <translation>Made in Germany</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
     </message>
     <message>
         <source>Ashgrove</source>
@@ -196,6 +197,11 @@
     <message>
         <source>Vexmoor homepage</source>
         <translation>Site de Vexmoor</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>closes the window</comment>
+        <translation>fermer</translation>
     </message>
 </context>
 <context>
@@ -206,7 +212,7 @@
     </message>
     <message>
         <source>Thank you for downloading Vexmoor!</source>
-        <translation>Merci d&apos;avoir téléchargé Vexmoor !</translation>
+        <translation>Merci d’avoir téléchargé Vexmoor&#x202f;!</translation>
     </message>
     <message>
         <source>Please read the following text carefully. It contains important informations.</source>
@@ -214,11 +220,11 @@
     </message>
     <message>
         <source>Loading license.txt, please wait...</source>
-        <translation>Chargement de license.txt, patiente...</translation>
+        <translation>Chargement de license.txt en cours…</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation>J&apos;accepte</translation>
+        <translation>J’accepte</translation>
     </message>
     <message>
         <source>I don&apos;t agree. Close Vexmoor.</source>
@@ -233,7 +239,7 @@
     </message>
     <message>
         <source>Player &quot;&quot;</source>
-        <translation>Joueur &quot;&quot;</translation>
+        <translation>Joueur «&#x202f;&#x202f;»</translation>
     </message>
     <message>
         <source>game type</source>
@@ -241,7 +247,7 @@
     </message>
     <message>
         <source>Money: $</source>
-        <translation>Solde : $</translation>
+        <translation>Solde&#xa0;: $</translation>
     </message>
     <message>
         <source>1000</source>
@@ -257,15 +263,15 @@
     </message>
     <message>
         <source>Vexmoor!</source>
-        <translation>Vexmoor !</translation>
+        <translation>Vexmoor&#x202f;!</translation>
     </message>
     <message>
         <source>Bombed Victims:</source>
-        <translation>Victimes bombardées :</translation>
+        <translation>Victimes bombardées&#xa0;:</translation>
     </message>
     <message>
         <source>Bombed Dragons:</source>
-        <translation>Dragons bombardés :</translation>
+        <translation>Dragons bombardés&#xa0;:</translation>
     </message>
     <message>
         <source>Next round</source>
@@ -273,15 +279,15 @@
     </message>
     <message>
         <source>Gain per Victim:</source>
-        <translation>Gain par victime :</translation>
+        <translation>Gain par victime&#xa0;:</translation>
     </message>
     <message>
         <source>Loss per Dragon:</source>
-        <translation>Perte par dragon :</translation>
+        <translation>Perte par dragon&#xa0;:</translation>
     </message>
     <message>
         <source>Total gain / loss:</source>
-        <translation>Gain / perte :</translation>
+        <translation>Gain / perte&#xa0;:</translation>
     </message>
     <message>
         <source>$0</source>
@@ -289,11 +295,13 @@
     </message>
     <message>
         <source>Hits:</source>
-        <translation>Cibles :</translation>
+        <extracomment>room for about 8 characters</extracomment>
+        <translation>Touchés&#xa0;:</translation>
     </message>
     <message>
         <source>Miss:</source>
-        <translation>Ratés :</translation>
+        <extracomment>room for about 8 characters</extracomment>
+        <translation>Ratés&#xa0;:</translation>
     </message>
     <message>
         <source>Ashgrove</source>
@@ -305,11 +313,11 @@
     </message>
     <message>
         <source>by the Vexmoor team</source>
-        <translation>par l&apos;équipe Vexmoor</translation>
+        <translation>par l’équipe Vexmoor</translation>
     </message>
     <message>
         <source>Vexmoor v2.0 with Multiplayer Beta2 by the Vexmoor team</source>
-        <translation>Vexmoor v2.0 avec Multijoueur Beta2 par l&apos;équipe Vexmoor</translation>
+        <translation>Vexmoor v2.0 avec Multijoueur Beta2 par l’équipe Vexmoor</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -377,7 +385,7 @@
     </message>
     <message>
         <source>Duel the &amp;computer</source>
-        <translation>Duel contre l&apos;&amp;ordinateur</translation>
+        <translation>Duel contre l’&amp;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -389,7 +397,7 @@
     </message>
     <message>
         <source>&amp;Ashgrove: the game that inspired Vexmoor</source>
-        <translation>A&amp;shgrove : le jeu qui a inspiré Vexmoor</translation>
+        <translation>A&amp;shgrove&#xa0;: le jeu qui a inspiré Vexmoor</translation>
     </message>
     <message>
         <source>&amp;Vexmoor homepage (German)</source>
@@ -397,7 +405,7 @@
     </message>
     <message>
         <source>A&amp;bout...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
 </context>
 <context>
@@ -408,10 +416,11 @@
     </message>
     <message>
         <source>Loading help.txt, please wait...</source>
-        <translation>Chargement de help.txt, patiente...</translation>
+        <translation>Chargement de help.txt en cours…</translation>
     </message>
     <message>
         <source>close</source>
+        <comment>closes the window</comment>
         <translation>fermer</translation>
     </message>
 </context>
@@ -435,23 +444,27 @@
     </message>
     <message>
         <source>show splash-screen</source>
-        <translation>écran d&apos;accueil</translation>
+        <translation>écran d’accueil</translation>
     </message>
     <message>
         <source>fade effect</source>
         <translation>fondu</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
         <source>cancel</source>
+        <extracomment>button with an icon, closes the window without keeping the changes: room for about 8 characters</extracomment>
         <translation>annuler</translation>
     </message>
     <message>
         <source>default</source>
-        <translation>défaut</translation>
+        <extracomment>button with an icon, asks to restore the default settings: room for about 9 characters</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>keeps the settings and closes the window</comment>
+        <extracomment>button with an icon: room for about 8 characters</extracomment>
+        <translation>valider</translation>
     </message>
 </context>
 <context>
@@ -469,7 +482,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doubles tués :</translation>
+        <translation>Doublés&#xa0;:</translation>
     </message>
     <message>
         <source>0</source>
@@ -477,43 +490,43 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Triples tués :</translation>
+        <translation>Triplés&#xa0;:</translation>
     </message>
     <message>
         <source>Master kills:</source>
-        <translation>Tués de maître :</translation>
+        <translation>Coups de maître&#xa0;:</translation>
     </message>
     <message>
         <source>Ultra kills:</source>
-        <translation>Ultra tués :</translation>
+        <translation>Ultra sadiques&#xa0;:</translation>
     </message>
     <message>
         <source>Killed Victims:</source>
-        <translation>Victimes tuées :</translation>
+        <translation>Victimes tuées&#xa0;:</translation>
     </message>
     <message>
         <source>Killed Dragons:</source>
-        <translation>Dragons tués :</translation>
+        <translation>Dragons tués&#xa0;:</translation>
     </message>
     <message>
         <source># of games:</source>
-        <translation>Nb de parties :</translation>
+        <translation>Bombardements&#xa0;:</translation>
     </message>
     <message>
         <source>Total hits:</source>
-        <translation>Total touchés :</translation>
+        <translation>Total touchés&#xa0;:</translation>
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Total ratés :</translation>
+        <translation>Total ratés&#xa0;:</translation>
     </message>
     <message>
         <source>Money won:</source>
-        <translation>Argent gagné :</translation>
+        <translation>Argent gagné&#xa0;:</translation>
     </message>
     <message>
         <source>Money lost:</source>
-        <translation>Argent perdu :</translation>
+        <translation>Argent perdu&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -528,7 +541,7 @@
     </message>
     <message>
         <source>Double kills:</source>
-        <translation>Doubles tués :</translation>
+        <translation>Doublés&#xa0;:</translation>
     </message>
     <message>
         <source>0</source>
@@ -536,47 +549,47 @@
     </message>
     <message>
         <source>Triple kills:</source>
-        <translation>Triples tués :</translation>
+        <translation>Triplés&#xa0;:</translation>
     </message>
     <message>
         <source>Master kills:</source>
-        <translation>Tués de maître :</translation>
+        <translation>Coups de maître&#xa0;:</translation>
     </message>
     <message>
         <source>Ultra kills:</source>
-        <translation>Ultra tués :</translation>
+        <translation>Ultra sadiques&#xa0;:</translation>
     </message>
     <message>
         <source>Killed Victims:</source>
-        <translation>Victimes tuées :</translation>
+        <translation>Victimes tuées&#xa0;:</translation>
     </message>
     <message>
         <source>Killed Dragons:</source>
-        <translation>Dragons tués :</translation>
+        <translation>Dragons tués&#xa0;:</translation>
     </message>
     <message>
         <source># of games:</source>
-        <translation>Nb de parties :</translation>
+        <translation>Bombardements&#xa0;:</translation>
     </message>
     <message>
         <source>Total hits:</source>
-        <translation>Total touchés :</translation>
+        <translation>Total touchés&#xa0;:</translation>
     </message>
     <message>
         <source>Total misses:</source>
-        <translation>Total ratés :</translation>
+        <translation>Total ratés&#xa0;:</translation>
     </message>
     <message>
         <source>Money won:</source>
-        <translation>Argent gagné :</translation>
+        <translation>Argent gagné&#xa0;:</translation>
     </message>
     <message>
         <source>Money lost:</source>
-        <translation>Argent perdu :</translation>
+        <translation>Argent perdu&#xa0;:</translation>
     </message>
     <message>
         <source>Loading statistic... please wait.</source>
-        <translation>Chargement des statistiques... patiente.</translation>
+        <translation>Chargement des statistiques en cours…</translation>
     </message>
     <message>
         <source>Show a .stat file</source>
@@ -584,7 +597,7 @@
     </message>
     <message>
         <source>Load a Vexmoor statistic file to view it (e.g. from a fried)</source>
-        <translation>Charger un fichier de statistiques Vexmoor pour le voir (d&apos;un ami, par ex.)</translation>
+        <translation>Charger un fichier de statistiques Vexmoor pour le voir (d’un ami, par ex.)</translation>
     </message>
     <message>
         <source>Save as .stat file</source>
@@ -639,7 +652,7 @@
     </message>
     <message>
         <source>Right-click for more options</source>
-        <translation>Clic droit pour plus d&apos;options</translation>
+        <translation>Clic droit pour plus d’options</translation>
     </message>
     <message>
         <source>Vexmoor MP Beta2</source>
@@ -667,7 +680,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Enregistrer le journal...</translation>
+        <translation>Enregistrer le journal…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -675,11 +688,11 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Enregistrer la discussion...</translation>
+        <translation>Enregistrer la discussion…</translation>
     </message>
     <message>
         <source>Games on the local network: choose one to fill in its address</source>
-        <translation>Parties du réseau local : choisis-en une pour remplir son adresse</translation>
+        <translation>Parties du réseau local&#xa0;: choisis-en une pour remplir son adresse</translation>
     </message>
     <message>
         <source>Games on the local network</source>
@@ -722,7 +735,7 @@
     </message>
     <message>
         <source>Right-click for more options</source>
-        <translation>Clic droit pour plus d&apos;options</translation>
+        <translation>Clic droit pour plus d’options</translation>
     </message>
     <message>
         <source>Vexmoor MP Beta2</source>
@@ -750,7 +763,7 @@
     </message>
     <message>
         <source>Save log to file...</source>
-        <translation>Enregistrer le journal...</translation>
+        <translation>Enregistrer le journal…</translation>
     </message>
     <message>
         <source>Erase chat</source>
@@ -758,7 +771,7 @@
     </message>
     <message>
         <source>Save chat to file...</source>
-        <translation>Enregistrer la discussion...</translation>
+        <translation>Enregistrer la discussion…</translation>
     </message>
 </context>
 <context>
@@ -800,38 +813,38 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>vexmoor::Core</name>
     <message>
         <source>a name has at most 31 characters, all of Windows-1252, none a control character and none &quot;ÿ&quot;</source>
-        <translation>un nom a au plus 31 caractères, tous de Windows-1252, aucun caractère de contrôle et aucun « ÿ »</translation>
+        <translation>un nom a au plus 31 caractères, tous de Windows-1252, aucun caractère de contrôle et aucun «&#x202f;ÿ&#x202f;»</translation>
     </message>
     <message>
         <source>Double kill</source>
-        <translation>Double tué</translation>
+        <translation>Doublé</translation>
     </message>
     <message>
         <source>Triple kill!</source>
-        <translation>Triple tué !</translation>
+        <translation>Triplé&#x202f;!</translation>
     </message>
     <message>
         <source>Master kill!</source>
-        <translation>Tué de maître !</translation>
+        <translation>Coup de maître&#x202f;!</translation>
     </message>
     <message>
         <source>Ultra sadistic kill!</source>
-        <translation>Ultra sadique !</translation>
+        <translation>Ultra sadique&#x202f;!</translation>
     </message>
     <message>
         <source>Bombed Victims:</source>
-        <translation>Victimes bombardées :</translation>
+        <translation>Victimes bombardées&#xa0;:</translation>
     </message>
     <message>
         <source>Bombed Dragons:</source>
-        <translation>Dragons bombardés :</translation>
+        <translation>Dragons bombardés&#xa0;:</translation>
     </message>
     <message>
         <source>Save game</source>
@@ -859,11 +872,11 @@
     </message>
     <message>
         <source>Only 5 fields max!</source>
-        <translation>5 cases au maximum !</translation>
+        <translation>5 cases au maximum&#x202f;!</translation>
     </message>
     <message>
         <source>Ready to bomb!!!</source>
-        <translation>Prêt à bombarder !!!</translation>
+        <translation>Prêt à bombarder&#x202f;!!!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -903,19 +916,19 @@
     </message>
     <message>
         <source>Congratulation! You won! Your Money after killing %1 Victims is $%2!</source>
-        <translation>Félicitations ! Tu as gagné ! Après avoir tué %1 victimes, tu as $%2 !</translation>
+        <translation>Félicitations&#x202f;! Tu as gagné&#x202f;! Après avoir tué %1 victimes, tu as $%2&#x202f;!</translation>
     </message>
     <message>
         <source>Bombed Victims: %1</source>
-        <translation>Victimes bombardées : %1</translation>
+        <translation>Victimes bombardées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bombed Dragons: %1</source>
-        <translation>Dragons bombardés : %1</translation>
+        <translation>Dragons bombardés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Victims Bombed! %1 hits, %2 miss -- %3</source>
-        <translation>Victimes bombardées ! Touchés : %1, ratés : %2 -- %3</translation>
+        <translation>Victimes bombardées&#x202f;! Touchés&#xa0;: %1, ratés&#xa0;: %2 -- %3</translation>
     </message>
     <message>
         <source>Save game [ $%1 ]</source>
@@ -923,11 +936,7 @@
     </message>
     <message>
         <source>Price for saving: $%1</source>
-        <translation>Prix de l&apos;enregistrement : $%1</translation>
-    </message>
-    <message>
-        <source>%1 fields left</source>
-        <translation>cases restantes : %1</translation>
+        <translation>Prix de l’enregistrement&#xa0;: $%1</translation>
     </message>
     <message>
         <source>Server active</source>
@@ -939,31 +948,31 @@
     </message>
     <message>
         <source>Connected to server!</source>
-        <translation>Connecté au serveur !</translation>
+        <translation>Connecté au serveur&#x202f;!</translation>
     </message>
     <message>
         <source>Disconnected from server!</source>
-        <translation>Déconnecté du serveur !</translation>
+        <translation>Déconnecté du serveur&#x202f;!</translation>
     </message>
     <message>
         <source>Could not connect to server!</source>
-        <translation>Impossible de se connecter au serveur !</translation>
+        <translation>Impossible de se connecter au serveur&#x202f;!</translation>
     </message>
     <message>
         <source>Could not disconnect from server!</source>
-        <translation>Impossible de se déconnecter du serveur !</translation>
+        <translation>Impossible de se déconnecter du serveur&#x202f;!</translation>
     </message>
     <message>
         <source>Sending positions...</source>
-        <translation>Envoi des positions...</translation>
+        <translation>Envoi des positions…</translation>
     </message>
     <message>
         <source>Sending positions... ...OK!</source>
-        <translation>Envoi des positions... ...OK !</translation>
+        <translation>Envoi des positions… …OK&#x202f;!</translation>
     </message>
     <message>
         <source>[game] New game started!</source>
-        <translation>[partie] Nouvelle partie commencée !</translation>
+        <translation>[partie] Nouvelle partie commencée&#x202f;!</translation>
     </message>
     <message>
         <source>Connection from %1</source>
@@ -971,15 +980,15 @@
     </message>
     <message>
         <source>Client connected! Sending &amp; getting informations...</source>
-        <translation>Client connecté ! Envoi et réception des informations...</translation>
+        <translation>Client connecté&#x202f;! Envoi et réception des informations…</translation>
     </message>
     <message>
         <source>Refused &quot;[res]&quot; from &quot;%1&quot;: no restart-privilege</source>
-        <translation>« [res] » de « %1 » refusé : pas de droit de relance</translation>
+        <translation>«&#x202f;[res]&#x202f;» de «&#x202f;%1&#x202f;» refusé&#xa0;: pas de droit de relance</translation>
     </message>
     <message>
         <source>Refused &quot;[res]&quot; from an unnamed client: no restart-privilege</source>
-        <translation>« [res] » d&apos;un client sans nom refusé : pas de droit de relance</translation>
+        <translation>«&#x202f;[res]&#x202f;» d’un client sans nom refusé&#xa0;: pas de droit de relance</translation>
     </message>
     <message>
         <source>Client %1 disconnected</source>
@@ -991,7 +1000,7 @@
     </message>
     <message>
         <source>Connected to server! Sending &amp; getting informations...</source>
-        <translation>Connecté au serveur ! Envoi et réception des informations...</translation>
+        <translation>Connecté au serveur&#x202f;! Envoi et réception des informations…</translation>
     </message>
     <message>
         <source>Restart-privilege granted</source>
@@ -1003,111 +1012,111 @@
     </message>
     <message>
         <source>Could not receive server-informations!</source>
-        <translation>Impossible de recevoir les informations du serveur !</translation>
+        <translation>Impossible de recevoir les informations du serveur&#x202f;!</translation>
     </message>
     <message>
         <source>Positions received! Bombfield enabled!</source>
-        <translation>Positions reçues ! Champ de bombardement activé !</translation>
+        <translation>Positions reçues&#x202f;! Champ de bataille activé&#x202f;!</translation>
     </message>
     <message>
         <source>Client disconnected!</source>
-        <translation>Client déconnecté !</translation>
+        <translation>Client déconnecté&#x202f;!</translation>
     </message>
     <message>
         <source>Server closed!</source>
-        <translation>Serveur fermé !</translation>
+        <translation>Serveur fermé&#x202f;!</translation>
     </message>
     <message>
         <source>Can not close while server is active!</source>
-        <translation>Impossible de fermer tant que le serveur est actif !</translation>
+        <translation>Impossible de fermer tant que le serveur est actif&#x202f;!</translation>
     </message>
     <message>
         <source>Can not close while client is active!</source>
-        <translation>Impossible de fermer tant que le client est actif !</translation>
+        <translation>Impossible de fermer tant que le client est actif&#x202f;!</translation>
     </message>
     <message>
         <source>Connection from %1 refused: too many connections from that address</source>
-        <translation>Connexion de %1 refusée : trop de connexions depuis cette adresse</translation>
+        <translation>Connexion de %1 refusée&#xa0;: trop de connexions depuis cette adresse</translation>
     </message>
     <message>
         <source>Connection from %1 refused: too many connections</source>
-        <translation>Connexion de %1 refusée : trop de connexions</translation>
+        <translation>Connexion de %1 refusée&#xa0;: trop de connexions</translation>
     </message>
     <message>
         <source>[game] You won against %1!</source>
-        <translation>[partie] Tu as gagné contre %1 !</translation>
+        <translation>[partie] Tu as gagné contre %1&#x202f;!</translation>
     </message>
     <message>
         <source>[game] You lost against %1!</source>
-        <translation>[partie] Tu as perdu contre %1 !</translation>
+        <translation>[partie] Tu as perdu contre %1&#x202f;!</translation>
     </message>
     <message>
         <source>[game] Draw against %1!</source>
-        <translation>[partie] Égalité contre %1 !</translation>
+        <translation>[partie] Égalité contre %1&#x202f;!</translation>
     </message>
     <message>
         <source>[game] %1 won!</source>
-        <translation>[partie] %1 a gagné !</translation>
+        <translation>[partie] %1 a gagné&#x202f;!</translation>
     </message>
     <message>
         <source>[game] %1 lost!</source>
-        <translation>[partie] %1 a perdu !</translation>
+        <translation>[partie] %1 a perdu&#x202f;!</translation>
     </message>
     <message>
         <source>[game] %1 bombed a draw!</source>
-        <translation>[partie] %1 a bombardé une égalité !</translation>
+        <translation>[partie] %1 fait match nul&#x202f;!</translation>
     </message>
     <message>
         <source>Connected with &quot;%1&quot;!</source>
-        <translation>Connecté avec « %1 » !</translation>
+        <translation>Connecté avec «&#x202f;%1&#x202f;»&#x202f;!</translation>
     </message>
     <message>
         <source>Refused positions (%1): &quot;%2&quot;</source>
-        <translation>Positions refusées (%1) : « %2 »</translation>
+        <translation>Positions refusées (%1)&#xa0;: «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name has more than %2 characters; please choose a shorter name in the settings.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans « %1 » ! Le nom du joueur a plus de %2 caractères ; choisis un nom plus court dans les réglages.</translation>
+        <translation>Impossible d’enregistrer la partie dans «&#x202f;%1&#x202f;»&#x202f;! Le nom du joueur a plus de %2 caractères&#x202f;; choisis un nom plus court dans les réglages.</translation>
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;! The player name holds &quot;ÿ&quot;, which a savegame cannot keep; please choose another name in the settings.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans « %1 » ! Le nom du joueur contient « ÿ », qu&apos;une sauvegarde ne peut pas garder ; choisis un autre nom dans les réglages.</translation>
+        <translation>Impossible d’enregistrer la partie dans «&#x202f;%1&#x202f;»&#x202f;! Le nom du joueur contient «&#x202f;ÿ&#x202f;», qu’une sauvegarde ne peut pas garder&#x202f;; choisis un autre nom dans les réglages.</translation>
     </message>
     <message>
         <source>Savegame already exists. Overwrite?</source>
-        <translation>La sauvegarde existe déjà. L&apos;écraser ?</translation>
+        <translation>La sauvegarde existe déjà. L’écraser&#x202f;?</translation>
     </message>
     <message>
         <source>Could not save game to &quot;%1&quot;!</source>
-        <translation>Impossible d&apos;enregistrer la partie dans « %1 » !</translation>
+        <translation>Impossible d’enregistrer la partie dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. File not found.</source>
-        <translation>Impossible de charger le fichier « %1 ». Fichier introuvable.</translation>
+        <translation>Impossible de charger le fichier «&#x202f;%1&#x202f;». Fichier introuvable.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file is damaged; nothing was loaded.</source>
-        <translation>Impossible de charger le fichier « %1 ». Le fichier est endommagé ; rien n&apos;a été chargé.</translation>
+        <translation>Impossible de charger le fichier «&#x202f;%1&#x202f;». Le fichier est endommagé&#x202f;; rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. The file cannot be read; nothing was loaded.</source>
-        <translation>Impossible de charger le fichier « %1 ». Le fichier est illisible ; rien n&apos;a été chargé.</translation>
+        <translation>Impossible de charger le fichier «&#x202f;%1&#x202f;». Le fichier est illisible&#x202f;; rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Delete savegame in %1?</source>
-        <translation>Supprimer la sauvegarde de %1 ?</translation>
+        <translation>Supprimer la sauvegarde de %1&#x202f;?</translation>
     </message>
     <message>
         <source>Savegame in %1 deleted!</source>
-        <translation>Sauvegarde de %1 supprimée !</translation>
+        <translation>Sauvegarde de %1 supprimée&#x202f;!</translation>
     </message>
     <message>
         <source>Could not delete file &quot;%1&quot;. File not found or write protected</source>
-        <translation>Impossible de supprimer le fichier « %1 ». Fichier introuvable ou protégé en écriture</translation>
+        <translation>Impossible de supprimer le fichier «&#x202f;%1&#x202f;». Fichier introuvable ou protégé en écriture</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! Starting new statistic.</source>
-        <translation>Impossible de charger « %1 » ! De nouvelles statistiques commencent.</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! De nouvelles statistiques commencent.</translation>
     </message>
     <message>
         <source>Starting new statistic.</source>
@@ -1115,31 +1124,31 @@
     </message>
     <message>
         <source>The computer starts learning afresh.</source>
-        <translation>L&apos;ordinateur reprend son apprentissage à zéro.</translation>
+        <translation>L’ordinateur reprend son apprentissage à zéro.</translation>
     </message>
     <message>
         <source>Could not save statistic to &quot;%1&quot;!</source>
-        <translation>Impossible d&apos;enregistrer les statistiques dans « %1 » !</translation>
+        <translation>Impossible d’enregistrer les statistiques dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read and could not be kept under another name. %2</source>
-        <translation>Impossible de charger « %1 » ! Le fichier est illisible et n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Le fichier est illisible et n’a pas pu être mis de côté sous un autre nom. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged and could not be kept under another name. %2</source>
-        <translation>Impossible de charger « %1 » ! Le fichier est endommagé et n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Le fichier est endommagé et n’a pas pu être mis de côté sous un autre nom. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Impossible de charger « %1 » ! Le fichier est illisible ; il a été gardé sous « %2 ». %3</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Le fichier est illisible&#x202f;; il a été gardé sous «&#x202f;%2&#x202f;». %3</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file is damaged; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Impossible de charger « %1 » ! Le fichier est endommagé ; il a été gardé sous « %2 ». %3</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Le fichier est endommagé&#x202f;; il a été gardé sous «&#x202f;%2&#x202f;». %3</translation>
     </message>
     <message>
         <source>The player name in &quot;%1&quot; cannot be used: %2. The game is loaded under your current name.</source>
-        <translation>Le nom du joueur dans « %1 » ne peut pas être utilisé : %2. La partie est chargée sous ton nom actuel.</translation>
+        <translation>Le nom du joueur dans «&#x202f;%1&#x202f;» ne peut pas être utilisé&#xa0;: %2. La partie est chargée sous ton nom actuel.</translation>
     </message>
     <message>
         <source>Starting with the default settings.</source>
@@ -1151,15 +1160,15 @@
     </message>
     <message>
         <source>Could not load from file &quot;%1&quot;. It is not a file; nothing was loaded.</source>
-        <translation>Impossible de charger le fichier «&#xa0;%1&#xa0;». Ce n&apos;est pas un fichier&#x202f;; rien n&apos;a été chargé.</translation>
+        <translation>Impossible de charger le fichier «&#x202f;%1&#x202f;». Ce n’est pas un fichier&#x202f;; rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file and could not be kept under another name. %2</source>
-        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#x202f;! Ce n&apos;est pas un fichier et il n&apos;a pas pu être mis de côté sous un autre nom. %2</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Ce n’est pas un fichier et il n’a pas pu être mis de côté sous un autre nom. %2</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a file; it was kept as &quot;%2&quot;. %3</source>
-        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#x202f;! Ce n&apos;est pas un fichier&#x202f;; il a été gardé sous «&#xa0;%2&#xa0;». %3</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Ce n’est pas un fichier&#x202f;; il a été gardé sous «&#x202f;%2&#x202f;». %3</translation>
     </message>
     <message>
         <source>Not a file</source>
@@ -1171,7 +1180,7 @@
     </message>
     <message>
         <source>Your name for singleplayer games cannot be stored: %1.</source>
-        <translation>Ton nom pour les parties solo ne peut pas être enregistré : %1.</translation>
+        <translation>Ton nom pour les parties solo ne peut pas être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Please enter your name for multiplayer games</source>
@@ -1179,7 +1188,7 @@
     </message>
     <message>
         <source>Your name for multiplayer games cannot be stored: %1.</source>
-        <translation>Ton nom pour les parties multijoueur ne peut pas être enregistré : %1.</translation>
+        <translation>Ton nom pour les parties multijoueur ne peut pas être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Please enter your servername for multiplayer games</source>
@@ -1187,11 +1196,11 @@
     </message>
     <message>
         <source>Your servername cannot be stored: %1.</source>
-        <translation>Le nom de ton serveur ne peut pas être enregistré : %1.</translation>
+        <translation>Le nom de ton serveur ne peut pas être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A name in &quot;%1&quot; cannot be used and is left blank: %2. Please enter another one in the settings.</source>
-        <translation>Un nom dans «&#xa0;%1&#xa0;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
+        <translation>Un nom dans «&#x202f;%1&#x202f;» ne peut pas être utilisé et reste vide&#xa0;: %2. Saisis-en un autre dans les réglages.</translation>
     </message>
     <message>
         <source>Starting a new duel record.</source>
@@ -1199,7 +1208,19 @@
     </message>
     <message>
         <source>Could not save the duel record to &quot;%1&quot;!</source>
-        <translation>Impossible d&apos;enregistrer le palmarès des duels dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
+        <translation>Impossible d’enregistrer le palmarès des duels dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Slot%1</source>
+        <extracomment>a slot in the delete questions, &quot;Slot1&quot; to &quot;Slot3&quot;; the sentence gives it its article</extracomment>
+        <translation>l’emplacement %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields left</source>
+        <translation>
+            <numerusform>%n case restante</numerusform>
+            <numerusform>%n cases restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1239,7 @@
     </message>
     <message>
         <source>Could not save to file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;enregistrer dans le fichier « %1 »</translation>
+        <translation>Impossible d’enregistrer dans le fichier «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>Duel tally</source>
@@ -1226,7 +1247,7 @@
     </message>
     <message>
         <source>[» The computer plays at level %1</source>
-        <translation>[» L&apos;ordinateur joue au niveau %1</translation>
+        <translation>[» L’ordinateur joue au niveau %1</translation>
     </message>
 </context>
 <context>
@@ -1237,14 +1258,14 @@
     </message>
     <message>
         <source>%1, session %2, announced as &quot;%3&quot;, at %4</source>
-        <translation>%1, session %2, annoncée sous «&#xa0;%3&#xa0;», à %4</translation>
+        <translation>%1, session %2, annoncée sous «&#x202f;%3&#x202f;», à %4</translation>
     </message>
 </context>
 <context>
     <name>vexmoor::InfoText</name>
     <message>
         <source>… The rest of this file is not shown.</source>
-        <translation>… La suite de ce fichier n&apos;est pas affichée.</translation>
+        <translation>… La suite de ce fichier n’est pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1284,7 @@
     </message>
     <message>
         <source>An invitation link holds only an address and a port (no path, user name or options): this one was not opened.</source>
-        <translation>Un lien d’invitation ne contient qu’une adresse et un port (ni chemin, ni nom d’utilisateur, ni options)&#x202f;: celui-ci n’a pas été ouvert.</translation>
+        <translation>Un lien d’invitation ne contient qu’une adresse et un port (ni chemin, ni nom d’utilisateur, ni options)&#xa0;: celui-ci n’a pas été ouvert.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
@@ -1271,22 +1292,77 @@
     </message>
     <message>
         <source>This is not the address of a game: use an IPv4 address, a host name, or an IPv6 address in brackets.</source>
-        <translation>Ce n’est pas l’adresse d’une partie&#x202f;: utilise une adresse IPv4, un nom d’hôte ou une adresse IPv6 entre crochets.</translation>
+        <translation>Ce n’est pas l’adresse d’une partie&#xa0;: utilise une adresse IPv4, un nom d’hôte ou une adresse IPv6 entre crochets.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::Opponent</name>
+    <message>
+        <source>Greetings. My Victims are hidden and my Dragons are hungry.</source>
+        <translation>Salutations. Mes victimes sont cachées et mes dragons ont faim.</translation>
+    </message>
+    <message>
+        <source>Welcome to the moor. Let the bombing begin!</source>
+        <translation>Bienvenue dans la lande. Que le bombardement commence&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Five Victims, five Dragons. Find them if you can.</source>
+        <translation>Cinq victimes, cinq dragons. Trouve-les si tu peux.</translation>
+    </message>
+    <message>
+        <source>Again! My field is set.</source>
+        <translation>Encore&#x202f;! Mon champ de bataille est prêt.</translation>
+    </message>
+    <message>
+        <source>New moor, new Victims.</source>
+        <translation>Nouvelle lande, nouvelles victimes.</translation>
+    </message>
+    <message>
+        <source>My Dragons have moved. Try your luck.</source>
+        <translation>Mes dragons ont bougé. Tente ta chance.</translation>
+    </message>
+    <message>
+        <source>Splendid carnage. Good game!</source>
+        <translation>Splendide carnage. Bien joué&#x202f;!</translation>
+    </message>
+    <message>
+        <source>My bombs found their Victims.</source>
+        <translation>Mes bombes ont trouvé leurs victimes.</translation>
+    </message>
+    <message>
+        <source>My bombs fed your Dragons. Well played!</source>
+        <translation>Mes bombes ont nourri tes dragons. Bien joué&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Too many Dragons down there. Good game.</source>
+        <translation>Trop de dragons là-dessous. Bonne partie.</translation>
+    </message>
+    <message>
+        <source>A draw. The moor stays silent.</source>
+        <translation>Match nul. La lande reste silencieuse.</translation>
+    </message>
+    <message>
+        <source>Even. Good game.</source>
+        <translation>Égalité. Bonne partie.</translation>
+    </message>
+    <message>
+        <source>Duel against the computer</source>
+        <translation>Duel contre l’ordinateur</translation>
     </message>
 </context>
 <context>
     <name>vexmoor::Shell</name>
     <message>
         <source>The computer opponent could not be started (%1).</source>
-        <translation>L&apos;adversaire ordinateur n&apos;a pas pu être lancé (%1).</translation>
+        <translation>L’adversaire ordinateur n’a pas pu être lancé (%1).</translation>
     </message>
     <message>
         <source>The computer opponent stopped: it was ended by signal %1.</source>
-        <translation>L&apos;adversaire ordinateur s&apos;est arrêté : il a été terminé par le signal %1.</translation>
+        <translation>L’adversaire ordinateur s’est arrêté&#xa0;: il a été terminé par le signal %1.</translation>
     </message>
     <message>
         <source>The computer opponent stopped with exit code %1.</source>
-        <translation>L&apos;adversaire ordinateur s&apos;est arrêté avec le code de sortie %1.</translation>
+        <translation>L’adversaire ordinateur s’est arrêté avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>Could not remember the chosen level in &quot;%1&quot;.</source>
@@ -1294,23 +1370,23 @@
     </message>
     <message>
         <source>The computer has learned nothing of your play yet.</source>
-        <translation>L&apos;ordinateur n&apos;a encore rien appris de ton jeu.</translation>
+        <translation>L’ordinateur n’a encore rien appris de ton jeu.</translation>
     </message>
     <message>
         <source>Forget what the computer has learned of your play? Its Hard level starts learning afresh.</source>
-        <translation>Oublier ce que l&apos;ordinateur a appris de ton jeu&#x202f;? Son niveau Difficile recommence à apprendre.</translation>
+        <translation>Oublier ce que l’ordinateur a appris de ton jeu&#x202f;? Son niveau Difficile recommence à apprendre.</translation>
     </message>
     <message>
         <source>The computer opponent is still leaving its duel: try again in a moment.</source>
-        <translation>L&apos;adversaire ordinateur quitte encore son duel&#x202f;: réessaie dans un instant.</translation>
+        <translation>L’adversaire ordinateur quitte encore son duel&#xa0;: réessaie dans un instant.</translation>
     </message>
     <message>
         <source>Could not delete &quot;%1&quot;: the computer still remembers what it learned.</source>
-        <translation>Impossible de supprimer «&#x202f;%1&#x202f;»&#x202f;: l&apos;ordinateur se souvient toujours de ce qu&apos;il a appris.</translation>
+        <translation>Impossible de supprimer «&#x202f;%1&#x202f;»&#xa0;: l’ordinateur se souvient toujours de ce qu’il a appris.</translation>
     </message>
     <message>
         <source>The computer has forgotten what it learned of your play.</source>
-        <translation>L&apos;ordinateur a oublié ce qu&apos;il avait appris de ton jeu.</translation>
+        <translation>L’ordinateur a oublié ce qu’il avait appris de ton jeu.</translation>
     </message>
     <message>
         <source>Could not remember the choice in &quot;%1&quot;.</source>
@@ -1318,14 +1394,22 @@
     </message>
     <message>
         <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
-        <translation>Tu es connecté à une partie ou en train de t’y connecter&#x202f;: déconnecte-toi d’abord, puis ouvre de nouveau l’invitation.</translation>
+        <translation>Tu es connecté à une partie ou en train de t’y connecter&#xa0;: déconnecte-toi d’abord, puis ouvre de nouveau l’invitation.</translation>
+    </message>
+</context>
+<context>
+    <name>vexmoor::SlotWindow</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>a slot&apos;s title: the player&apos;s name in this language&apos;s quotation marks</extracomment>
+        <translation>«&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
     <name>vexmoor::TAboutBox</name>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -1355,7 +1439,7 @@
     </message>
     <message>
         <source>Could not load license.txt!</source>
-        <translation>Impossible de charger license.txt !</translation>
+        <translation>Impossible de charger license.txt&#x202f;!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v20.zip,</source>
@@ -1372,6 +1456,11 @@
     <message>
         <source>Please use the buttons to agree or disagree</source>
         <translation>Utilise les boutons pour accepter ou refuser</translation>
+    </message>
+    <message>
+        <source>license.txt</source>
+        <comment>the name of the license file in this language</comment>
+        <translation>license_fr.txt</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1512,7 @@
     </message>
     <message>
         <source>Opponents, the most recent first</source>
-        <translation>Adversaires, les plus récents d&apos;abord</translation>
+        <translation>Adversaires, les plus récents d’abord</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1432,50 +1521,50 @@
     <message>
         <source>You bombed:
 won</source>
-        <translation>Tu bombardes&#x202f;:
+        <translation>Tu bombardes&#xa0;:
 gagné</translation>
     </message>
     <message>
         <source>You bombed:
 drawn</source>
-        <translation>Tu bombardes&#x202f;:
+        <translation>Tu bombardes&#xa0;:
 nul</translation>
     </message>
     <message>
         <source>You bombed:
 lost</source>
-        <translation>Tu bombardes&#x202f;:
+        <translation>Tu bombardes&#xa0;:
 perdu</translation>
     </message>
     <message>
         <source>They bombed:
 won</source>
-        <translation>Il bombarde&#x202f;:
+        <translation>Il bombarde&#xa0;:
 gagné</translation>
     </message>
     <message>
         <source>They bombed:
 drawn</source>
-        <translation>Il bombarde&#x202f;:
+        <translation>Il bombarde&#xa0;:
 nul</translation>
     </message>
     <message>
         <source>They bombed:
 lost</source>
-        <translation>Il bombarde&#x202f;:
+        <translation>Il bombarde&#xa0;:
 perdu</translation>
     </message>
     <message>
         <source>Your bombings of the opponent&apos;s battlefield: how many you won, drew and lost</source>
-        <translation>Tes bombardements du champ de bataille adverse&#x202f;: combien tu en as gagné, fait match nul et perdu</translation>
+        <translation>Tes bombardements du champ de bataille adverse&#xa0;: combien tu en as gagné, fait match nul et perdu</translation>
     </message>
     <message>
         <source>The opponent&apos;s bombings of your battlefield: how many the opponent won, drew and lost</source>
-        <translation>Les bombardements de ton champ de bataille par l&apos;adversaire&#x202f;: combien il en a gagné, fait match nul et perdu</translation>
+        <translation>Les bombardements de ton champ de bataille par l’adversaire&#xa0;: combien il en a gagné, fait match nul et perdu</translation>
     </message>
     <message>
         <source>For each opponent: how many of your bombings you won, drew and lost, then how many of the opponent&apos;s bombings the opponent won, drew and lost.</source>
-        <translation>Pour chaque adversaire&#x202f;: combien de tes bombardements tu as gagnés, faits match nul et perdus, puis combien de ses bombardements l&apos;adversaire a gagnés, faits match nul et perdus.</translation>
+        <translation>Pour chaque adversaire&#xa0;: combien de tes bombardements tu as gagnés, faits match nul et perdus, puis combien de ses bombardements l’adversaire a gagnés, faits match nul et perdus.</translation>
     </message>
 </context>
 <context>
@@ -1490,7 +1579,7 @@ perdu</translation>
     </message>
     <message>
         <source>Player &quot;%1&quot;</source>
-        <translation>Joueur « %1 »</translation>
+        <translation>Joueur «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -1506,11 +1595,19 @@ perdu</translation>
     </message>
     <message>
         <source>&amp;Forget what the computer learned...</source>
-        <translation>&amp;Oublier ce que l&apos;ordinateur a appris...</translation>
+        <translation>&amp;Oublier ce que l’ordinateur a appris…</translation>
     </message>
     <message>
         <source>Duel &amp;record</source>
         <translation>&amp;Palmarès des duels</translation>
+    </message>
+    <message>
+        <source>&amp;Save game</source>
+        <translation>&amp;Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Save game [ $%1 ]</source>
+        <translation>&amp;Enregistrer la partie [ $%1 ]</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1618,7 @@ perdu</translation>
     </message>
     <message>
         <source>Could not load help.txt!</source>
-        <translation>Impossible de charger help.txt !</translation>
+        <translation>Impossible de charger help.txt&#x202f;!</translation>
     </message>
     <message>
         <source>Please obtain an original copy of Vexmoor_v13.zip,</source>
@@ -1556,7 +1653,7 @@ perdu</translation>
     </message>
     <message>
         <source>restore defaults?</source>
-        <translation>rétablir les valeurs par défaut ?</translation>
+        <translation>rétablir les valeurs par défaut&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1672,69 @@ perdu</translation>
     </message>
 </context>
 <context>
+    <name>vexmoor::TransportError</name>
+    <message>
+        <source>Connection refused. No Vexmoor Server running.</source>
+        <translation>Connexion refusée. Aucun serveur Vexmoor n’est lancé.</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Message trop long</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Impossible d’attribuer l’adresse demandée</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Opération non prise en charge</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Aucune route vers l’hôte</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>L’hôte est hors service</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Connexion interrompue par le logiciel</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>Not a WinSock error ?</source>
+        <translation>Pas une erreur WinSock&#x202f;?</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::Tshowstat</name>
     <message>
         <source>Show statistic</source>
@@ -1582,15 +1742,15 @@ perdu</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;!</source>
-        <translation>Impossible de charger « %1 » !</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;!</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! The file cannot be read.</source>
-        <translation>Impossible de charger « %1 » ! Le fichier est illisible.</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Le fichier est illisible.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot;! It is not a readable Vexmoor statistic file.</source>
-        <translation>Impossible de charger « %1 » ! Ce n&apos;est pas un fichier de statistiques Vexmoor lisible.</translation>
+        <translation>Impossible de charger «&#x202f;%1&#x202f;»&#x202f;! Ce n’est pas un fichier de statistiques Vexmoor lisible.</translation>
     </message>
 </context>
 <context>
@@ -1617,15 +1777,15 @@ perdu</translation>
     </message>
     <message>
         <source>Do you really want to delete your current statistic?</source>
-        <translation>Veux-tu vraiment supprimer tes statistiques actuelles ?</translation>
+        <translation>Veux-tu vraiment supprimer tes statistiques actuelles&#x202f;?</translation>
     </message>
     <message>
         <source>&quot;Vexmoor.stat&quot; successfully deleted!</source>
-        <translation>« Vexmoor.stat » supprimé !</translation>
+        <translation>«&#x202f;Vexmoor.stat&#x202f;» supprimé&#x202f;!</translation>
     </message>
     <message>
         <source>Could not delete &quot;Vexmoor.stat&quot;! File not found or write protected.</source>
-        <translation>Impossible de supprimer « Vexmoor.stat » ! Fichier introuvable ou protégé en écriture.</translation>
+        <translation>Impossible de supprimer «&#x202f;Vexmoor.stat&#x202f;»&#x202f;! Fichier introuvable ou protégé en écriture.</translation>
     </message>
 </context>
 <context>
@@ -1636,27 +1796,32 @@ perdu</translation>
     </message>
     <message>
         <source>Looking for games on the local network...</source>
-        <translation>Recherche de parties sur le réseau local...</translation>
+        <translation>Recherche de parties sur le réseau local…</translation>
     </message>
     <message>
         <source>No game on the local network yet: they appear here as they are hosted.</source>
-        <translation>Aucune partie sur le réseau local pour l&apos;instant : elles apparaissent ici dès qu&apos;elles sont hébergées.</translation>
+        <translation>Aucune partie sur le réseau local pour l’instant&#xa0;: elles apparaissent ici dès qu’elles sont hébergées.</translation>
     </message>
     <message>
         <source>Games on the local network cannot be found automatically here (no Avahi service). Type the host&apos;s address above.</source>
-        <translation>Impossible de trouver automatiquement les parties du réseau local ici (pas de service Avahi). Saisis l&apos;adresse de l&apos;hôte ci-dessus.</translation>
+        <translation>Impossible de trouver automatiquement les parties du réseau local ici (pas de service Avahi). Saisis l’adresse de l’hôte ci-dessus.</translation>
     </message>
     <message>
         <source>1 game found on the local network</source>
+        <extracomment>exactly one game</extracomment>
         <translation>1 partie trouvée sur le réseau local</translation>
-    </message>
-    <message>
-        <source>%1 games found on the local network</source>
-        <translation>%1 parties trouvées sur le réseau local</translation>
     </message>
     <message>
         <source>More games are announced than shown</source>
         <translation>D’autres parties attendent de la place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games found on the local network</source>
+        <extracomment>two or more games</extracomment>
+        <translation>
+            <numerusform>%n partie trouvée sur le réseau local</numerusform>
+            <numerusform>%n parties trouvées sur le réseau local</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1667,19 +1832,19 @@ perdu</translation>
     </message>
     <message>
         <source>[» Announced on the local network as &quot;%1&quot;</source>
-        <translation>[» Annoncée sur le réseau local sous « %1 »</translation>
+        <translation>[» Annoncée sur le réseau local sous «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>Announced on the local network: players there find this game in their list.</source>
-        <translation>Annoncée sur le réseau local : les joueurs y trouvent cette partie dans leur liste.</translation>
+        <translation>Annoncée sur le réseau local&#xa0;: les joueurs y trouvent cette partie dans leur liste.</translation>
     </message>
     <message>
         <source>Not announced on the local network (no Avahi daemon answers): players join by this address.</source>
-        <translation>Non annoncée sur le réseau local (aucun démon Avahi ne répond) : les joueurs se connectent à cette adresse.</translation>
+        <translation>Non annoncée sur le réseau local (aucun démon Avahi ne répond)&#xa0;: les joueurs se connectent à cette adresse.</translation>
     </message>
     <message>
         <source>[» Another game on the local network has this name: announced as &quot;%1&quot;</source>
-        <translation>[» Une autre partie du réseau local porte ce nom&#xa0;: annoncée sous «&#xa0;%1&#xa0;»</translation>
+        <translation>[» Une autre partie du réseau local porte ce nom&#xa0;: annoncée sous «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>Announced on the local network under the name in the log, since another game there has this name: players there find this game in their list under that name.</source>
@@ -1695,7 +1860,7 @@ perdu</translation>
     </message>
     <message>
         <source>[» Open to the internet: anyone who has your address can join while the server is active</source>
-        <translation>[» Ouvert à Internet&#xa0;: quiconque a votre adresse peut rejoindre la partie tant que le serveur est actif</translation>
+        <translation>[» Ouvert à Internet&#xa0;: quiconque a ton adresse peut te rejoindre tant que le serveur est actif</translation>
     </message>
     <message>
         <source>Join my Vexmoor duel: open %1, or connect to %2, port %3, in Vexmoor&apos;s client window.</source>
@@ -1703,51 +1868,51 @@ perdu</translation>
     </message>
     <message>
         <source>[» Invitation copied: send it to your friend</source>
-        <translation>[» Invitation copiée&#xa0;: envoyez-la à votre ami</translation>
+        <translation>[» Invitation copiée&#xa0;: envoie-la à ton ami</translation>
     </message>
     <message>
         <source>[» To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)</source>
-        <translation>[» Pour les laisser entrer, redirigez à la main le port TCP %1 de votre routeur vers %2, port %1 (voir l’aide)</translation>
+        <translation>[» Pour les laisser entrer, redirige à la main le port TCP %1 de ton routeur vers %2, port %1 (voir l’aide)</translation>
     </message>
     <message>
         <source>[» Closed to the internet: your router no longer lets friends outside in</source>
-        <translation>[» Fermé à Internet&#xa0;: votre routeur ne laisse plus entrer d’amis de l’extérieur</translation>
+        <translation>[» Fermé à Internet&#xa0;: ton routeur ne laisse plus entrer d’amis de l’extérieur</translation>
     </message>
     <message>
         <source>[» Asking your router to let friends outside your network in...</source>
-        <translation>[» Demande à votre routeur de laisser entrer des amis hors de votre réseau…</translation>
+        <translation>[» Demande à ton routeur de laisser entrer des amis hors de ton réseau…</translation>
     </message>
     <message>
         <source>Asking your router to let friends outside your network in.</source>
-        <translation>Demande à votre routeur de laisser entrer des amis hors de votre réseau.</translation>
+        <translation>Demande à ton routeur de laisser entrer des amis hors de ton réseau.</translation>
     </message>
     <message>
         <source>[» Port %1 is taken on your router: using %2</source>
-        <translation>[» Le port %1 est pris sur votre routeur&#xa0;: utilisation du port %2</translation>
+        <translation>[» Le port %1 est pris sur ton routeur&#xa0;: utilisation du port %2</translation>
     </message>
     <message>
         <source>Open to the internet: friends outside your network join at %1, port %2.</source>
-        <translation>Ouvert à Internet&#xa0;: vos amis hors de votre réseau rejoignent la partie à %1, port %2.</translation>
+        <translation>Ouvert à Internet&#xa0;: tes amis hors de ton réseau te rejoignent à %1, port %2.</translation>
     </message>
     <message>
         <source>[» Open to the internet: friends outside your network join at %1</source>
-        <translation>[» Ouvert à Internet&#xa0;: vos amis hors de votre réseau rejoignent la partie à %1</translation>
+        <translation>[» Ouvert à Internet&#xa0;: tes amis hors de ton réseau te rejoignent à %1</translation>
     </message>
     <message>
         <source>Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join</source>
-        <translation>Votre routeur n’a pas répondu (UPnP et NAT-PMP sont désactivés ou absents)&#xa0;: vos amis hors de votre réseau ne peuvent pas vous rejoindre</translation>
+        <translation>Ton routeur n’a pas répondu (UPnP et NAT-PMP sont désactivés ou absents)&#xa0;: tes amis hors de ton réseau ne peuvent pas te rejoindre</translation>
     </message>
     <message>
         <source>Your router is itself behind another router (double NAT)</source>
-        <translation>Votre routeur est lui-même derrière un autre routeur (double NAT)</translation>
+        <translation>Ton routeur est lui-même derrière un autre routeur (double NAT)</translation>
     </message>
     <message>
         <source>Your router refused to open port %1 (%2): friends outside your network cannot join</source>
-        <translation>Votre routeur a refusé d’ouvrir le port %1 (%2)&#xa0;: vos amis hors de votre réseau ne peuvent pas vous rejoindre</translation>
+        <translation>Ton routeur a refusé d’ouvrir le port %1 (%2)&#xa0;: tes amis hors de ton réseau ne peuvent pas te rejoindre</translation>
     </message>
     <message>
         <source>Your router cannot be asked: libminiupnpc17 and libnatpmp1 are not installed</source>
-        <translation>Impossible d’interroger votre routeur&#xa0;: libminiupnpc17 et libnatpmp1 ne sont pas installées</translation>
+        <translation>Impossible d’interroger ton routeur&#xa0;: libminiupnpc17 et libnatpmp1 ne sont pas installées</translation>
     </message>
 </context>
 </TS>

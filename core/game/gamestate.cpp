@@ -116,7 +116,7 @@ Text MarkCountText(int markCount)
         return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ready to bomb!!!");
     if (markCount > 5)
         return VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Only 5 fields max!");
-    return {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "%1 fields left"), {Decimal(5 - markCount)}};
+    return Text::Counted(VEXMOOR_TRANSLATE_N_NOOP("vexmoor::Core", "%n fields left"), 5 - markCount);
 }
 
 } // namespace vexmoor

@@ -1,4 +1,5 @@
 #include "core/opponent/tactics.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <numeric>
@@ -47,9 +48,9 @@ std::array<int, 5> ChooseBombCells(RandomSource& random)
 std::string GreetingLine(RandomSource& random)
 {
     static constexpr std::array<const char*, 3> lines = {
-        "Greetings. My Victims are hidden and my Dragons are hungry.",
-        "Welcome to the moor. Let the bombing begin!",
-        "Five Victims, five Dragons. Find them if you can.",
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Greetings. My Victims are hidden and my Dragons are hungry."),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Welcome to the moor. Let the bombing begin!"),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Five Victims, five Dragons. Find them if you can."),
     };
     return pick(random, lines);
 }
@@ -57,19 +58,27 @@ std::string GreetingLine(RandomSource& random)
 std::string NextDuelLine(RandomSource& random)
 {
     static constexpr std::array<const char*, 3> lines = {
-        "Again! My field is set.",
-        "New moor, new Victims.",
-        "My Dragons have moved. Try your luck.",
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Again! My field is set."),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "New moor, new Victims."),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "My Dragons have moved. Try your luck."),
     };
     return pick(random, lines);
 }
 
 std::string AfterDuelLine(RandomSource& random, DuelOutcome ownBombing)
 {
-    static constexpr std::array<const char*, 2> won = {"Splendid carnage. Good game!", "My bombs found their Victims."};
-    static constexpr std::array<const char*, 2> lost = {"My bombs fed your Dragons. Well played!",
-                                                        "Too many Dragons down there. Good game."};
-    static constexpr std::array<const char*, 2> draw = {"A draw. The moor stays silent.", "Even. Good game."};
+    static constexpr std::array<const char*, 2> won = {
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Splendid carnage. Good game!"),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "My bombs found their Victims."),
+    };
+    static constexpr std::array<const char*, 2> lost = {
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "My bombs fed your Dragons. Well played!"),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Too many Dragons down there. Good game."),
+    };
+    static constexpr std::array<const char*, 2> draw = {
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "A draw. The moor stays silent."),
+        VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Even. Good game."),
+    };
     switch (ownBombing) {
     case DuelOutcome::Won: return pick(random, won);
     case DuelOutcome::Lost: return pick(random, lost);

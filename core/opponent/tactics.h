@@ -22,7 +22,8 @@ Hiding ChooseHiding(RandomSource& random);
 std::array<int, 5> ChooseBombCells(RandomSource& random);
 
 // Short chat lines in the game's tone: a greeting before the first duel, a line before each
-// later one, and one after each duel for how the opponent's own bombing went.
+// later one, and one after each duel for how the opponent's own bombing went. They are English,
+// marked in the context "vexmoor::Opponent" for an opponent that chats in the player's language.
 std::string GreetingLine(RandomSource& random);
 std::string NextDuelLine(RandomSource& random);
 std::string AfterDuelLine(RandomSource& random, DuelOutcome ownBombing);

@@ -120,7 +120,8 @@ SavedGameTexts SavedTextsOf(const SlotContents& contents)
 
 bool DeleteSlot(Storage& storage, const std::string& exeDir, int n, const Prompts& prompts)
 {
-    const std::string slot = "Slot" + std::to_string(n);
+    //: a slot in the delete questions, "Slot1" to "Slot3"; the sentence gives it its article
+    const Text slot(VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Slot%1"), {std::to_string(n)});
     if (!prompts.Ask({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Delete savegame in %1?"), {slot}}))
         return false;
     if (storage.Remove(SlotPath(exeDir, n))) {

@@ -29,10 +29,13 @@ std::optional<std::string> usableNameFromSettings(const std::string& utf8)
     return name;
 }
 
-std::string slotModeText(const std::string& typeText)
+// The slot windows' caption of a saved game's type: marked, so each language shows its own; a type
+// the game does not know shows as the file holds it.
+Text slotModeText(const std::string& typeText)
 {
-    const GameTypeRow* type = FindGameType(typeText);
-    return type ? type->slotCaption : typeText;
+    if (const GameTypeRow* type = FindGameType(typeText))
+        return Text(type->slotCaption);
+    return Text(typeText);
 }
 
 } // namespace

@@ -80,10 +80,11 @@ int main(int argc, char* argv[])
                      qPrintable(QDir::toNativeSeparators(places.dataFolder)));
         return 1;
     }
-    vexmoor::InstallTranslations(app, places.infoFolders);
+    const QString translation = vexmoor::InstallTranslations(app, places.infoFolders);
     vexmoor::Session session(storage, QFile::encodeName(places.dataFolder).toStdString());
     vexmoor::QtDialogs dialogs;
     vexmoor::Shell shell(session, dialogs, places.infoFolders);
+    shell.SetOpponentTranslation(translation);
     // once the main window has closed, the computer opponent (if one plays) leaves, then the program ends
     QObject::connect(&shell.Haupt, &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
     QObject::connect(&shell, &vexmoor::Shell::Ended, &app, &QApplication::quit, Qt::QueuedConnection);

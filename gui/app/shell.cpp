@@ -298,8 +298,11 @@ void Shell::ChooseComputerLevel(OpponentLevel level)
 
 QStringList Shell::OpponentArguments(OpponentLevel level) const
 {
-    return {QStringLiteral("--level"), QLatin1String(LevelName(level)), QStringLiteral("--learned"),
-            QFile::decodeName(QByteArray::fromStdString(LearnedPath(session_.ExeDir())))};
+    QStringList arguments{QStringLiteral("--level"), QLatin1String(LevelName(level)), QStringLiteral("--learned"),
+                          QFile::decodeName(QByteArray::fromStdString(LearnedPath(session_.ExeDir())))};
+    if (!opponentTranslation_.isEmpty())
+        arguments << QStringLiteral("--translation") << opponentTranslation_;
+    return arguments;
 }
 
 void Shell::ForgetLearned()

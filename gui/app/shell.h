@@ -49,6 +49,8 @@ public:
     // "Duel the computer" starts this program beside the game (tests point it at the built one).
     static QString DefaultOpponentProgram();
     void SetOpponentProgram(const QString& path) { opponent_.SetProgram(path); }
+    // The game's translation file in use (empty in English): the computer opponent chats in it.
+    void SetOpponentTranslation(const QString& qmFile) { opponentTranslation_ = qmFile; }
     // The computer opponent of the last "Duel the computer", while it is kept; nullptr before.
     QProcess* ComputerOpponent() const { return opponent_.Process(); }
     // "Duel record", made when it is first opened; nullptr before.
@@ -118,6 +120,7 @@ private:
     Session& session_;
     Dialogs& dialogs_;
     OpponentProcess opponent_;
+    QString opponentTranslation_;
     std::optional<OpponentLevel> computerLevel_;  // read when first needed
     std::unique_ptr<DuelRecordFile> duelRecord_;  // read when a duel window or the record opens
     std::unique_ptr<TDuelRecord> duelRecordWindow_;

@@ -54,7 +54,10 @@ void TDisclaimer::FormCreate()
     CentreOnScreen(this);
     DisclaimerAccepted = false;
     // the current folder first, then the game's own folders: "I agree" works wherever it is started
-    termsLoaded_ = ReadInfoText(QStringLiteral("license.txt"), infoFolders_, terms_);
+    // the terms in the player's language where there are some, else the English license.txt
+    const QString english = QStringLiteral("license.txt");
+    const QString own = tr("license.txt", "the name of the license file in this language");
+    termsLoaded_ = (own != english && ReadInfoText(own, infoFolders_, terms_)) || ReadInfoText(english, infoFolders_, terms_);
 }
 
 void TDisclaimer::ShowTerms()

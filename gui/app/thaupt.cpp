@@ -580,8 +580,9 @@ void THaupt::ShowView()
     if (!v.NoGameYet)
         ApplyBoardArt();
     ui->Spielsichern1->setEnabled(v.SaveEnabled);
-    // the caption with its menu letter S
-    ui->Spielsichern1->setText(QLatin1Char('&') + q(v.SaveCaption));
+    // the caption with the menu letter the translation chooses (S in English), the price as the rules give it
+    const std::vector<Text>& price = v.SaveCaption.Parts();
+    ui->Spielsichern1->setText(price.empty() ? tr("&Save game") : tr("&Save game [ $%1 ]").arg(q(price.front())));
 }
 
 } // namespace vexmoor

@@ -76,10 +76,14 @@ void Tvexmoor_client::ShowGamesState()
         break;
     }
     const int found = discovery_->Games().rowCount();
+    // English has a sentence of its own for one game; every other count takes the language's
+    // plural forms
     if (found == 1)
+        //: exactly one game
         text = tr("1 game found on the local network");
     else if (found > 1)
-        text = tr("%1 games found on the local network").arg(found);
+        //: two or more games
+        text = tr("%n games found on the local network", nullptr, found);
     ui->games->SetEmptyText(text);
     ui->games->SetNote(discovery_->Games().Overflowing() ? tr("More games are announced than shown")
                                                          : QString());

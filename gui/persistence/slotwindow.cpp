@@ -108,7 +108,8 @@ void SlotWindow::ShowOverview(int n, const SlotOverview& overview)
     if (overview.status == DataFileStatus::Missing)
         return;
     if (overview.status == DataFileStatus::Read) {
-        g.group->setTitle(QLatin1Char('"') + FromCp1252(overview.PlayerName) + QLatin1Char('"'));
+        //: a slot's title: the player's name in this language's quotation marks
+        g.group->setTitle(tr("\"%1\"").arg(FromCp1252(overview.PlayerName)));
         g.geld->setText(QString::fromStdString(overview.Money));
         g.vc->setText(QString::fromStdString(overview.DeadVictims));
         g.dc->setText(QString::fromStdString(overview.DeadDragons));

@@ -12,7 +12,9 @@ QString CoreText(const Text& text, TextBytes bytes)
         return bytes == TextBytes::Cp1252 ? FromCp1252(text.Pattern()) : QString::fromStdString(text.Pattern());
     if (text.empty())
         return {};
-    const QString pattern = QCoreApplication::translate("vexmoor::Core", text.Pattern().c_str());
+    // a counted text in the language's plural form for its count (Qt's own %n then holds the count)
+    const QString pattern = QCoreApplication::translate("vexmoor::Core", text.Pattern().c_str(), nullptr,
+                                                        text.Count() ? static_cast<int>(*text.Count()) : -1);
     if (text.Parts().empty())
         return pattern;
     // the parts go in as the core puts them in, so every language fills a pattern the same way

@@ -112,6 +112,17 @@ OpponentOptions options(DuelRole role, quint16 port, std::uint64_t seed)
     return o;
 }
 
+// A translation that gives every text of the opponent one and the same line.
+class OneLine : public QTranslator {
+public:
+    explicit OneLine(QString line) : line_(std::move(line)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char*, const char* = nullptr, int = -1) const override { return line_; }
+
+private:
+    QString line_;
+};
+
 } // namespace
 
 class tst_opponent : public QObject {
@@ -126,6 +137,8 @@ private slots:
     void hostsTheClientWindow();
     void bombsWithoutLookingAtThePositions();
     void aHostKeepsItsPlacesAndItsPrivilege();
+    void itsLinesGoOnTheWireWhole_data();
+    void itsLinesGoOnTheWireWhole();
 
 private:
     void startHostWindow();
@@ -368,6 +381,28 @@ void tst_opponent::aHostKeepsItsPlacesAndItsPrivilege()
     QSignalSpy finished(&opponent, &Opponent::Finished);
     box(client, "serverbox")->setChecked(false);
     QTRY_COMPARE(finished.count(), 1);
+}
+
+// Its chat lines in the player's language go out as Windows-1252; a line that has no such bytes is
+// said in English rather than broken.
+void tst_opponent::itsLinesGoOnTheWireWhole_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::newRow("none") << QString() << QByteArray("Even. Good game.");
+    QTest::newRow("German") << QStringLiteral("Unentschieden. Gutes Spiel – schön!")
+                            << QByteArray("Unentschieden. Gutes Spiel \x96 sch\xF6n!");
+    QTest::newRow("French narrow space") << QStringLiteral("Égalité. Bien joué\u202F!")
+                                         << QByteArray("\xC9galit\xE9. Bien jou\xE9\xA0!");
+    QTest::newRow("no Windows-1252") << QStringLiteral("Ничья. Хорошая игра.") << QByteArray("Even. Good game.");
+}
+
+void tst_opponent::itsLinesGoOnTheWireWhole()
+{
+    QFETCH(QString, translation);
+    QFETCH(QByteArray, wire);
+    const OneLine language(translation);
+    QCOMPARE(QByteArray::fromStdString(WireText(language, "Even. Good game.")), wire);
 }
 
 QTEST_MAIN(tst_opponent)

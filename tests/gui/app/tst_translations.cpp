@@ -1,6 +1,8 @@
 // The game in German and French: every window's texts fit their places, the windows really speak
 // the language, and what goes on the wire or into a file stays as an English game writes it.
 #include "gui/app/shell.h"
+#include "core/game/gamestate.h"
+#include "gui/widgets/coretext.h"
 #include "gui/widgets/lazywindow.h"
 #include "gui/widgets/panels.h"
 #include "net/cp1252.h"
@@ -10,7 +12,15 @@
 #include "support/layoutcheck.h"
 #include "support/testprogram.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTest>
@@ -42,6 +52,37 @@ private:
     QTranslator translator_;
 };
 
+// The game's languages: one .ts file each.
+QStringList Languages()
+{
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(VEXMOOR_TS_DIR)).entryList({QStringLiteral("vexmoor_*.ts")}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(8, file.size() - 11);
+    return languages;
+}
+
+// Every translation of a language's .ts file (each plural form on its own).
+QStringList TranslationsOf(const QString& language)
+{
+    QFile file(QStringLiteral(VEXMOOR_TS_DIR "/vexmoor_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("numerusform") ||
+            (xml.name() == QLatin1String("translation") && xml.attributes().value(QLatin1String("type")).isEmpty())) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty())
+                texts << text;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class tst_translations : public QObject {
@@ -52,9 +93,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr"})
+        for (const QString& language : Languages())
             for (const QString& window : TestProgram::WindowClasses)
-                QTest::addRow("%s %s", language, qPrintable(window)) << QString::fromLatin1(language) << window;
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(window)) << language << window;
     }
     void everyTextFitsItsPlace()
     {
@@ -81,11 +122,12 @@ private slots:
         const QStringList rolling{"scroller1", "scroller2"};
         const QStringList overlaid{"Label8/Label5"};
         QStringList faults = probe::LayoutFaults(shown, rolling, overlaid);
-        // every page of a window with pages
+        // every page of a window with pages, each on its own: a duel window shows its pages only
+        // once it is connected
         for (QTabWidget* pages : shown->findChildren<QTabWidget*>()) {
-            for (int i = 1; i < pages->count(); ++i) {
+            for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
-                faults += probe::LayoutFaults(shown, rolling, overlaid);
+                faults += probe::LayoutFaults(pages->widget(i), rolling, overlaid);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -98,7 +140,8 @@ private slots:
         QTest::addColumn<QString>("bombedVictims");
         QTest::addColumn<QString>("endlessGame");  // a caption the rules make
         QTest::newRow("de") << "de" << "persönlicher Sadismus" << "Bombardierte Opfer:" << "Endlosspiel";
-        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées :" << "Partie sans fin";
+        QTest::newRow("fr") << "fr" << "sadisme personnel" << "Victimes bombardées\u00A0:" << "Partie sans fin";
+        QTest::newRow("es") << "es" << "sadismo personal" << "Víctimas bombardeadas:" << "Partida sin fin";
     }
     void windowsSpeakTheLanguage()
     {
@@ -113,6 +156,119 @@ private slots:
         QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
         t.shell->Haupt.StartNewGame(GameType::Endless);
         QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+    }
+
+    // Every language ships its own help and terms, under the names its translation gives them.
+    void theHelpAndTheTermsComeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theHelpAndTheTermsComeInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const Language speaking(language);
+        const QString files[] = {
+            QCoreApplication::translate("vexmoor::THelp", "help.txt", "the name of the help file in this language"),
+            QCoreApplication::translate("vexmoor::TDisclaimer", "license.txt", "the name of the license file in this language")};
+        for (const QString& file : files) {
+            QVERIFY2(file != QLatin1String("help.txt") && file != QLatin1String("license.txt"), qPrintable(file));
+            QVERIFY2(QFile::exists(QStringLiteral(VEXMOOR_DATA_DIR "/") + file), qPrintable(file));
+        }
+    }
+
+    // A translated help or terms file says which English it was made from (in the language's
+    // terminology table): a change to help.txt or license.txt fails here until every language's
+    // file has been brought in step and its checksum updated.
+    void theHelpAndTheTermsAreInStep_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("english");
+        for (const QString& language : Languages())
+            for (const char* english : {"help.txt", "license.txt"})
+                QTest::addRow("%s %s", qPrintable(language), english) << language << QString::fromLatin1(english);
+    }
+    void theHelpAndTheTermsAreInStep()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, english);
+        QFile source(QStringLiteral(VEXMOOR_DATA_DIR "/") + english);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray sum = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex();
+        QFile table(QStringLiteral(VEXMOOR_TS_DIR "/terminology_%1.md").arg(language));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QRegularExpression recorded(QRegularExpression::escape(english) + QStringLiteral(" sha256 ([0-9a-f]{64})"));
+        const QRegularExpressionMatch match = recorded.match(QString::fromUtf8(table.readAll()));
+        QVERIFY2(match.hasMatch(), "no checksum recorded");
+        QCOMPARE(match.captured(1).toLatin1(), sum);
+    }
+
+    // A counted text takes its language's plural form for its count.
+    void countedTextsTakeThePluralForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("fieldsLeft");
+        QTest::newRow("de one") << "de" << 4 << "1 Feld übrig";
+        QTest::newRow("de many") << "de" << 2 << "3 Felder übrig";
+        QTest::newRow("fr one") << "fr" << 4 << "1 case restante";
+        QTest::newRow("fr many") << "fr" << 0 << "5 cases restantes";
+        QTest::newRow("es one") << "es" << 4 << "queda 1 casilla";
+        QTest::newRow("es many") << "es" << 1 << "quedan 4 casillas";
+    }
+    void countedTextsTakeThePluralForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, marked);
+        QFETCH(QString, fieldsLeft);
+        const Language speaking(language);
+        QCOMPARE(CoreText(MarkCountText(marked)), fieldsLeft);
+    }
+
+    // Each language's own typography, as a table of rules: a rule names what it finds wrong.
+    void typographyIsTheLanguagesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fault");  // a pattern no translation of the language may hold
+        const struct {
+            const char* language;
+            const char* rule;
+            const char16_t* fault;
+        } rules[] = {
+            {"de", "typewriter or English quotes, not „…“", u"[\"”]"},
+            {"de", "„ and “ unpaired", u"„[^“]*(„|$)|^[^„]*“|“[^„]*“"},
+            {"de", "three dots, not …", u"\\.\\.\\."},
+            {"fr", "typewriter or English quotes, not « … »", u"[\"“”]"},
+            {"fr", "three dots, not …", u"\\.\\.\\."},
+            {"fr", "; ! ? without a narrow no-break space before it",
+             u"(?<=[^\u202F!?&])[;!?](?=$|[\\s\u00A0\u202F!?»)])"},
+            {"fr", ": without a no-break space before it", u"(?<=[^\u00A0]):(?=$|[\\s\u00A0\u202F])"},
+            {"fr", "« without a narrow no-break space after it", u"«(?!\u202F)"},
+            {"fr", "» without a narrow no-break space before it (but the log's \"[»\")", u"(?<![\u202F\\[])»"},
+            {"es", "typewriter quotes, not «…»", u"\""},
+            {"es", "three dots, not …", u"\\.\\.\\."},
+            {"es", "! without its ¡", u"^[^¡]*!"},
+            {"es", "? without its ¿ (but the menu \"&?\")", u"^[^¿]*(?<!&)\\?"},
+            {"es", "a space before a closing mark", u"[\\s\u00A0\u202F][!?:;»]"},
+        };
+        for (const auto& rule : rules)
+            QTest::addRow("%s: %s", rule.language, rule.rule)
+                << QString::fromLatin1(rule.language) << QString::fromUtf16(rule.fault);
+    }
+    void typographyIsTheLanguagesOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fault);
+        const QRegularExpression pattern(fault);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        const QStringList texts = TranslationsOf(language);
+        QVERIFY(!texts.isEmpty());
+        QStringList faulty;
+        for (const QString& text : texts)
+            if (pattern.match(text).hasMatch())
+                faulty << text;
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(QStringLiteral(" | "))));
     }
 
     // A German player duels an English one: the computer opponent, whose words never change with
@@ -133,7 +289,7 @@ private slots:
         english.games = 1;
         Opponent computer(english);
         computer.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(probe::logOf(host).contains(QStringLiteral("Positionen empfangen! Bombenfeld freigegeben!")),
+        QTRY_VERIFY_WITH_TIMEOUT(probe::logOf(host).contains(QStringLiteral("Positionen empfangen! Schlachtfeld freigegeben!")),
                                  30000);
         for (const int n : {26, 27, 28, 29, 30})
             probe::click(host, n, Qt::LeftButton);
@@ -155,13 +311,43 @@ private slots:
                  qPrintable(log.join(QLatin1Char('\n'))));
     }
 
+    // "Duel the computer" in German: the computer the game starts greets in German.
+    void theComputerGreetsInTheLanguage()
+    {
+        const Language speaking(QStringLiteral("de"));
+        TestProgram t;
+        t.shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
+        t.shell->SetOpponentTranslation(QStringLiteral(VEXMOOR_TRANSLATIONS "/vexmoor_de.qm"));
+        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        host->SetPort(0);
+        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
+        QPlainTextEdit* chat = host->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(chat);
+        // what an English computer says first, and what a German one says instead
+        const char* const greetings[] = {"Greetings. My Victims are hidden and my Dragons are hungry.",
+                                         "Welcome to the moor. Let the bombing begin!",
+                                         "Five Victims, five Dragons. Find them if you can."};
+        const auto greeted = [&](bool translated) {
+            const QString text = chat->toPlainText();
+            return std::any_of(std::cbegin(greetings), std::cend(greetings), [&](const char* english) {
+                return text.contains(translated ? QCoreApplication::translate("vexmoor::Opponent", english)
+                                                : QString::fromLatin1(english));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(greeted(true), 30000);
+        QVERIFY2(!greeted(false), qPrintable(chat->toPlainText()));
+        probe::box(host, "serverbox")->setChecked(false);
+        QVERIFY(host->close());
+        QTRY_COMPARE_WITH_TIMEOUT(t.shell->ComputerOpponent()->state(), QProcess::NotRunning, 30000);
+    }
+
     // setup.ini keys and "ja"/"nein", the defaults and the names go into the file as an English game
     // writes them, whatever language the windows speak.
     void filesStayAsAnEnglishGameWritesThem_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("de") << "de";
-        QTest::newRow("fr") << "fr";
+        for (const QString& language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void filesStayAsAnEnglishGameWritesThem()
     {
