@@ -11,6 +11,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
+#include "gui/widgets/panels.h"
 #include "platform/qtstorage.h"
 #include "gui/widgets/pictures.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -99,6 +101,29 @@ void DuelWindow::BindBoard(const Form& form)
     QWidget::setTabOrder(ownCells_[0], pages.sendit);
     QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
     announcer_ = new Announcer(this);
+
+    // lime fields (grey while disabled), the chat pale green, the log white with a navy selection,
+    // all in a grey line on black
+    for (QLineEdit* field : {form_.nick, form_.server, form_.sendtext}) {
+        SetFieldLook(field, colours::Lime, Qt::black, Verdana(11));
+        QPalette disabled = field->palette();
+        disabled.setColor(QPalette::Disabled, QPalette::Text, colours::Grey);
+        field->setPalette(disabled);
+    }
+    SetFieldLook(form_.Memo1, QColor(200, 255, 200), Qt::black, Verdana(11));
+    SetFieldLook(form_.logbox, Qt::white, Qt::black, Verdana(11));
+    QPalette selection = form_.logbox->palette();
+    selection.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    selection.setColor(QPalette::HighlightedText, Qt::white);
+    form_.logbox->setPalette(selection);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{form_.Memo1, form_.logbox}) {
+        SetGreyFrame(view);
+        SetPlainScrollBars(view);
+    }
+    SetButtonLook(form_.RestartBut, Qt::white, colours::Grey, Verdana(12, true));
+    form_.RestartBut->SetFrames(FramedButton::AquaFrames);
+    SetLook(form_.hint, colours::Silver, Verdana(11));
+    SetBackground(form_.hint, Qt::black);
 
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
@@ -176,6 +201,22 @@ void DuelWindow::BindBoard(const Form& form)
     connect(form_.Savelogtofile1, &QAction::triggered, this, &DuelWindow::SaveLogToFile);
     connect(form_.Erasechat1, &QAction::triggered, this, &DuelWindow::EraseChat);
     connect(form_.Savechattofile1, &QAction::triggered, this, &DuelWindow::SaveChatToFile);
+}
+
+void DuelWindow::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void DuelWindow::SetCheckBoxLook(QCheckBox* box, const QFont& font)
+{
+    QPalette palette = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, Qt::white); // the caption, and the tick in the box
+        palette.setColor(QPalette::Disabled, role, colours::Grey);
+    }
+    box->setPalette(palette);
+    box->setFont(font);
 }
 
 void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
