@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     constexpr int Rounds = 2000;
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
     QApplication::processEvents();
     h->StartNewGame(GameType::Endless);

@@ -75,7 +75,7 @@ void roundTrip(int count)
 void hostWindow(int count)
 {
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    Tvexmoor_host* host = &program.shell->HostWindow();
     host->show();
     QCoreApplication::processEvents();
     report("host window: received [pos]", timeEach(count, [&] { host->HandleMessage("[pos] 26272829303132333435"); }));
@@ -87,7 +87,7 @@ void hostWindow(int count)
 void clientWindow(int count)
 {
     TestProgram program;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     client->show();
     QCoreApplication::processEvents();
     const std::string handshake = probe::HugeHandshake();
@@ -143,8 +143,8 @@ void memoryUnderAbuse(int rounds)
 {
     using namespace probe;
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_host* host = &program.shell->HostWindow();
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     program.ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
     box(host, "allowbox")->setChecked(true);

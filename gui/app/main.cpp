@@ -55,9 +55,9 @@ int main(int argc, char* argv[])
     vexmoor::QtDialogs dialogs;
     vexmoor::Shell shell(session, dialogs, places.infoFolders);
     // once the main window has closed, the computer opponent (if one plays) leaves, then the program ends
-    QObject::connect(&shell.Haupt, &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
+    QObject::connect(&shell.MainWindow(), &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
     QObject::connect(&shell, &vexmoor::Shell::Ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    shell.Haupt.show(); // still transparent: the start effect brings it into view
+    shell.MainWindow().show(); // still transparent: the start effect brings it into view
     app.exec();
     return 0;
 }

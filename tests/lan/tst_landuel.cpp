@@ -123,7 +123,7 @@ void tst_landuel::hostPlays()
     const QStringList clients = fromEnvironment("VEXMOOR_LAN_CLIENT_ADDRESSES");
     QCOMPARE(clients.size(), Sessions.size());
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    Tvexmoor_host* host = &program.shell->HostWindow();
     edit(host, "nick")->setText(HostNick);
     box(host, "allowbox")->setChecked(true);
     host->show();
@@ -177,7 +177,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
     QCOMPARE(hostAddresses.size(), Sessions.size());
 
     TestProgram program;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     edit(client, "nick")->setText(QStringLiteral("Clienty"));
     client->show();  // it looks for games from now on
     auto* games = get<GameListView>(client, QStringLiteral("games"));

@@ -141,8 +141,8 @@ private:
 void tst_opponent::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("Test session"));
     windowGot.clear();
     connect(&host->server(), &TSimpleTCPServer::OnClientRead, this,

@@ -164,17 +164,17 @@ void TestFaults::slotThatIsNotASlot()
     QVERIFY(player.Works());
     SessionTestAccess::game(t.session).PlayerMoney = 777;
     // the overview looks at the slot without waiting on it
-    t.shell->LadenMenu.Timer1Timer();
-    QCOMPARE(t.shell->LadenMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
-    t.shell->LadenMenu.BitBtn1Click();
+    t.shell->LoadWindow().Timer1Timer();
+    QCOMPARE(t.shell->LoadWindow().findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
+    t.shell->LoadWindow().BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{loaded});
     QCOMPARE(t.session.Game().PlayerMoney, 777);
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.Timer1Timer();
-    QCOMPARE(t.shell->SpeicherMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    QCOMPARE(t.shell->SaveWindow().findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
+    t.shell->SaveWindow().BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), saved);
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Slot1.save"))), replaced ? QStringLiteral("file") : before);
     QCOMPARE(t.session.Game().PlayerMoney, 777);
@@ -248,11 +248,11 @@ void TestFaults::statisticElsewhereThatIsNotAFile()
     QVERIFY(player.Works());
 
     t.dialogs.fileNames = {path, path};
-    t.shell->stat.SpeedButton1Click();
-    t.shell->stat.SpeedButton2Click();
+    t.shell->StatisticWindow().SpeedButton1Click();
+    t.shell->StatisticWindow().SpeedButton2Click();
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + path + "\"!" + viewed,
                                              "Could not save statistic to \"" + path + "\"!"}));
-    QVERIFY(!t.shell->showstat.isVisible());
+    QVERIFY(!t.shell->StatisticFileWindow().isVisible());
     QCOMPARE(FileKinds::At(path), before);
 }
 
@@ -320,7 +320,7 @@ void TestFaults::settingsThatCannotBeRead()
     QCOMPARE(FromCp1252(t.session.Names().player), player);
 
     // what the player stores is there at the next start, which tells nothing more
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{});
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("setup.ini"))), QStringLiteral("file"));
     QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).size() <= IniFileLimit);
@@ -345,10 +345,10 @@ void TestFaults::readOnlyFolderLosesNothing()
     if (!root)
         QVERIFY(QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->SaveWindow().BitBtn1Click();
     const bool statSaved = t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs));
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     if (!root)
         QVERIFY(QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -371,8 +371,8 @@ void TestFaults::fullDiskLosesNothing()
     t.Create();
     SessionTestAccess::game(t.session).PlayerMoney = 5000;
     SessionTestAccess::game(t.session).GameType = 1;
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->SaveWindow().BitBtn1Click();
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
     QCOMPARE(t.dialogs.texts(), QStringList{});
     const std::string slot = t.ReadFile(QStringLiteral("Slot1.save"));
@@ -383,9 +383,9 @@ void TestFaults::fullDiskLosesNothing()
     SessionTestAccess::game(t.session).PlayerMoney = 6000;
     SessionTestAccess::stats(t.session).Rounds = 99;
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().BitBtn1Click();
     const bool statSaved = t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs));
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
 
     QVERIFY(!statSaved);
     QCOMPARE(t.dialogs.texts(), (QStringList{"Savegame already exists. Overwrite?",
@@ -401,7 +401,7 @@ void TestFaults::fullDiskLosesNothing()
     QVERIFY(QFile::remove(t.Path(QStringLiteral("filler"))));
     t.dialogs.messages.clear();
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().BitBtn1Click();
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
     QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
     QVERIFY(t.ReadFile(QStringLiteral("Slot1.save")) != slot);

@@ -167,11 +167,11 @@ void TestInfoWindows::textFileOrFallback()
     t.Create();
     const bool present = files != QLatin1String("oversized") && files != QLatin1String("pipe");
 
-    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
-                                                 : static_cast<QWidget*>(&t.shell->Disclaimer);
+    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->HelpWindow())
+                                                 : static_cast<QWidget*>(&t.shell->DisclaimerWindow());
     QCOMPARE(child<QPlainTextEdit>(w, "Memo1")->toPlainText(), text);
     QVERIFY(child<QPlainTextEdit>(w, "Memo1")->isReadOnly());
-    if (w == &t.shell->Disclaimer) {
+    if (w == &t.shell->DisclaimerWindow()) {
         QCOMPARE(child<QPushButton>(w, "SpeedButton1")->isEnabled(), present);
         QCOMPARE(child<QPushButton>(w, "SpeedButton2")->text(),
                  present ? QStringLiteral("I don't agree. Close Vexmoor.") : QStringLiteral("Close Vexmoor"));
@@ -181,7 +181,7 @@ void TestInfoWindows::textFileOrFallback()
 void TestInfoWindows::disclaimerRefusesCloseBoxUntilAccepted()
 {
     TestProgram t;
-    TDisclaimer* d = &t.shell->Disclaimer;
+    TDisclaimer* d = &t.shell->DisclaimerWindow();
     ShowModal(d);
 
     QVERIFY(!d->close());
@@ -203,39 +203,39 @@ void TestInfoWindows::iAgreeStoresAndRevealsOnce()
 {
     // opened from the menu over an opaque main window: "nein" again, nothing visible changes
     TestProgram t;
-    t.shell->Haupt.show();
-    QCOMPARE(t.shell->Haupt.Opacity(), 255);
-    ShowModal(&t.shell->Disclaimer);
+    t.shell->MainWindow().show();
+    QCOMPARE(t.shell->MainWindow().Opacity(), 255);
+    ShowModal(&t.shell->DisclaimerWindow());
 
-    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton1")->click();
+    child<QPushButton>(&t.shell->DisclaimerWindow(), "SpeedButton1")->click();
 
     QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-    QVERIFY(!t.shell->Disclaimer.isVisible());
-    QVERIFY(t.shell->Haupt.isVisible());
-    QCOMPARE(t.shell->Haupt.Opacity(), 255);
-    QVERIFY(!probe::EffectOn(&t.shell->Haupt, "Timer1"));
+    QVERIFY(!t.shell->DisclaimerWindow().isVisible());
+    QVERIFY(t.shell->MainWindow().isVisible());
+    QCOMPARE(t.shell->MainWindow().Opacity(), 255);
+    QVERIFY(!probe::EffectOn(&t.shell->MainWindow(), "Timer1"));
 }
 
 void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
 {
     TestProgram t;
-    t.shell->Haupt.show();
-    QSignalSpy closed(&t.shell->Haupt, &THaupt::ProgramEnding);
-    ShowModal(&t.shell->Disclaimer);
+    t.shell->MainWindow().show();
+    QSignalSpy closed(&t.shell->MainWindow(), &THaupt::ProgramEnding);
+    ShowModal(&t.shell->DisclaimerWindow());
 
-    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton2")->click();
+    child<QPushButton>(&t.shell->DisclaimerWindow(), "SpeedButton2")->click();
 
     QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("ja"));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!t.shell->Haupt.isVisible());
-    QVERIFY(!t.shell->Disclaimer.DisclaimerAccepted);
+    QVERIFY(!t.shell->MainWindow().isVisible());
+    QVERIFY(!t.shell->DisclaimerWindow().DisclaimerAccepted);
 
     // the quit that follows closes every window: neither the main window nor
     // the still unaccepted disclaimer may refuse it
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
     QVERIFY(quit.isAccepted());
-    QVERIFY(!t.shell->Disclaimer.isVisible());
+    QVERIFY(!t.shell->DisclaimerWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(closed.count(), 1);
 }
@@ -262,7 +262,7 @@ void TestInfoWindows::startEffect()
     QFETCH(int, opacity);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     for (const char* name : {"Timer1", "Timer3", "Timer4"})
         QCOMPARE(probe::EffectOn(h, name), timer == QLatin1String(name));
     QCOMPARE(h->Opacity(), opacity);
@@ -284,8 +284,8 @@ void TestInfoWindows::splashHandsOver()
     QFETCH(bool, disclaimer);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = &t.shell->Haupt;
-    TSplashScr* s = &t.shell->SplashScr;
+    THaupt* h = &t.shell->MainWindow();
+    TSplashScr* s = &t.shell->SplashWindow();
     h->show(); // as the message loop does, still transparent
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
 
@@ -298,16 +298,16 @@ void TestInfoWindows::splashHandsOver()
     s->Timer1Timer();
     QVERIFY(!s->isVisible());
     QVERIFY(!s->Timer1.isActive());
-    QCOMPARE(t.shell->Disclaimer.isVisible(), disclaimer);
+    QCOMPARE(t.shell->DisclaimerWindow().isVisible(), disclaimer);
     QCOMPARE(h->isVisible(), !disclaimer);
     QCOMPARE(probe::EffectOn(h, "Timer1"), !disclaimer);
 
     if (disclaimer) {
         // shown without blocking, over nothing: the main window waits for "I agree"
-        QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::NonModal);
-        t.shell->Disclaimer.BitBtn1Click();
+        QCOMPARE(t.shell->DisclaimerWindow().windowModality(), Qt::NonModal);
+        t.shell->DisclaimerWindow().BitBtn1Click();
         QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-        QVERIFY(!t.shell->Disclaimer.isVisible());
+        QVERIFY(!t.shell->DisclaimerWindow().isVisible());
         QVERIFY(h->isVisible());
         QVERIFY(probe::EffectOn(h, "Timer1"));
     }
@@ -323,7 +323,7 @@ void TestInfoWindows::splashHandsOver()
     if (disclaimer) {
         t.shell.reset();
         t.Create();
-        QVERIFY(probe::EffectOn(&t.shell->Haupt, "Timer3"));
+        QVERIFY(probe::EffectOn(&t.shell->MainWindow(), "Timer3"));
         QVERIFY(!t.session.DisclaimerPending());
     }
 }
@@ -331,23 +331,23 @@ void TestInfoWindows::splashHandsOver()
 void TestInfoWindows::disclaimerStartOverTransparentWindow()
 {
     TestProgram t("[Einstellungen]\nSplash=nein\nDisclaimer=ja\nFade=nein\n");
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
 
     h->Timer4Timer();
     QVERIFY(!probe::EffectOn(h, "Timer4"));
-    QVERIFY(t.shell->Disclaimer.isVisible());
-    QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::ApplicationModal);
+    QVERIFY(t.shell->DisclaimerWindow().isVisible());
+    QCOMPARE(t.shell->DisclaimerWindow().windowModality(), Qt::ApplicationModal);
     QCOMPARE(h->Opacity(), 0);
 
-    t.shell->Disclaimer.BitBtn1Click();
+    t.shell->DisclaimerWindow().BitBtn1Click();
     QCOMPARE(h->Opacity(), 255); // no fading: opaque at once
 }
 
 void TestInfoWindows::aboutScrollsAndWraps()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
+    TAboutBox* a = &t.shell->AboutWindow();
     auto* s1 = child(a, "scroller1");
     auto* s2 = child(a, "scroller2");
     QCOMPARE(s1->geometry(), QRect(8, 220, 449, 365));
@@ -371,7 +371,7 @@ void TestInfoWindows::aboutScrollsAndWraps()
 void TestInfoWindows::aboutClicksPauseAndResume()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
+    TAboutBox* a = &t.shell->AboutWindow();
     a->Timer1.start();
     ShowModal(a);
 
@@ -395,10 +395,10 @@ void TestInfoWindows::aboutClicksPauseAndResume()
 void TestInfoWindows::aboutCloseResetsAndLinksOpen()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
+    TAboutBox* a = &t.shell->AboutWindow();
     auto* s1 = child(a, "scroller1");
     auto* s2 = child(a, "scroller2");
-    QAction* menuItem = t.shell->Haupt.findChild<QAction*>(QStringLiteral("ber1"));
+    QAction* menuItem = t.shell->MainWindow().findChild<QAction*>(QStringLiteral("ber1"));
     menuItem->trigger();
     QVERIFY(a->isVisible());
     QVERIFY(a->Timer1.isActive());

@@ -127,7 +127,7 @@ void tst_keyboard::singlePlayerKeys()
     QFETCH(int, bombings);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     activate(h);
     press(QStringLiteral("Ctrl+N"));  // a new endless game; the first cell has the focus
     QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral("Endless game"));
@@ -158,7 +158,7 @@ void tst_keyboard::singlePlayerKeys()
 void tst_keyboard::roundsToTheWinByKeys()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     activate(h);
     // F10 opens the first menu
     press(QStringLiteral("F10"));
@@ -198,8 +198,8 @@ void tst_keyboard::roundsToTheWinByKeys()
 void tst_keyboard::wholeDuelByKeys()
 {
     TestProgram t;
-    auto* host = &t.shell->vexmoor_host;
-    auto* client = &t.shell->vexmoor_client;
+    auto* host = &t.shell->HostWindow();
+    auto* client = &t.shell->ClientWindow();
     host->SetPort(0);
 
     // the host: nick, server name, then Space on "Server active"
@@ -277,7 +277,7 @@ void tst_keyboard::wholeDuelByKeys()
 void tst_keyboard::focusMarksOnlyForTheKeyboard()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     activate(h);
     h->N1Spieler1Click();
     // the mouse player: no focus frame on the cells, no glow on the buttons
@@ -316,7 +316,7 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     QFETCH(QString, name);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->N1Spieler1Click();
     if (picture == Picture::Mark)
         h->ImageClick(n);
@@ -330,7 +330,7 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     QCOMPARE(bool(state.checkable), picture == Picture::Smile || picture == Picture::Mark);
     QCOMPARE(bool(state.checked), picture == Picture::Mark);
     // the same words on both duel battlefields; the own field counts from Image26
-    auto* host = &t.shell->vexmoor_host;
+    auto* host = &t.shell->HostWindow();
     cell(host, n + 25)->SetPicture(picture);
     QCOMPARE(accessibleName(cell(host, n + 25)), name);
     cell(host, n)->SetPicture(picture);
@@ -345,7 +345,7 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
 void tst_keyboard::controlsAndWindowsForScreenReaders()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     QCOMPARE(accessibleRole(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))), QAccessible::StatusBar);
     QCOMPARE(accessibleName(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))),
              h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text());
@@ -355,17 +355,17 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
     QCOMPARE(accessibleRole(cell(h, 26)), QAccessible::Graphic);
     QCOMPARE(accessibleName(cell(h, 26)), QStringLiteral("Victim"));
     // picture buttons without a caption say what they do
-    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton5")), QStringLiteral("Delete statistic"));
-    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton4")), QStringLiteral("Close"));
+    QCOMPARE(accessibleName(button(&t.shell->StatisticWindow(), "SpeedButton5")), QStringLiteral("Delete statistic"));
+    QCOMPARE(accessibleName(button(&t.shell->StatisticWindow(), "SpeedButton4")), QStringLiteral("Close"));
     // the statistic's values are read with their captions
     SessionTestAccess::stats(t.session).KilledVictims = 42;
-    t.shell->stat.Timer1Timer();
-    QCOMPARE(accessibleName(t.shell->stat.findChild<QLabel*>(QStringLiteral("VictimsL"))),
+    t.shell->StatisticWindow().Timer1Timer();
+    QCOMPARE(accessibleName(t.shell->StatisticWindow().findChild<QLabel*>(QStringLiteral("VictimsL"))),
              QStringLiteral("Killed Victims: 42"));
-    QCOMPARE(accessibleName(t.shell->showstat.findChild<QLabel*>(QStringLiteral("LostL"))),
+    QCOMPARE(accessibleName(t.shell->StatisticFileWindow().findChild<QLabel*>(QStringLiteral("LostL"))),
              QStringLiteral("Money lost: 0"));
     // the settings' text fields are named by the labels above them
-    QWidget* setup = &t.shell->Setup;
+    QWidget* setup = &t.shell->SettingsWindow();
     QCOMPARE(accessibleName(edit(setup, "Spielername")), QStringLiteral("Name - Singleplayer"));
     QCOMPARE(accessibleName(edit(setup, "Multiname")), QStringLiteral("Name - Multiplayer"));
     QCOMPARE(accessibleName(edit(setup, "Servername")), QStringLiteral("Servername"));
@@ -375,21 +375,21 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
         QCOMPARE(accessibleRole(window), QAccessible::Dialog);
         QCOMPARE(accessibleName(window), window->windowTitle());
         // X11 names an owner (WM_TRANSIENT_FOR) only for a dialog; the splash has no frame at all
-        if (window != &t.shell->SplashScr)
+        if (window != &t.shell->SplashWindow())
             QCOMPARE(window->windowType(), Qt::Dialog);
     }
     QCOMPARE(accessibleRole(h), QAccessible::Window);
 
     // a window that shows is the main window's: transient for it, and still in the middle of the screen
     h->show();
-    ShowModal(&t.shell->Help);
-    QVERIFY(t.shell->Help.windowHandle());
-    QCOMPARE(t.shell->Help.windowHandle()->transientParent(), h->windowHandle());
-    const QRect screen = t.shell->Help.screen()->geometry();
-    QCOMPARE(t.shell->Help.pos(), QPoint((screen.width() - t.shell->Help.width()) / 2,
-                                         (screen.height() - t.shell->Help.height()) / 2));
-    QVERIFY(t.shell->Help.parent() == nullptr);
-    t.shell->Help.close();
+    ShowModal(&t.shell->HelpWindow());
+    QVERIFY(t.shell->HelpWindow().windowHandle());
+    QCOMPARE(t.shell->HelpWindow().windowHandle()->transientParent(), h->windowHandle());
+    const QRect screen = t.shell->HelpWindow().screen()->geometry();
+    QCOMPARE(t.shell->HelpWindow().pos(), QPoint((screen.width() - t.shell->HelpWindow().width()) / 2,
+                                         (screen.height() - t.shell->HelpWindow().height()) / 2));
+    QVERIFY(t.shell->HelpWindow().parent() == nullptr);
+    t.shell->HelpWindow().close();
 
     // the outcome of a bombing is a notification
     h->N1Spieler1Click();
@@ -420,21 +420,21 @@ void tst_keyboard::escapeClosesWhereTheCloseBoxDoes_data()
     QTest::addColumn<WindowOf>("windowOf");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("help") << WindowOf([](TestProgram& t) { return &t.shell->Help; }) << true << QString();
-    QTest::newRow("about") << WindowOf([](TestProgram& t) { return &t.shell->AboutBox; }) << true << QString();
-    QTest::newRow("settings") << WindowOf([](TestProgram& t) { return &t.shell->Setup; }) << true << QString();
-    QTest::newRow("statistic") << WindowOf([](TestProgram& t) { return &t.shell->stat; }) << true << QString();
-    QTest::newRow("load") << WindowOf([](TestProgram& t) { return &t.shell->LadenMenu; }) << true << QString();
-    QTest::newRow("delete") << WindowOf([](TestProgram& t) { return &t.shell->DelMenu; }) << true << QString();
-    QTest::newRow("host, not serving") << WindowOf([](TestProgram& t) { return &t.shell->vexmoor_host; }) << true
+    QTest::newRow("help") << WindowOf([](TestProgram& t) { return &t.shell->HelpWindow(); }) << true << QString();
+    QTest::newRow("about") << WindowOf([](TestProgram& t) { return &t.shell->AboutWindow(); }) << true << QString();
+    QTest::newRow("settings") << WindowOf([](TestProgram& t) { return &t.shell->SettingsWindow(); }) << true << QString();
+    QTest::newRow("statistic") << WindowOf([](TestProgram& t) { return &t.shell->StatisticWindow(); }) << true << QString();
+    QTest::newRow("load") << WindowOf([](TestProgram& t) { return &t.shell->LoadWindow(); }) << true << QString();
+    QTest::newRow("delete") << WindowOf([](TestProgram& t) { return &t.shell->DeleteWindow(); }) << true << QString();
+    QTest::newRow("host, not serving") << WindowOf([](TestProgram& t) { return &t.shell->HostWindow(); }) << true
                                        << QString();
     QTest::newRow("disclaimer, not yet agreed")
-        << WindowOf([](TestProgram& t) { return &t.shell->Disclaimer; }) << false
+        << WindowOf([](TestProgram& t) { return &t.shell->DisclaimerWindow(); }) << false
         << QStringLiteral("Please use the buttons to agree or disagree");
     QTest::newRow("host, serving") << WindowOf([](TestProgram& t) {
-        t.shell->vexmoor_host.SetPort(0);
-        box(&t.shell->vexmoor_host, "serverbox")->setChecked(true);
-        return &t.shell->vexmoor_host;
+        t.shell->HostWindow().SetPort(0);
+        box(&t.shell->HostWindow(), "serverbox")->setChecked(true);
+        return &t.shell->HostWindow();
     }) << false << QStringLiteral("Can not close while server is active!");
 }
 
@@ -459,44 +459,44 @@ void tst_keyboard::returnPressesTheDefaultButton()
 {
     TestProgram t;
     // the help window: Return closes
-    ShowModal(&t.shell->Help);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Help));
+    ShowModal(&t.shell->HelpWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->HelpWindow()));
     press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->Help.isVisible());
+    QVERIFY(!t.shell->HelpWindow().isVisible());
 
     // the load window: Return closes and loads nothing
-    ShowModal(&t.shell->LadenMenu);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->LadenMenu));
+    ShowModal(&t.shell->LoadWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->LoadWindow()));
     press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->LadenMenu.isVisible());
+    QVERIFY(!t.shell->LoadWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // the statistic, just opened: Return is "close", never the file dialog of its first button
-    ShowModal(&t.shell->stat);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
+    ShowModal(&t.shell->StatisticWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->StatisticWindow()));
     press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->stat.isVisible());
+    QVERIFY(!t.shell->StatisticWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
     QVERIFY(t.dialogs.fileRequests.isEmpty());
 
     // the statistic: Return on the button that has the focus presses that one (and asks first)
-    ShowModal(&t.shell->stat);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
-    button(&t.shell->stat, "SpeedButton5")->setFocus(Qt::TabFocusReason);
+    ShowModal(&t.shell->StatisticWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->StatisticWindow()));
+    button(&t.shell->StatisticWindow(), "SpeedButton5")->setFocus(Qt::TabFocusReason);
     t.dialogs.answers = {Answer::No};
     press(QStringLiteral("Return"));
     QCOMPARE(t.dialogs.texts(), QStringList{QStringLiteral("Do you really want to delete your current statistic?")});
-    QVERIFY(t.shell->stat.isVisible());
-    t.shell->stat.close();
+    QVERIFY(t.shell->StatisticWindow().isVisible());
+    t.shell->StatisticWindow().close();
 
     // the settings: Return is "close", which keeps the edited name
-    ShowModal(&t.shell->Setup);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Setup));
-    edit(&t.shell->Setup, "Spielername")->setFocus();
-    edit(&t.shell->Setup, "Spielername")->selectAll();
-    QTest::keyClicks(edit(&t.shell->Setup, "Spielername"), QStringLiteral("Keyboard"));
+    ShowModal(&t.shell->SettingsWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->SettingsWindow()));
+    edit(&t.shell->SettingsWindow(), "Spielername")->setFocus();
+    edit(&t.shell->SettingsWindow(), "Spielername")->selectAll();
+    QTest::keyClicks(edit(&t.shell->SettingsWindow(), "Spielername"), QStringLiteral("Keyboard"));
     press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
     QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Name=Keyboard") != std::string::npos);
 }
 
@@ -504,8 +504,8 @@ void tst_keyboard::destructiveQuestionsDefaultToNo()
 {
     TestProgram t;
     t.dialogs.answers = {Answer::No, Answer::No, Answer::No};
-    button(&t.shell->stat, "SpeedButton5")->click();  // delete the statistic
-    button(&t.shell->Setup, "SpeedButton3")->click();  // restore the defaults
+    button(&t.shell->StatisticWindow(), "SpeedButton5")->click();  // delete the statistic
+    button(&t.shell->SettingsWindow(), "SpeedButton3")->click();  // restore the defaults
     QCOMPARE(t.dialogs.messages.size(), 2);
     for (const MessageRequest& question : t.dialogs.messages) {
         QCOMPARE(question.kind, MessageKind::Confirmation);

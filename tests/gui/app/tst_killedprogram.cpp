@@ -114,17 +114,17 @@ public:
     {
         if (what == QLatin1String("save")) {
             bomb();
-            shell_.SpeicherMenu.SaveButtonClick(1 + (round - 1) % 3);
+            shell_.SaveWindow().SaveButtonClick(1 + (round - 1) % 3);
             if (round == 1)
-                shell_.SpeicherMenu.SaveButtonClick(2);
+                shell_.SaveWindow().SaveButtonClick(2);
         } else if (what == QLatin1String("statistic")) {
             bomb();
-            shell_.stat.SpeedButton3Click();
+            shell_.StatisticWindow().SpeedButton3Click();
         } else if (what == QLatin1String("settings")) {
-            probe::edit(&shell_.Setup, "Spielername")->setText(QStringLiteral("Killed %1").arg(round));
-            probe::edit(&shell_.Setup, "Multiname")->setText(QStringLiteral("Remote %1").arg(round));
-            probe::edit(&shell_.Setup, "Servername")->setText(QStringLiteral("Moor %1").arg(round));
-            shell_.Setup.SpeedButton1Click();
+            probe::edit(&shell_.SettingsWindow(), "Spielername")->setText(QStringLiteral("Killed %1").arg(round));
+            probe::edit(&shell_.SettingsWindow(), "Multiname")->setText(QStringLiteral("Remote %1").arg(round));
+            probe::edit(&shell_.SettingsWindow(), "Servername")->setText(QStringLiteral("Moor %1").arg(round));
+            shell_.SettingsWindow().SpeedButton1Click();
         }
     }
 
@@ -140,25 +140,25 @@ public:
             QTimer::singleShot(0, [this, what] { Loop(what); });
             return;
         }
-        logSeen_ = probe::logOf(&shell_.vexmoor_host).size();
-        shell_.Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
+        logSeen_ = probe::logOf(&shell_.HostWindow()).size();
+        shell_.MainWindow().findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
         waitForOpponent(0);
     }
 
 private:
     void bomb()
     {
-        shell_.Haupt.StartNewGame(GameType::Endless);
+        shell_.MainWindow().StartNewGame(GameType::Endless);
         for (int n = 1; n <= 5; ++n)
-            shell_.Haupt.ImageClick(n);
-        shell_.Haupt.BombItClick();
+            shell_.MainWindow().ImageClick(n);
+        shell_.MainWindow().BombItClick();
     }
 
     // Once the duel is on (both have hidden their Victims), the player stops the server and
     // closes the window.
     void waitForOpponent(int tries)
     {
-        Tvexmoor_host& host = shell_.vexmoor_host;
+        Tvexmoor_host& host = shell_.HostWindow();
         if (!probe::logOf(&host).mid(logSeen_).filter(QStringLiteral("Positions received")).isEmpty()) {
             probe::edit(&host, "servername")->setText(QStringLiteral("Den %1").arg(round_));
             say(QStringLiteral("writing"));
@@ -203,7 +203,7 @@ int play(int argc, char** argv)
     Player player(shell, folder);
     say(QStringLiteral("ready ") + fingerprints(folder));
     if (qEnvironmentVariableIsSet("VEXMOOR_PLAYER_LOOP")) {
-        shell.Haupt.show();  // as the program shows it: closing the host window does not end the program
+        shell.MainWindow().show();  // as the program shows it: closing the host window does not end the program
         QTimer::singleShot(0, [&player, what] { player.Loop(what); });
         return app.exec();
     }

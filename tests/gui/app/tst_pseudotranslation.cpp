@@ -147,8 +147,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QStringList found = escapedIn(shown);
         // the main window again with a game under way and a bombing with a kill shown
-        if (shown == &t.shell->Haupt) {
-            t.shell->Haupt.StartNewGame(GameType::To100DeadVictims);
+        if (shown == &t.shell->MainWindow()) {
+            t.shell->MainWindow().StartNewGame(GameType::To100DeadVictims);
             found += escapedIn(shown);
             QVERIFY(t.ShowBombingWithKill(GameType::To100DeadVictims));
             found += escapedIn(shown);
@@ -162,8 +162,8 @@ private slots:
     void duel()
     {
         TestProgram t;
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
-        Tvexmoor_client* client = &t.shell->vexmoor_client;
+        Tvexmoor_host* host = &t.shell->HostWindow();
+        Tvexmoor_client* client = &t.shell->ClientWindow();
         t.ReadyDuelWindows(QStringLiteral("Arena"));
         // everything either side received
         QList<std::string> wire;
@@ -218,7 +218,7 @@ private slots:
         TestProgram t;
         t.WriteFile(QStringLiteral("duels.txt"), "Vexmoor duel record 1\ncomputer\thard\t1\t0\t2\t0\t1\t0\n"
                                                  "computer\teasy\t3\t0\t0\t0\t0\t1\nplayer\tHosty\t0\t0\t1\t0\t0\t0\n");
-        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+        t.shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
         QWidget* record = t.shell->DuelRecordWindow();
         QVERIFY(record && QTest::qWaitForWindowExposed(record));
         QStringList found = escapedIn(record);
@@ -230,7 +230,7 @@ private slots:
             for (int row = 0; row < table->rowCount(); ++row)
                 found += escapedIn(QStringList{table->item(row, column)->text()});
         }
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        Tvexmoor_host* host = &t.shell->HostWindow();
         host->SetComputerLevel(OpponentLevel::Hard);
         host->show();
         found += escapedIn(host);
@@ -249,20 +249,20 @@ private slots:
         t.Create();
         QStringList said = t.startupMessages;
         QVERIFY(!said.isEmpty());
-        t.shell->LadenMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->LadenMenu));
-        QStringList found = escapedIn(&t.shell->LadenMenu);
-        t.shell->LadenMenu.BitBtn1Click();
-        t.shell->Haupt.StartNewGame(GameType::Endless);
-        t.shell->SpeicherMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->SpeicherMenu));
+        t.shell->LoadWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->LoadWindow()));
+        QStringList found = escapedIn(&t.shell->LoadWindow());
+        t.shell->LoadWindow().BitBtn1Click();
+        t.shell->MainWindow().StartNewGame(GameType::Endless);
+        t.shell->SaveWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->SaveWindow()));
         t.dialogs.answers = {Answer::Yes, Answer::Yes};
-        t.shell->SpeicherMenu.BitBtn2Click();
-        t.shell->SpeicherMenu.BitBtn1Click();  // over the damaged one: asked first
-        found += escapedIn(&t.shell->SpeicherMenu);
-        t.shell->DelMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->DelMenu));
-        t.shell->DelMenu.BitBtn2Click();
+        t.shell->SaveWindow().BitBtn2Click();
+        t.shell->SaveWindow().BitBtn1Click();  // over the damaged one: asked first
+        found += escapedIn(&t.shell->SaveWindow());
+        t.shell->DeleteWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->DeleteWindow()));
+        t.shell->DeleteWindow().BitBtn2Click();
         said += t.dialogs.texts();
         QVERIFY(said.size() >= 5);
         found += escapedIn(said);

@@ -97,7 +97,7 @@ void SinglePlayerTest::menuStartsGame()
     QFETCH(QString, gameType);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     auto* startPanel = h->findChild<QWidget*>(QStringLiteral("StartPanel"));
     auto* saveItem = h->findChild<QAction*>(QStringLiteral("Spielsichern1"));
     QVERIFY(!startPanel->isHidden());
@@ -123,7 +123,7 @@ void SinglePlayerTest::menuStartsGame()
 void SinglePlayerTest::roundFromClickToRestart()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
     QVERIFY(QTest::qWaitForWindowExposed(h));
     h->findChild<QAction*>(QStringLiteral("EndlosSpiel1"))->trigger();
@@ -199,7 +199,7 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     WatchingDialogs dialogs;
     TestProgram t(TestProgram::QuietIni, false);
     t.shell = std::make_unique<Shell>(t.session, dialogs);
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     dialogs.window = h;
     h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
     SessionTestAccess::random(t.session).Seed(3);

@@ -68,7 +68,7 @@ private slots:
         QVERIFY(shown);
         // the main window with a game under way and a bombing shown: the board, the counts of the
         // bombing, the kill and the status line the rules compose
-        if (shown == &t.shell->Haupt)
+        if (shown == &t.shell->MainWindow())
             QVERIFY(t.ShowBombingWithKill(GameType::Endless));
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -108,11 +108,11 @@ private slots:
         QFETCH(QString, endlessGame);
         const Language speaking(language);
         TestProgram t;
-        QCOMPARE(t.shell->Setup.windowTitle(), settingsCaption);
-        t.shell->vexmoor_host.EnsureBuilt();
-        QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
-        t.shell->Haupt.StartNewGame(GameType::Endless);
-        QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+        QCOMPARE(t.shell->SettingsWindow().windowTitle(), settingsCaption);
+        t.shell->HostWindow().EnsureBuilt();
+        QCOMPARE(probe::textOf(&t.shell->HostWindow(), "Label3"), bombedVictims);
+        t.shell->MainWindow().StartNewGame(GameType::Endless);
+        QCOMPARE(probe::textOf(&t.shell->MainWindow(), "Label15"), endlessGame);
     }
 
     // A German player duels an English one: the computer opponent, whose words never change with
@@ -122,7 +122,7 @@ private slots:
     {
         const Language speaking(QStringLiteral("de"));
         TestProgram t;
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        Tvexmoor_host* host = &t.shell->HostWindow();
         t.ReadyDuelWindows(QStringLiteral("Arena"));
         probe::box(host, "serverbox")->setChecked(true);
         QVERIFY(host->server().Listen());

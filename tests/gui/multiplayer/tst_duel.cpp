@@ -122,8 +122,8 @@ private:
 void tst_duel::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("  Test session  "));
 }
 
@@ -728,9 +728,9 @@ void tst_duel::closingHandsTheServerNameToTheSettings()
     QVERIFY(host->close());
     QCoreApplication::processEvents();
     QVERIFY(program->ReadFile("setup.ini").find("Server=New name\r\n") != std::string::npos);
-    ShowModal(&program->shell->Setup);
-    QCOMPARE(edit(&program->shell->Setup, "Servername")->text(), QStringLiteral("New name"));
-    program->shell->Setup.close();
+    ShowModal(&program->shell->SettingsWindow());
+    QCOMPARE(edit(&program->shell->SettingsWindow(), "Servername")->text(), QStringLiteral("New name"));
+    program->shell->SettingsWindow().close();
 }
 
 void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()
@@ -939,7 +939,7 @@ void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
     QCOMPARE(program->ReadFile(QStringLiteral("duels.txt.damaged")), std::string("not a record\n"));
 
     // "Duel record" from the main menu: the most recent opponent first (the host's duel ended last)
-    program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+    program->shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
     TDuelRecord* record = program->shell->DuelRecordWindow();
     QVERIFY(record && record->isVisible());
     auto* table = get<QTableWidget>(record, "Opponents");

@@ -94,8 +94,8 @@ private:
 void tst_duelload::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
 }

@@ -27,9 +27,9 @@ namespace {
 // The player name as the settings dialog shows it once opened.
 QString nameInSettings(TestProgram& t)
 {
-    t.shell->Setup.show();
-    const QString name = t.shell->Setup.findChild<QLineEdit*>(QStringLiteral("Spielername"))->text();
-    t.shell->Setup.hide();
+    t.shell->SettingsWindow().show();
+    const QString name = t.shell->SettingsWindow().findChild<QLineEdit*>(QStringLiteral("Spielername"))->text();
+    t.shell->SettingsWindow().hide();
     return name;
 }
 template <typename T>
@@ -46,7 +46,7 @@ QPushButton* button(QWidget* window, int n) { return part<QPushButton>(window, Q
 
 void setName(TestProgram& t, const QString& name)
 {
-    part<QLineEdit>(&t.shell->Setup, QStringLiteral("Spielername"))->setText(name);
+    part<QLineEdit>(&t.shell->SettingsWindow(), QStringLiteral("Spielername"))->setText(name);
 }
 
 // A game in play: money, counts and type, and the save price after a bombing.
@@ -60,7 +60,7 @@ void playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int3
     g.SaveIsFree = false;
     UpdateSavePrice(g, SessionTestAccess::view(t.session));
     SessionTestAccess::view(t.session).Money = Decimal(money);
-    t.shell->Haupt.ShowView();
+    t.shell->MainWindow().ShowView();
 }
 
 void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t money, std::int32_t victims,
@@ -93,12 +93,12 @@ private slots:
 void SlotWindowsTest::emptySlots()
 {
     TestProgram t;
-    QWidget* save = &t.shell->SpeicherMenu;
-    QWidget* load = &t.shell->LadenMenu;
-    QWidget* del = &t.shell->DelMenu;
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->LadenMenu.Timer1Timer();
-    t.shell->DelMenu.Timer1Timer();
+    QWidget* save = &t.shell->SaveWindow();
+    QWidget* load = &t.shell->LoadWindow();
+    QWidget* del = &t.shell->DeleteWindow();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->LoadWindow().Timer1Timer();
+    t.shell->DeleteWindow().Timer1Timer();
     for (QWidget* w : {save, load, del}) {
         for (int n = 1; n <= 3; ++n) {
             QCOMPARE(text(w, QStringLiteral("mode%1").arg(n)), QStringLiteral("No data present"));
@@ -125,7 +125,7 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
     setName(t, QStringLiteral("Jörg"));
     playing(t, 1000, -37, 3, 2);
     QCOMPARE(t.session.Game().SavePrice, 40);
-    auto* save = &t.shell->SpeicherMenu;
+    auto* save = &t.shell->SaveWindow();
     // the menu starts the one-shot timer and shows the window
     save->Timer1.start();
     save->show();
@@ -133,7 +133,7 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
 
     save->BitBtn1Click();
     QCOMPARE(t.session.Game().PlayerMoney, 960);
-    QCOMPARE(part<QLabel>(&t.shell->Haupt, "Money")->text(), QStringLiteral("960"));
+    QCOMPARE(part<QLabel>(&t.shell->MainWindow(), "Money")->text(), QStringLiteral("960"));
     QCOMPARE(t.session.Game().SavePrice, 0);
     QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
     QTRY_COMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
@@ -162,7 +162,7 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
     writeSlot(t, 1, "Old", 5, 1, 1);
     const std::string before = t.ReadFile(QStringLiteral("Slot1.save"));
     playing(t, 1000, 2, 3, 1);
-    auto* save = &t.shell->SpeicherMenu;
+    auto* save = &t.shell->SaveWindow();
     save->show();
 
     t.dialogs.clear();
@@ -194,8 +194,8 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     writeSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
     playing(t, 500, 9, 9, 1);
     SessionTestAccess::view(t.session).BombEnabled = true; // five cells were marked
-    t.shell->Haupt.ShowView();
-    auto* load = &t.shell->LadenMenu;
+    t.shell->MainWindow().ShowView();
+    auto* load = &t.shell->LoadWindow();
     load->Timer1.start();
     load->show();
     QTRY_VERIFY(button(load, 1)->isEnabled());
@@ -208,7 +208,7 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     QCOMPARE(t.session.Game().DeadDragons, 4);
     QCOMPARE(int(t.session.Game().GameType), 2);
     QVERIFY(t.session.Game().SaveIsFree);
-    QWidget* haupt = &t.shell->Haupt;
+    QWidget* haupt = &t.shell->MainWindow();
     QCOMPARE(text(haupt, "Money"), QStringLiteral("3000000000"));
     QCOMPARE(text(haupt, "VictimCount"), QStringLiteral("-37"));
     QCOMPARE(text(haupt, "DragonCount"), QStringLiteral("4"));
@@ -220,7 +220,7 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     QVERIFY(part<QAction>(haupt, "Spielsichern1")->isEnabled());
 
     // the first save after a load is free
-    t.shell->SpeicherMenu.BitBtn2Click();
+    t.shell->SaveWindow().BitBtn2Click();
     QCOMPARE(t.session.Game().PlayerMoney, 3000000000LL);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
 }
@@ -251,17 +251,17 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     QCOMPARE(WriteDataFile(t.storage, SlotPath(t.session.ExeDir(), 2), {name.toStdString(), "4321", "7", "4", "1"},
                            SlotDecoys, random),
              WriteStatus::Written);
-    auto* load = &t.shell->LadenMenu;
+    auto* load = &t.shell->LoadWindow();
     load->Timer1Timer();
     t.dialogs.clear();
     load->BitBtn2Click();
 
     // the game itself loads either way
     QCOMPARE(t.session.Game().PlayerMoney, 4321);
-    QCOMPARE(text(&t.shell->Haupt, "Money"), QStringLiteral("4321"));
+    QCOMPARE(text(&t.shell->MainWindow(), "Money"), QStringLiteral("4321"));
     const QString shown = usable ? FromCp1252(name.toStdString()) : QStringLiteral("Tester");
     QCOMPARE(nameInSettings(t), shown);
-    QCOMPARE(text(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
+    QCOMPARE(text(&t.shell->MainWindow(), "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
     const QStringList told =
         usable ? QStringList{}
                : QStringList{"The player name in \"Slot2.save\" cannot be used: a name has at most 31 characters, "
@@ -270,7 +270,7 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     QCOMPARE(t.dialogs.texts(), told);
 
     // the settings stored now: the same lines and keys, only the name's value may differ
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     const QStringList beforeLines = QString::fromStdString(before).split(QStringLiteral("\r\n"));
     const QStringList afterLines =
         QString::fromStdString(t.ReadFile(QStringLiteral("setup.ini"))).split(QStringLiteral("\r\n"));
@@ -287,9 +287,9 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
     TestProgram t;
     writeSlot(t, 1, "First", 700, 5, 1);
     writeSlot(t, 3, "Third", 800, 6, 3);
-    auto* save = &t.shell->SpeicherMenu;
-    auto* load = &t.shell->LadenMenu;
-    auto* del = &t.shell->DelMenu;
+    auto* save = &t.shell->SaveWindow();
+    auto* load = &t.shell->LoadWindow();
+    auto* del = &t.shell->DeleteWindow();
     save->Timer1Timer();
     load->Timer1Timer();
     del->Timer1Timer();
@@ -341,7 +341,7 @@ void SlotWindowsTest::damagedSlot()
     damaged.resize(damaged.size() / 2);
     t.WriteFile("Slot2.save", damaged);
     writeSlot(t, 3, "After", 300, 3, 1);
-    auto* load = &t.shell->LadenMenu;
+    auto* load = &t.shell->LoadWindow();
     load->Timer1Timer();
     QCOMPARE(text(load, "mode2"), QStringLiteral("Damaged savegame"));
     QCOMPARE(title(load, 2), QStringLiteral("Slot 2"));

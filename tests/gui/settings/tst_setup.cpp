@@ -17,17 +17,17 @@ namespace {
 
 QLineEdit* field(TestProgram& t, const char* name)
 {
-    return t.shell->Setup.findChild<QLineEdit*>(QLatin1String(name));
+    return t.shell->SettingsWindow().findChild<QLineEdit*>(QLatin1String(name));
 }
 
 QCheckBox* box(TestProgram& t, const char* name)
 {
-    return t.shell->Setup.findChild<QCheckBox*>(QLatin1String(name));
+    return t.shell->SettingsWindow().findChild<QCheckBox*>(QLatin1String(name));
 }
 
 QString label3(TestProgram& t)
 {
-    return t.shell->Haupt.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    return t.shell->MainWindow().findChild<QLabel*>(QStringLiteral("Label3"))->text();
 }
 
 // Starts the program again in the same folder, as the next start would.
@@ -147,17 +147,17 @@ void TestSetup::closeRefusesBlankOrUnstorableNames()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     field(t, "Spielername")->setText(names[0]);
     field(t, "Multiname")->setText(names[1]);
     field(t, "Servername")->setText(names[2]);
     box(t, "CheckBox1")->setChecked(true);
 
-    t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    t.shell->SettingsWindow().findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
 
     QCOMPARE(t.dialogs.texts(), QStringList{message});
     QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Information);
-    QVERIFY(t.shell->Setup.isVisible());
+    QVERIFY(t.shell->SettingsWindow().isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
 }
@@ -166,7 +166,7 @@ void TestSetup::closeWritesUntrimmedAndNextStartTrims()
 {
     // no Multiplayer section: "close" adds it with both keys
     TestProgram t("[Einstellungen]\r\nName=Old\r\nSplash=nein\r\nFade=ja\r\nDisclaimer=nein\r\n");
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("0"));
     field(t, "Spielername")->setText(QStringLiteral("  Ann  "));
     field(t, "Multiname")->setText(QStringLiteral("Bob "));
@@ -174,10 +174,10 @@ void TestSetup::closeWritesUntrimmedAndNextStartTrims()
     box(t, "CheckBox1")->setChecked(true);
     box(t, "CheckBox2")->setChecked(false);
 
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
 
     QVERIFY(t.dialogs.messages.isEmpty());
-    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
     QCOMPARE(label3(t), QStringLiteral("Player \"  Ann  \""));
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")),
              std::string("[Einstellungen]\r\nName=  Ann  \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
@@ -206,23 +206,23 @@ void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     field(t, "Spielername")->setText(QStringLiteral("New Name"));
     field(t, "Multiname")->setText(QStringLiteral("New Nick"));
     box(t, "CheckBox2")->setChecked(true);
 
     if (closeBox)
-        t.shell->Setup.close();
+        t.shell->SettingsWindow().close();
     else
-        t.shell->Setup.SpeedButton2Click();
+        t.shell->SettingsWindow().SpeedButton2Click();
 
-    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
     QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
     // the fields are the live names and keep the edit for the next showing
     QCOMPARE(t.session.Names().player, std::string("New Name"));
     QCOMPARE(t.session.Names().multiplayer, std::string("New Nick"));
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
     QVERIFY(box(t, "CheckBox2")->isChecked());
 }
@@ -240,11 +240,11 @@ void TestSetup::defaultRefillsWithoutWriting()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     t.dialogs.answers = {yes ? Answer::Yes : Answer::No};
 
-    t.shell->Setup.SpeedButton3Click();
-    t.shell->Setup.SpeedButton2Click();
+    t.shell->SettingsWindow().SpeedButton3Click();
+    t.shell->SettingsWindow().SpeedButton2Click();
 
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("restore defaults?"));
@@ -313,10 +313,10 @@ void TestSetup::closingTheHostStoresTheServerName()
 {
     // the host's session name is stored as "close" stores the settings: all five, the names checked
     TestProgram t;
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     box(t, "CheckBox2")->setChecked(false);
-    t.shell->Setup.SpeedButton2Click();  // cancelled: the box stays as the run's choice
-    auto* host = static_cast<QWidget*>(&t.shell->vexmoor_host);
+    t.shell->SettingsWindow().SpeedButton2Click();  // cancelled: the box stays as the run's choice
+    auto* host = static_cast<QWidget*>(&t.shell->HostWindow());
     ShowModal(host);
     host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Arena"));
     QVERIFY(host->close());
@@ -324,12 +324,12 @@ void TestSetup::closingTheHostStoresTheServerName()
     const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
     QVERIFY(ini.find("Server=Arena\r\n") != std::string::npos);
     QVERIFY(ini.find("Fade=nein\r\n") != std::string::npos);
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Arena"));
 
     // a blank player name is told after the close, and nothing is stored
     field(t, "Spielername")->setText(QStringLiteral(" "));
-    t.shell->Setup.SpeedButton2Click();
+    t.shell->SettingsWindow().SpeedButton2Click();
     ShowModal(host);
     host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Den"));
     QVERIFY(host->close());
