@@ -36,7 +36,7 @@ namespace vexmoor {
 
 namespace {
 
-QString q(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
+QString ToQString(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
 
 // Refuses characters that cannot travel on the wire (outside Windows-1252).
 class WireTextValidator final : public QValidator {
@@ -232,7 +232,7 @@ void DuelWindow::ShowEffects(const DuelEffects& effects)
     QStringList logLines;  // a run of log lines goes to the list in one step
     for (const DuelEffect& effect : effects) {
         if (const auto* line = std::get_if<effect::Log>(&effect)) {
-            logLines.append(q(line->text));
+            logLines.append(ToQString(line->text));
             continue;
         }
         if (!logLines.isEmpty())
@@ -322,11 +322,11 @@ bool DuelWindow::MayClose()
 void DuelWindow::CarryOut(const DuelEffect& effect)
 {
     std::visit(Overloaded{
-                   [this](const effect::Log& e) { AddLogLine(q(e.text)); },
-                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(q(e.text)); },
-                   [this](const effect::Chat& e) { AddChatLine(q(e.text)); },
+                   [this](const effect::Log& e) { AddLogLine(ToQString(e.text)); },
+                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(ToQString(e.text)); },
+                   [this](const effect::Chat& e) { AddChatLine(ToQString(e.text)); },
                    [this](const effect::SetText& e) {
-                       const QString shown = q(e.text);
+                       const QString shown = ToQString(e.text);
                        if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(shown);
                        else
@@ -370,9 +370,9 @@ void DuelWindow::CarryOut(const DuelEffect& effect)
                        for (CellImage* cell : CellsOf(e.side))
                            cell->setEnabled(e.enabled);
                    },
-                   [this](const effect::ErrorBox& e) { deferredErrors_.append(q(e.text)); },
+                   [this](const effect::ErrorBox& e) { deferredErrors_.append(ToQString(e.text)); },
                    [this](const effect::InfoBox& e) {
-                       dialogs_.Inform(q(e.text));
+                       dialogs_.Inform(ToQString(e.text));
                    },
                    // the driver carries out the operations on the transport
                    [](const effect::Send&) {},

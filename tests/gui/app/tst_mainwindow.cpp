@@ -32,7 +32,7 @@
 using namespace vexmoor;
 
 namespace {
-std::string ini(const char* splash, const char* disclaimer, const char* fade)
+std::string Ini(const char* splash, const char* disclaimer, const char* fade)
 {
     std::string text = "[Einstellungen]\r\nName=Tester\r\n";
     if (splash) text += std::string("Splash=") + splash + "\r\n";
@@ -40,7 +40,7 @@ std::string ini(const char* splash, const char* disclaimer, const char* fade)
     if (fade) text += std::string("Fade=") + fade + "\r\n";
     return text;
 }
-QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name))->text(); }
+QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name))->text(); }
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -163,9 +163,9 @@ private slots:
         auto* h = &t.shell->MainWindow();
         QVERIFY(probe::EffectOn(h, "Timer3"));
         QCOMPARE(h->Opacity(), 0);
-        QCOMPARE(label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
-        QCOMPARE(label(h, "provic"), QStringLiteral("$0"));
-        QCOMPARE(label(h, "prodra"), QStringLiteral("$0"));
+        QCOMPARE(Label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
+        QCOMPARE(Label(h, "provic"), QStringLiteral("$0"));
+        QCOMPARE(Label(h, "prodra"), QStringLiteral("$0"));
     }
 
     void startEffect_data()
@@ -192,7 +192,7 @@ private slots:
         auto bytes = [](const QString& s) { return s.isNull() ? QByteArray() : s.toLatin1(); };
         const QByteArray a = bytes(splash), b = bytes(disclaimer), c = bytes(fade);
         TestProgram t(nullptr, false);
-        t.WriteFile("setup.ini", ini(splash.isNull() ? nullptr : a.constData(),
+        t.WriteFile("setup.ini", Ini(splash.isNull() ? nullptr : a.constData(),
                                      disclaimer.isNull() ? nullptr : b.constData(),
                                      fade.isNull() ? nullptr : c.constData()));
         t.Create();
@@ -207,12 +207,12 @@ private slots:
     void missingNameShowsZero()
     {
         TestProgram t("[Einstellungen]\r\nSplash=nein\r\n");
-        QCOMPARE(label(&t.shell->MainWindow(), "Label3"), QStringLiteral("Player \"0\""));
+        QCOMPARE(Label(&t.shell->MainWindow(), "Label3"), QStringLiteral("Player \"0\""));
     }
 
     void fadeInRunsFiftyOneStepsThenStops()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->MainWindow();
         QVERIFY(probe::EffectOn(h, "Timer1"));
         QList<int> seen;
@@ -229,7 +229,7 @@ private slots:
 
     void fadeOutCutsFadeInAndEndsAtZero()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->MainWindow();
         h->show();
         h->SetOpacity(100);
@@ -246,7 +246,7 @@ private slots:
 
     void closeWaitsForTheFadeOut()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
         auto* h = &t.shell->MainWindow();
         h->show();
         h->SetOpacity(50); // still fading in: the fade-out takes 50 / 5 steps of 10 ms
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(!probe::EffectOn(h, "Timer1"));
         QVERIFY(!probe::EffectOn(h, "Timer2"));
         // and so does the real timer, without help
-        TestProgram again(ini("nein", "nein", "ja").c_str());
+        TestProgram again(Ini("nein", "nein", "ja").c_str());
         QSignalSpy closedAgain(&again.shell->MainWindow(), &THaupt::ProgramEnding);
         again.shell->MainWindow().show();
         again.shell->MainWindow().SetOpacity(50);
@@ -427,10 +427,10 @@ private slots:
         QCOMPARE(h->findChild<QPushButton*>("BombIt")->text(), QStringLiteral("Vexmoor!"));
         QCOMPARE(h->findChild<QWidget*>("StartPanel")->geometry(), QRect(5, 5, 466, 220));
         QCOMPARE(h->findChild<QWidget*>("GameMainPanel")->geometry(), QRect(5, 5, 466, 220));
-        QCOMPARE(label(h, "StatusBar1").left(35), QStringLiteral("Vexmoor v2.0 with Multiplayer Beta2"));
+        QCOMPARE(Label(h, "StatusBar1").left(35), QStringLiteral("Vexmoor v2.0 with Multiplayer Beta2"));
         QCOMPARE(h->findChild<QWidget*>("GroupBox2")->property("title").toString(), QStringLiteral(" Bomb here "));
-        QCOMPARE(label(h, "Money"), QStringLiteral("1000"));
-        QCOMPARE(label(h, "Label15"), QStringLiteral("game type"));
+        QCOMPARE(Label(h, "Money"), QStringLiteral("1000"));
+        QCOMPARE(Label(h, "Label15"), QStringLiteral("game type"));
     }
 };
 

@@ -18,7 +18,7 @@ namespace {
 const char* const ValueLabels[] = {"DKillsL", "TKillsL", "MKillsL", "UKillsL", "VictimsL", "DragonsL",
                                    "BombedL", "HitsL",   "MissesL", "WonL",    "LostL"};
 
-QStringList shown(QWidget* window)
+QStringList Shown(QWidget* window)
 {
     QStringList values;
     for (const char* name : ValueLabels)
@@ -26,9 +26,9 @@ QStringList shown(QWidget* window)
     return values;
 }
 
-QWidget* panel(TestProgram& t) { return t.shell->StatisticWindow().findChild<QWidget*>("Panel1"); }
+QWidget* Panel(TestProgram& t) { return t.shell->StatisticWindow().findChild<QWidget*>("Panel1"); }
 
-StatRecord played()
+StatRecord Played()
 {
     StatRecord r;
     r.SetCounters({1, 2, 3, 4, 25, 12, 40, 37, 163, 40, 5000, -300});
@@ -55,9 +55,9 @@ void StatWindowsTest::firstStartAndClose()
     TestProgram t;
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
     t.shell->StatisticWindow().Timer1Timer();
-    QCOMPARE(shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
 
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     t.shell->MainWindow().close();
     QCOMPARE(SplitFileLines(t.ReadFile("Vexmoor.stat")).size(), std::size_t(52));
 
@@ -65,32 +65,32 @@ void StatWindowsTest::firstStartAndClose()
     again.WriteFile("Vexmoor.stat", t.ReadFile("Vexmoor.stat"));
     again.Create();
     QVERIFY(again.startupMessages.isEmpty());
-    QCOMPARE(again.session.Stats().Counters(), played().Counters());
+    QCOMPARE(again.session.Stats().Counters(), Played().Counters());
 }
 
 void StatWindowsTest::windowShowsCountersAfterThePanel()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     Tstat* stat = &t.shell->StatisticWindow();
     QCOMPARE(stat->size(), QSize(378, 184));
-    QCOMPARE(panel(t)->y(), 3);
-    QVERIFY(!panel(t)->isHidden());
+    QCOMPARE(Panel(t)->y(), 3);
+    QVERIFY(!Panel(t)->isHidden());
     QCOMPARE(stat->findChild<QPushButton*>("SpeedButton1")->toolTip(),
              QStringLiteral("Load a Vexmoor statistic file to view it (e.g. from a fried)"));
     stat->Timer1.start();
     stat->show();
-    QTRY_VERIFY(panel(t)->isHidden());
+    QTRY_VERIFY(Panel(t)->isHidden());
     QVERIFY(!stat->Timer1.isActive());
-    QCOMPARE(shown(stat), PlayedTexts);
+    QCOMPARE(Shown(stat), PlayedTexts);
     stat->close();
-    QVERIFY(!panel(t)->isHidden()); // every opening starts covered
+    QVERIFY(!Panel(t)->isHidden()); // every opening starts covered
 }
 
 void StatWindowsTest::exportAndView()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath("friend.stat");
     t.dialogs.fileNames = {path, path};
@@ -113,7 +113,7 @@ void StatWindowsTest::exportAndView()
     Tshowstat* view = &t.shell->StatisticFileWindow();
     QVERIFY(view->isVisible());
     QCOMPARE(view->size(), QSize(378, 190));
-    QCOMPARE(shown(view), PlayedTexts);
+    QCOMPARE(Shown(view), PlayedTexts);
     QCOMPARE(view->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), path);
     QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters()); // viewing never loads
 
@@ -122,7 +122,7 @@ void StatWindowsTest::exportAndView()
     std::vector<std::string> values(12, "<b>7</b>");
     t.WriteFile("odd.stat", JoinFileLines(WriteScrambledLines(values, 8, random)));
     emit t.shell->StatisticWindow().ShowFileRequested(t.Path("odd.stat"));
-    QCOMPARE(shown(view).first(), QStringLiteral("<b>7</b>"));
+    QCOMPARE(Shown(view).first(), QStringLiteral("<b>7</b>"));
     QCOMPARE(view->findChild<QLabel*>("DKillsL")->textFormat(), Qt::PlainText);
 }
 
@@ -144,24 +144,24 @@ void StatWindowsTest::viewRefusesMissingAndUnreadableFiles()
 void StatWindowsTest::reload()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     t.shell->StatisticWindow().SpeedButton3Click();
-    QCOMPARE(shown(&t.shell->StatisticWindow()), PlayedTexts);
-    QTRY_VERIFY(panel(t)->isHidden());
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), PlayedTexts);
+    QTRY_VERIFY(Panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
-    QCOMPARE(t.session.Stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), Played().Counters());
 }
 
 void StatWindowsTest::deleteStartsAfresh()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     t.shell->StatisticWindow().SpeedButton3Click();
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
     t.shell->StatisticWindow().SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.Stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), Played().Counters());
 
     t.shell->StatisticWindow().SpeedButton5Click();
     t.shell->StatisticWindow().SpeedButton5Click();
@@ -172,7 +172,7 @@ void StatWindowsTest::deleteStartsAfresh()
                                              "Could not delete \"Vexmoor.stat\"! File not found or write protected."}));
     QVERIFY(!QFile::exists(t.Path("Vexmoor.stat")));
     QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters());
-    QCOMPARE(shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
 }
 
 void StatWindowsTest::damagedFileAtStartUp()
