@@ -17,7 +17,7 @@ struct Figures {
     double median, mean, max;
 };
 
-Figures figures(std::vector<double> us)
+Figures FiguresOf(std::vector<double> us)
 {
     std::sort(us.begin(), us.end());
     double sum = 0;
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     constexpr int Rounds = 2000;
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
     QApplication::processEvents();
     h->StartNewGame(GameType::Endless);
@@ -59,8 +59,8 @@ int main(int argc, char* argv[])
         handler.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
         painted.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    const Figures a = figures(handler);
-    const Figures b = figures(painted);
+    const Figures a = FiguresOf(handler);
+    const Figures b = FiguresOf(painted);
     std::printf("BombItClick in the main window, %d rounds (microseconds):\n", Rounds);
     std::printf("  handler:             median %.1f  mean %.1f  max %.1f\n", a.median, a.mean, a.max);
     std::printf("  handler and repaint: median %.1f  mean %.1f  max %.1f\n", b.median, b.mean, b.max);

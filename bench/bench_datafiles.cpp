@@ -18,7 +18,7 @@ using namespace vexmoor;
 
 namespace {
 template <typename F>
-double microsecondsPerRound(int rounds, F&& round)
+double MicrosecondsPerRound(int rounds, F&& round)
 {
     for (int i = 0; i < rounds / 10; ++i) // warm the caches first
         round();
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     stats.SetCounters({12, 5, 2, 1, 4711, 2345, 1500, 7056, 443, 1500, 2147483647, -98765});
     StatRecord back;
     bool ok = true;
-    const double stat = microsecondsPerRound(rounds, [&] {
+    const double stat = MicrosecondsPerRound(rounds, [&] {
         ok = SaveStatistic(storage, exeDir, StatisticFileName, stats, random, quiet) && ok;
         ok = LoadStatistic(storage, exeDir, back, quiet) && ok;
     });
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     game.DeadDragons = 12;
     game.GameType = 2;
     GameState loaded;
-    const double slot = microsecondsPerRound(rounds, [&] {
+    const double slot = MicrosecondsPerRound(rounds, [&] {
         storage.Remove(SlotPath(exeDir, 1)); // an empty slot asks nothing
         ok = SaveSlot(storage, exeDir, 1, "Benchmark player", game, random, quiet) && ok;
         ok = LoadSlot(storage, exeDir, 1, loaded, quiet).loaded && ok;
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> statValues(12, "2147483647");
     const std::vector<std::string> slotValues = {"Benchmark player", "3000000000", "-37", "12", "2"};
     const auto inMemory = [&](const std::vector<std::string>& values, int decoys) {
-        return microsecondsPerRound(rounds, [&] {
+        return MicrosecondsPerRound(rounds, [&] {
             const std::string text = JoinFileLines(WriteScrambledLines(values, decoys, random));
             ok = ReadScrambledLines(SplitFileLines(text), static_cast<int>(values.size()), decoys) == values && ok;
         });

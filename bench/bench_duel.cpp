@@ -28,7 +28,7 @@ using namespace vexmoor;
 
 namespace {
 
-void report(const char* what, std::vector<qint64> nanoseconds)
+void Report(const char* what, std::vector<qint64> nanoseconds)
 {
     std::sort(nanoseconds.begin(), nanoseconds.end());
     const auto at = [&](double share) {
@@ -38,7 +38,7 @@ void report(const char* what, std::vector<qint64> nanoseconds)
                 at(0.5) / 1000.0, at(0.99) / 1000.0, nanoseconds.back() / 1000.0);
 }
 
-std::vector<qint64> timeEach(int count, const std::function<void()>& step)
+std::vector<qint64> TimeEach(int count, const std::function<void()>& step)
 {
     std::vector<qint64> times;
     times.reserve(static_cast<std::size_t>(count));
@@ -51,7 +51,7 @@ std::vector<qint64> timeEach(int count, const std::function<void()>& step)
     return times;
 }
 
-void roundTrip(int count)
+void RoundTrip(int count)
 {
     TSimpleTCPServer server(0);
     if (!server.SetListen(true).isEmpty())
@@ -66,39 +66,39 @@ void roundTrip(int count)
     client.SetConnected(true);
     loop.exec();
     const std::string message = "Remote Victim> the quick brown fox";
-    report("round trip host <-> client, loopback", timeEach(count, [&] {
+    Report("round trip host <-> client, loopback", TimeEach(count, [&] {
                client.Send(message);
                loop.exec();
            }));
 }
 
-void hostWindow(int count)
+void HostWindow(int count)
 {
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    Tvexmoor_host* host = &program.shell->HostWindow();
     host->show();
     QCoreApplication::processEvents();
-    report("host window: received [pos]", timeEach(count, [&] { host->HandleMessage("[pos] 26272829303132333435"); }));
-    report("host window: received chat line", timeEach(count, [&] { host->HandleMessage("Remote Victim> hello there"); }));
+    Report("host window: received [pos]", TimeEach(count, [&] { host->HandleMessage("[pos] 26272829303132333435"); }));
+    Report("host window: received chat line", TimeEach(count, [&] { host->HandleMessage("Remote Victim> hello there"); }));
     const std::string huge(1 << 16, 'x');
-    report("host window: received 64 KiB chat line", timeEach(count / 10, [&] { host->HandleMessage(huge); }));
+    Report("host window: received 64 KiB chat line", TimeEach(count / 10, [&] { host->HandleMessage(huge); }));
 }
 
-void clientWindow(int count)
+void ClientWindow(int count)
 {
     TestProgram program;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     client->show();
     QCoreApplication::processEvents();
     const std::string handshake = probe::HugeHandshake();
     const std::string normal = "[nic] Remote Victim [aer] Test session";
-    report("client window: received handshake", timeEach(count * 10, [&] { client->HandleMessage(normal); }));
-    report("client window: 1 MiB handshake, 174762 tags", timeEach(count, [&] { client->HandleMessage(handshake); }));
+    Report("client window: received handshake", TimeEach(count * 10, [&] { client->HandleMessage(normal); }));
+    Report("client window: 1 MiB handshake, 174762 tags", TimeEach(count, [&] { client->HandleMessage(handshake); }));
     const std::string chat = "Evil> " + std::string(1 << 20, 'x');
-    report("client window: received 1 MiB chat line", timeEach(count, [&] { client->HandleMessage(chat); }));
+    Report("client window: received 1 MiB chat line", TimeEach(count, [&] { client->HandleMessage(chat); }));
 }
 
-long residentKiB()
+long ResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -111,13 +111,13 @@ long residentKiB()
 }
 
 // Bytes the heap hands out now: what the program holds, apart from the heap's own leftovers.
-long heapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
+long HeapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
 
 // Runs the event loop until done, for at most half a minute; a wait that gives up is told.
 // (QTest::qWaitFor sleeps between its turns and deletes what waits for deletion; with it, the
 // floods below never finished within the half minute.)
 template <typename Done>
-void waitUntil(Done done)
+void WaitUntil(Done done)
 {
     QElapsedTimer clock;
     clock.start();
@@ -128,7 +128,7 @@ void waitUntil(Done done)
 }
 
 // What one abuser does to a window: a megabyte in one burst, then ten thousand small messages.
-void abuse(QTcpSocket& peer, qint64& heard)
+void Abuse(QTcpSocket& peer, qint64& heard)
 {
     heard = 0;
     qint64 sent = peer.write("Evil> " + QByteArray(1 << 20, 'x'));
@@ -136,15 +136,15 @@ void abuse(QTcpSocket& peer, qint64& heard)
         sent += peer.write("Evil> line " + QByteArray::number(i));
         peer.flush();
     }
-    waitUntil([&] { return heard == sent; });
+    WaitUntil([&] { return heard == sent; });
 }
 
-void memoryUnderAbuse(int rounds)
+void MemoryUnderAbuse(int rounds)
 {
     using namespace probe;
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_host* host = &program.shell->HostWindow();
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     program.ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
     box(host, "allowbox")->setChecked(true);
@@ -170,45 +170,45 @@ void memoryUnderAbuse(int rounds)
             if (i % 5 == 4)
                 QCoreApplication::processEvents();
         }
-        waitUntil([&] { return host->server().ConnectionCount() == TSimpleTCPServer::MaxConnections; });
+        WaitUntil([&] { return host->server().ConnectionCount() == TSimpleTCPServer::MaxConnections; });
         callers.clear();
-        waitUntil([&] { return host->server().ConnectionCount() == 0; });
+        WaitUntil([&] { return host->server().ConnectionCount() == 0; });
         // a client that greets, floods and vanishes without "[dis]"
         QTcpSocket evil;
         evil.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
         evil.waitForConnected(5000);
         evil.write("[nic] Evil");
-        waitUntil([&] { return host->server().ConnectionCount() == 1 && hostHeard > 0; });
-        abuse(evil, hostHeard);
+        WaitUntil([&] { return host->server().ConnectionCount() == 1 && hostHeard > 0; });
+        Abuse(evil, hostHeard);
         evil.abort();
-        waitUntil([&] { return host->server().ConnectionCount() == 0; });
+        WaitUntil([&] { return host->server().ConnectionCount() == 0; });
         // a host that sends a huge handshake, floods and vanishes
         box(client, "serverbox")->setChecked(true);
-        waitUntil([&] { return evilHost.hasPendingConnections(); });
+        WaitUntil([&] { return evilHost.hasPendingConnections(); });
         std::unique_ptr<QTcpSocket> peer(evilHost.nextPendingConnection());
-        waitUntil([&] { return client->client().Connected(); });
+        WaitUntil([&] { return client->client().Connected(); });
         clientHeard = 0;
         const qint64 sent = peer->write(QByteArray::fromStdString(probe::HugeHandshake()));
-        waitUntil([&] { return clientHeard == sent; });
-        abuse(*peer, clientHeard);
+        WaitUntil([&] { return clientHeard == sent; });
+        Abuse(*peer, clientHeard);
         peer->abort();
-        waitUntil([&] { return !client->client().Connected(); });
+        WaitUntil([&] { return !client->client().Connected(); });
         box(client, "serverbox")->setChecked(false);
         QCoreApplication::processEvents();
     };
 
     std::printf("abuse rounds (50 callers, 1 MiB + 10 000 messages each way, a 1 MiB handshake)\n");
     round();
-    const long first = residentKiB();
-    const long firstHeap = heapInUseKiB();
+    const long first = ResidentKiB();
+    const long firstHeap = HeapInUseKiB();
     std::printf("  after round 1: resident %ld KiB, heap in use %ld KiB\n", first, firstHeap);
     QElapsedTimer clock;
     clock.start();
     for (int i = 2; i <= rounds; ++i) {
         round();
         if (i % 10 == 0 || i == rounds)
-            std::printf("  after round %d: resident %ld KiB (%+ld), heap in use %ld KiB (%+ld)\n", i, residentKiB(),
-                        residentKiB() - first, heapInUseKiB(), heapInUseKiB() - firstHeap);
+            std::printf("  after round %d: resident %ld KiB (%+ld), heap in use %ld KiB (%+ld)\n", i, ResidentKiB(),
+                        ResidentKiB() - first, HeapInUseKiB(), HeapInUseKiB() - firstHeap);
     }
     std::printf("  %.0f ms per round\n", double(clock.elapsed()) / std::max(1, rounds - 1));
 }
@@ -220,12 +220,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // bench_duel [ROUNDS]: only the memory under ROUNDS rounds of abuse
     if (argc > 1) {
-        memoryUnderAbuse(std::max(2, std::atoi(argv[1])));
+        MemoryUnderAbuse(std::max(2, std::atoi(argv[1])));
         return 0;
     }
-    roundTrip(10000);
-    hostWindow(10000);
-    clientWindow(50);
-    memoryUnderAbuse(40);
+    RoundTrip(10000);
+    HostWindow(10000);
+    ClientWindow(50);
+    MemoryUnderAbuse(40);
     return 0;
 }

@@ -30,7 +30,7 @@ struct Layout {
     Five dragons{};
 };
 
-Layout layoutOf(const Hiding& hiding)
+Layout LayoutOf(const Hiding& hiding)
 {
     Layout layout;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -40,7 +40,7 @@ Layout layoutOf(const Hiding& hiding)
     return layout;
 }
 
-DuelOutcome bombing(const Five& bombs, const Layout& target)
+DuelOutcome Bombing(const Five& bombs, const Layout& target)
 {
     int victims = 0;
     int dragons = 0;
@@ -51,18 +51,18 @@ DuelOutcome bombing(const Five& bombs, const Layout& target)
     return OutcomeOf(victims, dragons);
 }
 
-DuelOutcome turned(DuelOutcome outcome)
+DuelOutcome Turned(DuelOutcome outcome)
 {
     return outcome == DuelOutcome::Won ? DuelOutcome::Lost : outcome == DuelOutcome::Lost ? DuelOutcome::Won : outcome;
 }
 
-int row(int cell) { return (cell - 1) / 5; }
-int column(int cell) { return (cell - 1) % 5; }
-bool onBorder(int cell) { return row(cell) == 0 || row(cell) == 4 || column(cell) == 0 || column(cell) == 4; }
+int Row(int cell) { return (cell - 1) / 5; }
+int Column(int cell) { return (cell - 1) % 5; }
+bool OnBorder(int cell) { return Row(cell) == 0 || Row(cell) == 4 || Column(cell) == 0 || Column(cell) == 4; }
 
 // Count distinct cells 1..25 not yet taken, each with a chance in proportion to its weight.
 template <std::size_t Count>
-std::array<int, Count> draw(RandomSource& random, const std::array<int, 25>& weights, std::array<bool, 26>& taken)
+std::array<int, Count> Draw(RandomSource& random, const std::array<int, 25>& weights, std::array<bool, 26>& taken)
 {
     std::array<int, Count> chosen{};
     for (std::size_t n = 0; n < Count; ++n) {
@@ -83,14 +83,14 @@ std::array<int, Count> draw(RandomSource& random, const std::array<int, 25>& wei
     return chosen;
 }
 
-std::array<int, 25> even()
+std::array<int, 25> Even()
 {
     std::array<int, 25> weights;
     weights.fill(1);
     return weights;
 }
 
-DuelPlan planOf(const Five& victims, const Five& dragons, const Five& bombs)
+DuelPlan PlanOf(const Five& victims, const Five& dragons, const Five& bombs)
 {
     DuelPlan plan;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -121,7 +121,7 @@ public:
     }
     void Learn(const DuelPlan& mine, const DuelPlan& theirs, DuelOutcome myField) override
     {
-        const Layout layout = layoutOf(theirs.hiding);
+        const Layout layout = LayoutOf(theirs.hiding);
         mind_.Learn("Player", mine, DuelSeen{layout.victims, layout.dragons, myField});
     }
 
@@ -148,12 +148,12 @@ public:
     {
         std::array<int, 25> border{};
         for (int c = 1; c <= 25; ++c)
-            border[std::size_t(c - 1)] = onBorder(c) ? 2 : 1;
+            border[std::size_t(c - 1)] = OnBorder(c) ? 2 : 1;
         std::array<bool, 26> taken{};
-        const Five victims = draw<5>(random, border, taken);
-        const Five dragons = draw<5>(random, even(), taken);
+        const Five victims = Draw<5>(random, border, taken);
+        const Five dragons = Draw<5>(random, Even(), taken);
         std::array<bool, 26> none{};
-        return planOf(victims, dragons, draw<5>(random, border, none));
+        return PlanOf(victims, dragons, Draw<5>(random, border, none));
     }
     void Learn(const DuelPlan&, const DuelPlan&, DuelOutcome) override {}
 };
@@ -170,7 +170,7 @@ public:
         std::array<bool, 26> taken{};
         Five victims{};
         Five dragons{};
-        const Layout before = layoutOf(last_->hiding);
+        const Layout before = LayoutOf(last_->hiding);
         for (std::size_t i = 0; i < 5; ++i) {
             taken[std::size_t(before.victims[i])] = true;
             taken[std::size_t(before.dragons[i])] = true;
@@ -184,17 +184,17 @@ public:
         }
         for (std::size_t i = 0; i < 5; ++i) {
             if (victims[i] == 0)
-                victims[i] = draw<1>(random, even(), taken)[0];
+                victims[i] = Draw<1>(random, Even(), taken)[0];
             if (dragons[i] == 0)
-                dragons[i] = draw<1>(random, even(), taken)[0];
+                dragons[i] = Draw<1>(random, Even(), taken)[0];
         }
         Five bombs{};
         std::array<bool, 26> marked{};
         for (const int cell : last_->bombs)
             marked[std::size_t(cell)] = true;
         for (std::size_t i = 0; i < 5; ++i)
-            bombs[i] = random.Below(5) != 0 ? last_->bombs[i] : draw<1>(random, even(), marked)[0];
-        last_ = planOf(victims, dragons, bombs);
+            bombs[i] = random.Below(5) != 0 ? last_->bombs[i] : Draw<1>(random, Even(), marked)[0];
+        last_ = PlanOf(victims, dragons, bombs);
         return *last_;
     }
     void Learn(const DuelPlan&, const DuelPlan&, DuelOutcome) override {}
@@ -212,8 +212,8 @@ public:
             last_ = Uniform().Plan(random);
             return *last_;
         }
-        const auto reflect = [](int cell) { return row(cell) * 5 + (4 - column(cell)) + 1; };
-        Layout layout = layoutOf(last_->hiding);
+        const auto reflect = [](int cell) { return Row(cell) * 5 + (4 - Column(cell)) + 1; };
+        Layout layout = LayoutOf(last_->hiding);
         Five bombs = last_->bombs;
         for (std::size_t i = 0; i < 5; ++i) {
             layout.victims[i] = reflect(layout.victims[i]);
@@ -225,9 +225,9 @@ public:
             std::array<bool, 26> taken{};
             for (std::size_t i = 0; i < 5; ++i)
                 taken[std::size_t(layout.victims[i])] = taken[std::size_t(layout.dragons[i])] = true;
-            layout.victims[std::size_t(random.Below(5))] = draw<1>(random, even(), taken)[0];
+            layout.victims[std::size_t(random.Below(5))] = Draw<1>(random, Even(), taken)[0];
         }
-        last_ = planOf(layout.victims, layout.dragons, bombs);
+        last_ = PlanOf(layout.victims, layout.dragons, bombs);
         return *last_;
     }
     void Learn(const DuelPlan&, const DuelPlan&, DuelOutcome) override {}
@@ -244,9 +244,9 @@ public:
     {
         std::array<bool, 26> taken{};
         const Five victims = block(random, taken);
-        const Five dragons = draw<5>(random, even(), taken);
+        const Five dragons = Draw<5>(random, Even(), taken);
         std::array<bool, 26> none{};
-        return planOf(victims, dragons, block(random, none));
+        return PlanOf(victims, dragons, block(random, none));
     }
     void Learn(const DuelPlan&, const DuelPlan&, DuelOutcome) override {}
 
@@ -273,7 +273,7 @@ private:
 };
 
 // The cells with the lowest (or highest) values, ties broken at random.
-Five extremes(RandomSource& random, const std::array<double, 25>& values, bool lowest, const std::array<bool, 26>& taken)
+Five Extremes(RandomSource& random, const std::array<double, 25>& values, bool lowest, const std::array<bool, 26>& taken)
 {
     std::array<std::pair<double, int>, 25> order{};
     for (int c = 1; c <= 25; ++c)
@@ -295,18 +295,18 @@ public:
     {
         const std::array<double, 25> scores = HardBombScores(shadow_);
         std::array<bool, 26> taken{};
-        const Five dragons = extremes(random, scores, false, taken);
+        const Five dragons = Extremes(random, scores, false, taken);
         for (const int cell : dragons)
             taken[std::size_t(cell)] = true;
-        const Five victims = extremes(random, scores, true, taken);
+        const Five victims = Extremes(random, scores, true, taken);
         std::array<bool, 26> none{};
-        return planOf(victims, dragons, extremes(random, shadow_.bombs, true, none));
+        return PlanOf(victims, dragons, Extremes(random, shadow_.bombs, true, none));
     }
     void Learn(const DuelPlan& mine, const DuelPlan& theirs, DuelOutcome) override
     {
         // what the level learns of him: his pieces, and its hiding with how his bombing went for it
-        const Layout layout = layoutOf(mine.hiding);
-        const DuelOutcome levelField = turned(bombing(mine.bombs, layoutOf(theirs.hiding)));
+        const Layout layout = LayoutOf(mine.hiding);
+        const DuelOutcome levelField = Turned(Bombing(mine.bombs, LayoutOf(theirs.hiding)));
         LearnDuel(shadow_, theirs, DuelSeen{layout.victims, layout.dragons, levelField});
     }
 
@@ -369,10 +369,10 @@ int main(int argc, char* argv[])
                     // both plans are made before either side sees anything of this duel
                     const DuelPlan theirs = opponent.Plan(levelRandom);
                     const DuelPlan his = player->Plan(playerRandom);
-                    const DuelOutcome levelBombs = bombing(theirs.bombs, layoutOf(his.hiding));
-                    const DuelOutcome levelField = turned(bombing(his.bombs, layoutOf(theirs.hiding)));
+                    const DuelOutcome levelBombs = Bombing(theirs.bombs, LayoutOf(his.hiding));
+                    const DuelOutcome levelField = Turned(Bombing(his.bombs, LayoutOf(theirs.hiding)));
                     opponent.Learn(theirs, his, levelField);
-                    player->Learn(his, theirs, turned(levelBombs));
+                    player->Learn(his, theirs, Turned(levelBombs));
                     if (duel >= WarmUp) {
                         ownBombing.add(levelBombs);
                         playerBombing.add(levelField);

@@ -16,14 +16,14 @@ using namespace vexmoor;
 namespace {
 const std::string Folder = "/game/";
 
-bool sameGame(const GameState& a, const GameState& b)
+bool SameGame(const GameState& a, const GameState& b)
 {
     return a.PlayerMoney == b.PlayerMoney && a.GameType == b.GameType && a.DeadVictims == b.DeadVictims &&
            a.DeadDragons == b.DeadDragons && a.MarkedCells == b.MarkedCells && a.MarkCount == b.MarkCount &&
            a.RoundBalance == b.RoundBalance;
 }
 
-bool keptSomewhere(const MemoryStorage& storage, const std::string& bytes)
+bool KeptSomewhere(const MemoryStorage& storage, const std::string& bytes)
 {
     for (const auto& [path, content] : storage.files) {
         if (content == bytes)
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameState before = state;
     const SlotLoad load = LoadSlot(storage, Folder, 2, state, prompts);
     if (!load.loaded)
-        FUZZ_CHECK(sameGame(state, before));
+        FUZZ_CHECK(SameGame(state, before));
     else
         FUZZ_CHECK(load.contents.PlayerName.size() <= MaxStoredValueLength);
     const SlotFile slot = ReadSlotFile(storage, Folder, 2);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StatRecord recordBefore = record;
     if (!LoadStatistic(storage, Folder, record, prompts)) {
         FUZZ_CHECK(record.Counters() == recordBefore.Counters());
-        FUZZ_CHECK(keptSomewhere(storage, bytes));
+        FUZZ_CHECK(KeptSomewhere(storage, bytes));
     }
 
     const DataFileValues shown = ReadStatisticFile(storage, "/elsewhere/export.stat");

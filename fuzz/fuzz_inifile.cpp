@@ -18,7 +18,7 @@ const std::string IniPath = "/game/setup.ini";
 constexpr std::size_t MaxInput = 4096;
 
 // A name that passes the rule for names and that the store keeps exactly (no blanks around it).
-std::string nameFrom(const std::string& bytes)
+std::string NameFrom(const std::string& bytes)
 {
     std::string name;
     for (const char c : bytes.substr(0, MaxNameLength))
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Settings settings(storage, IniPath);
     settings.Read();
-    const std::string player = nameFrom(bytes);
-    const std::string duelist = nameFrom(bytes.size() > 7 ? bytes.substr(7) : std::string("Duelist"));
+    const std::string player = NameFrom(bytes);
+    const std::string duelist = NameFrom(bytes.size() > 7 ? bytes.substr(7) : std::string("Duelist"));
     FUZZ_CHECK(IsStorableName(player) && IsStorableName(duelist));
     // whatever else the file holds, a stored name is the name read next
     settings.StoreDialog(player, duelist, "Server", true, false);

@@ -15,7 +15,7 @@ using namespace vexmoor;
 namespace {
 const std::string Path = "/data/learned.txt";
 
-bool distinctWithin(const std::array<int, 5>& cells, int first, std::set<int>& seen)
+bool DistinctWithin(const std::array<int, 5>& cells, int first, std::set<int>& seen)
 {
     for (const int cell : cells)
         if (cell < first || cell > first + 24 || !seen.insert(cell).second)
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const DuelPlan plan = hard.Plan(random, nick);
         std::set<int> own;
         std::set<int> bombs;
-        FUZZ_CHECK(distinctWithin(plan.hiding.victims, 26, own) && distinctWithin(plan.hiding.dragons, 26, own));
-        FUZZ_CHECK(distinctWithin(plan.bombs, 1, bombs));
+        FUZZ_CHECK(DistinctWithin(plan.hiding.victims, 26, own) && DistinctWithin(plan.hiding.dragons, 26, own));
+        FUZZ_CHECK(DistinctWithin(plan.bombs, 1, bombs));
         hard.Learn(nick, plan, DuelSeen{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, DuelOutcome::Lost});
     }
     const std::optional<LearnedMemory> again = ParseLearned(FormatLearned(hard.Memory()));

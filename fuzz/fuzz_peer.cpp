@@ -38,7 +38,7 @@ private:
 };
 
 // A line that names the other player shows its nickname as the rule for names allows one.
-void checkNamedLine(const std::string& line)
+void CheckNamedLine(const std::string& line)
 {
     const std::string head = ConnectedWithLine("").English();
     const std::string_view prefix(head.data(), head.size() - 2);  // up to the nickname
@@ -48,7 +48,7 @@ void checkNamedLine(const std::string& line)
     FUZZ_CHECK(line.ends_with("\"!") && IsStorableName(std::string(nick)));
 }
 
-void checkEffect(const DuelEffect& effect)
+void CheckEffect(const DuelEffect& effect)
 {
     // what a window shows stays within the bounds of a line, whatever arrived
     constexpr std::size_t longest = MaxShownLineLength + 200;
@@ -57,7 +57,7 @@ void checkEffect(const DuelEffect& effect)
                    [](const effect::Log& e) {
                        const std::string line = e.text.English();
                        FUZZ_CHECK(line.size() <= longest);
-                       checkNamedLine(line);
+                       CheckNamedLine(line);
                    },
                    [](const effect::ReplaceLastLog& e) { FUZZ_CHECK(e.text.English().size() <= longest); },
                    [](const effect::Chat& e) { FUZZ_CHECK(e.text.English().size() <= longest); },
@@ -69,19 +69,19 @@ void checkEffect(const DuelEffect& effect)
 
 // Carries out a list as a window does: each operation that ends it succeeds or fails as the
 // script says, and the session goes on from there.
-void carryOut(DuelSession& session, DuelEffects effects, Script& script)
+void CarryOut(DuelSession& session, DuelEffects effects, Script& script)
 {
     for (int operations = 0;; ++operations) {
         FUZZ_CHECK(operations < 100); // a chain of operations always comes to an end
         for (const DuelEffect& effect : effects)
-            checkEffect(effect);
+            CheckEffect(effect);
         if (effects.empty() || !IsTransportOperation(effects.back()))
             return;
         effects = session.OperationDone(script.byte() % 4 == 3 ? "Connection refused" : "");
     }
 }
 
-void checkParse(std::string_view bytes, DuelRole role)
+void CheckParse(std::string_view bytes, DuelRole role)
 {
     const auto message = ParsePeerMessage(bytes, role);
     FUZZ_CHECK(message.has_value() == !bytes.empty());
@@ -104,17 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DuelRole role = setup & 1 ? DuelRole::Client : DuelRole::Host;
     DuelSession session(role);
     session.SetNames(role == DuelRole::Host ? "Host" : "Client", role == DuelRole::Host ? "Session" : "127.0.0.1");
-    carryOut(session, session.Start(), script);
+    CarryOut(session, session.Start(), script);
     int clients = 0;  // the transport's numbers of the connections, host
     if (role == DuelRole::Host && (setup & 2))
-        carryOut(session, session.AllowRestarts(true), script);
+        CarryOut(session, session.AllowRestarts(true), script);
     if (setup & 4) {
         // most duels begin connected
-        carryOut(session, (role == DuelRole::Host ? session.Serve(true) : session.Join(true)), script);
+        CarryOut(session, (role == DuelRole::Host ? session.Serve(true) : session.Join(true)), script);
         if (role == DuelRole::Host)
-            carryOut(session, session.ClientConnected(clients++ % 4), script);
+            CarryOut(session, session.ClientConnected(clients++ % 4), script);
         else
-            carryOut(session, session.ConnectionOpened(), script);
+            CarryOut(session, session.ConnectionOpened(), script);
     }
 
     for (int step = 0; step < 200 && !script.done(); ++step) {
@@ -123,51 +123,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op % 12) {
         case 0: {
             const std::string_view bytes = script.message();
-            checkParse(bytes, role);
+            CheckParse(bytes, role);
             if (role == DuelRole::Host) {
                 // a host that never allowed restarts grants the privilege to nobody: it obeys no "[res]"
                 const bool denied = TagOf(bytes) == MessageTag::Res && !(setup & 2);
                 DuelEffects effects = session.ClientRead(bytes, arg % 4);
                 for (const DuelEffect& effect : effects)
                     FUZZ_CHECK(!denied || std::holds_alternative<effect::Log>(effect));
-                carryOut(session, std::move(effects), script);
+                CarryOut(session, std::move(effects), script);
             } else
-                carryOut(session, session.Received(bytes), script);
+                CarryOut(session, session.Received(bytes), script);
             break;
         }
-        case 1: carryOut(session, session.Place(26 + arg % 25, arg & 0x80), script); break;
-        case 2: carryOut(session, session.SendPositions(), script); break;
-        case 3: carryOut(session, session.Mark(1 + arg % 25), script); break;
-        case 4: carryOut(session, session.Bomb(), script); break;
-        case 5: carryOut(session, session.PlayAgain(), script); break;
-        case 6: carryOut(session, session.Say(script.message().substr(0, 100)), script); break;
+        case 1: CarryOut(session, session.Place(26 + arg % 25, arg & 0x80), script); break;
+        case 2: CarryOut(session, session.SendPositions(), script); break;
+        case 3: CarryOut(session, session.Mark(1 + arg % 25), script); break;
+        case 4: CarryOut(session, session.Bomb(), script); break;
+        case 5: CarryOut(session, session.PlayAgain(), script); break;
+        case 6: CarryOut(session, session.Say(script.message().substr(0, 100)), script); break;
         case 7:
             if (role == DuelRole::Host)
-                carryOut(session, session.ClientDisconnected(arg % 4, arg >> 4), script);
+                CarryOut(session, session.ClientDisconnected(arg % 4, arg >> 4), script);
             else
-                carryOut(session, session.Disconnected(), script);
+                CarryOut(session, session.Disconnected(), script);
             break;
         case 8:
             if (role == DuelRole::Host)
-                carryOut(session, session.ClientConnected(clients++ % 4), script);
+                CarryOut(session, session.ClientConnected(clients++ % 4), script);
             else
-                carryOut(session, session.ConnectionOpened(), script);
+                CarryOut(session, session.ConnectionOpened(), script);
             break;
-        case 9: carryOut(session, session.NetworkError("Broken pipe", arg & 1), script); break;
-        case 10: carryOut(session, (role == DuelRole::Host ? session.Serve(arg & 1) : session.Join(arg & 1)), script); break;
+        case 9: CarryOut(session, session.NetworkError("Broken pipe", arg & 1), script); break;
+        case 10: CarryOut(session, (role == DuelRole::Host ? session.Serve(arg & 1) : session.Join(arg & 1)), script); break;
         case 11:
             if (role == DuelRole::Host)
-                carryOut(session,
+                CarryOut(session,
                          session.ConnectionRefused("127.0.0.1", arg & 1 ? Refusal::TooManyFromAddress
                                                                         : Refusal::TooManyConnections),
                          script);
             else
-                carryOut(session, session.ConnectFailed(), script);
+                CarryOut(session, session.ConnectFailed(), script);
             break;
         }
         const DuelSession::CloseAnswer close = session.CloseRequested();
         for (const DuelEffect& effect : close.effects)
-            checkEffect(effect);
+            CheckEffect(effect);
     }
     return 0;
 }

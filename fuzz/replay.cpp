@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-int replay(const std::filesystem::path& file)
+int Replay(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -41,12 +41,12 @@ int main(int argc, char** argv)
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
                 if (entry.is_regular_file()) {
-                    failures += replay(entry.path());
+                    failures += Replay(entry.path());
                     ++inputs;
                 }
             }
         } else {
-            failures += replay(path);
+            failures += Replay(path);
             ++inputs;
         }
     }

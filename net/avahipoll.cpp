@@ -84,36 +84,36 @@ namespace vexmoor {
 
 namespace {
 
-QObject* ownerOf(const AvahiPoll* api) { return static_cast<QObject*>(api->userdata); }
+QObject* OwnerOf(const AvahiPoll* api) { return static_cast<QObject*>(api->userdata); }
 
-AvahiWatch* watchNew(const AvahiPoll* api, int fd, AvahiWatchEvent events, AvahiWatchCallback callback, void* userdata)
+AvahiWatch* WatchNew(const AvahiPoll* api, int fd, AvahiWatchEvent events, AvahiWatchCallback callback, void* userdata)
 {
-    auto* watch = new AvahiWatch(ownerOf(api), fd, callback, userdata);
+    auto* watch = new AvahiWatch(OwnerOf(api), fd, callback, userdata);
     watch->watchFor(events);
     return watch;
 }
 
-void watchUpdate(AvahiWatch* watch, AvahiWatchEvent events) { watch->watchFor(events); }
+void WatchUpdate(AvahiWatch* watch, AvahiWatchEvent events) { watch->watchFor(events); }
 
-AvahiWatchEvent watchGetEvents(AvahiWatch* watch) { return watch->happened; }
+AvahiWatchEvent WatchGetEvents(AvahiWatch* watch) { return watch->happened; }
 
-void watchFree(AvahiWatch* watch)
+void WatchFree(AvahiWatch* watch)
 {
     watch->callback = nullptr;
     watch->watchFor(AvahiWatchEvent{});
     watch->deleteLater();
 }
 
-AvahiTimeout* timeoutNew(const AvahiPoll* api, const struct timeval* tv, AvahiTimeoutCallback callback, void* userdata)
+AvahiTimeout* TimeoutNew(const AvahiPoll* api, const struct timeval* tv, AvahiTimeoutCallback callback, void* userdata)
 {
-    auto* timeout = new AvahiTimeout(ownerOf(api), callback, userdata);
+    auto* timeout = new AvahiTimeout(OwnerOf(api), callback, userdata);
     timeout->expireAt(tv);
     return timeout;
 }
 
-void timeoutUpdate(AvahiTimeout* timeout, const struct timeval* tv) { timeout->expireAt(tv); }
+void TimeoutUpdate(AvahiTimeout* timeout, const struct timeval* tv) { timeout->expireAt(tv); }
 
-void timeoutFree(AvahiTimeout* timeout)
+void TimeoutFree(AvahiTimeout* timeout)
 {
     timeout->callback = nullptr;
     timeout->timer.stop();
@@ -126,13 +126,13 @@ AvahiQtPoll::AvahiQtPoll(QObject* parent)
     : QObject(parent)
 {
     api_.userdata = static_cast<QObject*>(this);
-    api_.watch_new = watchNew;
-    api_.watch_update = watchUpdate;
-    api_.watch_get_events = watchGetEvents;
-    api_.watch_free = watchFree;
-    api_.timeout_new = timeoutNew;
-    api_.timeout_update = timeoutUpdate;
-    api_.timeout_free = timeoutFree;
+    api_.watch_new = WatchNew;
+    api_.watch_update = WatchUpdate;
+    api_.watch_get_events = WatchGetEvents;
+    api_.watch_free = WatchFree;
+    api_.timeout_new = TimeoutNew;
+    api_.timeout_update = TimeoutUpdate;
+    api_.timeout_free = TimeoutFree;
 }
 
 AvahiQtPoll::~AvahiQtPoll() = default;

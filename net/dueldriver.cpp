@@ -32,8 +32,7 @@ void DuelDriver::WireServer(quint16 port)
     connect(server, &TSimpleTCPServer::OnClientConnected, this, [this](quintptr client, const QString& address) {
         Apply(session_.ClientConnected(client, ToCp1252(address)));
     });
-    connect(server, &TSimpleTCPServer::OnClientRead, this,
-            [this](const std::string& bytes, quintptr client) { Receive(client, bytes); });
+    connect(server, &TSimpleTCPServer::OnClientRead, this, &DuelDriver::Receive);
     connect(server, &TSimpleTCPServer::OnClientDisconnected, this, [this](quintptr client, int left) {
         EndStream(client);
         Apply(session_.ClientDisconnected(client, left));
@@ -56,7 +55,7 @@ void DuelDriver::WireClient(quint16 port)
         EndStream(0);
         Apply(session_.Disconnected());
     });
-    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) { Receive(0, bytes); });
+    connect(client, &TSimpleTCPClient::OnRead, this, [this](const std::string& bytes) { Receive(bytes, 0); });
     connect(client, &TSimpleTCPClient::OnError, this,
             [this](const QString& text) { Apply(session_.NetworkError(ToCp1252(text), client_->Connected())); });
     connect(client, &TSimpleTCPClient::OnConnectFailed, this, [this](const QString& text) {
@@ -65,7 +64,7 @@ void DuelDriver::WireClient(quint16 port)
     });
 }
 
-void DuelDriver::Receive(quintptr from, const std::string& bytes)
+void DuelDriver::Receive(const std::string& bytes, quintptr from)
 {
     Stream& stream = streams_[from];
     std::vector<std::string> messages = stream.reader.Feed(bytes);

@@ -76,7 +76,7 @@ private:
     void WireClient(quint16 port);
     QString Perform(const DuelEffect& operation);
     // Bytes from the other side (from: the host's client, 0 at the client) become messages.
-    void Receive(quintptr from, const std::string& bytes);
+    void Receive(const std::string& bytes, quintptr from);
     void EndStream(quintptr from);
     void Deliver(quintptr from, std::vector<std::string> messages);
     void SignStream(quintptr from, const std::string& nick);

@@ -19,7 +19,7 @@ constexpr char SessionKey[] = "session";
 
 // The value of the first record with this key (keys are compared without case, and a later
 // record with the same key does not count), as DNS-SD reads TXT records.
-std::optional<QByteArray> valueOf(const QList<QByteArray>& txt, QByteArrayView key)
+std::optional<QByteArray> ValueOf(const QList<QByteArray>& txt, QByteArrayView key)
 {
     for (const QByteArray& record : txt) {
         const qsizetype equals = record.indexOf('=');
@@ -34,9 +34,9 @@ std::optional<QByteArray> valueOf(const QList<QByteArray>& txt, QByteArrayView k
 }
 
 // A name from the network as a player may go by it: strict UTF-8, and within the rule for names.
-std::optional<QString> nameOf(const QList<QByteArray>& txt, QByteArrayView key)
+std::optional<QString> NameOf(const QList<QByteArray>& txt, QByteArrayView key)
 {
-    const std::optional<QByteArray> value = valueOf(txt, key);
+    const std::optional<QByteArray> value = ValueOf(txt, key);
     if (!value)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -46,7 +46,7 @@ std::optional<QString> nameOf(const QList<QByteArray>& txt, QByteArrayView key)
     return name;
 }
 
-bool isHostAddress(const QHostAddress& address)
+bool IsHostAddress(const QHostAddress& address)
 {
     return !address.isNull() && !address.isMulticast() && !address.isBroadcast() &&
            address != QHostAddress(QHostAddress::AnyIPv4) && address != QHostAddress(QHostAddress::AnyIPv6);
@@ -54,7 +54,7 @@ bool isHostAddress(const QHostAddress& address)
 
 // An address that leads to the player's own machine or to whatever sits on its link, whoever
 // names it; an IPv4 address written as IPv6 ("::ffff:127.0.0.1") counts as the IPv4 one.
-bool isLoopbackOrLinkLocal(const QHostAddress& address)
+bool IsLoopbackOrLinkLocal(const QHostAddress& address)
 {
     bool mapped = false;
     const quint32 ipv4 = address.toIPv4Address(&mapped);
@@ -64,7 +64,7 @@ bool isLoopbackOrLinkLocal(const QHostAddress& address)
 
 // A service name as a row shows it: it came from the network, so a character that draws nothing
 // (a control or format character) shows as a replacement mark.
-QString printable(QString name)
+QString Printable(QString name)
 {
     for (QChar& c : name) {
         if (!c.isPrint() && !c.isSurrogate())
@@ -73,7 +73,7 @@ QString printable(QString name)
     return name;
 }
 
-bool sameNames(const QString& nickA, const QString& sessionA, const QString& nickB, const QString& sessionB)
+bool SameNames(const QString& nickA, const QString& sessionA, const QString& nickB, const QString& sessionB)
 {
     return nickA.compare(nickB, Qt::CaseInsensitive) == 0 && sessionA.compare(sessionB, Qt::CaseInsensitive) == 0;
 }
@@ -93,14 +93,14 @@ QList<QByteArray> GameList::Txt(const QString& nick, const QString& session)
 
 GameList::Verdict GameList::Add(const Sighting& where, const Announcement& what)
 {
-    if (what.port != port_ || !isHostAddress(what.address) || what.txt.size() > MaxTxtRecords)
+    if (what.port != port_ || !IsHostAddress(what.address) || what.txt.size() > MaxTxtRecords)
         return Verdict::Refused;
-    if (!what.local && isLoopbackOrLinkLocal(what.address))
+    if (!what.local && IsLoopbackOrLinkLocal(what.address))
         return Verdict::Refused;
     if (std::any_of(what.txt.begin(), what.txt.end(), [](const QByteArray& r) { return r.size() > MaxTxtRecordSize; }))
         return Verdict::Refused;
-    const std::optional<QString> nick = nameOf(what.txt, NickKey);
-    const std::optional<QString> session = nameOf(what.txt, SessionKey);
+    const std::optional<QString> nick = NameOf(what.txt, NickKey);
+    const std::optional<QString> session = NameOf(what.txt, SessionKey);
     if (!nick || !session)
         return Verdict::Refused;
 
@@ -221,15 +221,15 @@ QString GameList::Distinction(std::size_t at) const
     if (row.service == row.session.trimmed())
         return {};
     const auto other = [&](std::size_t i) {
-        return sameNames(rows_[i].nick, rows_[i].session, row.nick, row.session);
+        return SameNames(rows_[i].nick, rows_[i].session, row.nick, row.session);
     };
     for (std::size_t i = at; i-- > 0 && other(i);) {
         if (rows_[i].service != row.service)
-            return printable(row.service);
+            return Printable(row.service);
     }
     for (std::size_t i = at + 1; i < rows_.size() && other(i); ++i) {
         if (rows_[i].service != row.service)
-            return printable(row.service);
+            return Printable(row.service);
     }
     return {};
 }
@@ -240,7 +240,7 @@ void GameList::NamesChanged(const Row& row)
     int first = -1;
     int last = -1;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!sameNames(rows_[i].nick, rows_[i].session, row.nick, row.session))
+        if (!SameNames(rows_[i].nick, rows_[i].session, row.nick, row.session))
             continue;
         if (first < 0)
             first = static_cast<int>(i);

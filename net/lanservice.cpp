@@ -18,7 +18,7 @@ namespace {
 // in their own words.
 Q_LOGGING_CATEGORY(lan, "vexmoor.lan")
 
-QHostAddress addressOf(const AvahiAddress& address, AvahiIfIndex interface)
+QHostAddress AddressOf(const AvahiAddress& address, AvahiIfIndex interface)
 {
     if (address.proto == AVAHI_PROTO_INET)
         return QHostAddress(qFromBigEndian(address.data.ipv4.address));
@@ -34,7 +34,7 @@ QHostAddress addressOf(const AvahiAddress& address, AvahiIfIndex interface)
     return ipv6;
 }
 
-QList<QByteArray> recordsOf(const AvahiStringList* txt)
+QList<QByteArray> RecordsOf(const AvahiStringList* txt)
 {
     // Only as many records as a game needs are read: the rest of an oversized list stays unread,
     // and the list refuses it for its size.
@@ -81,7 +81,7 @@ struct LanCallbacks {
         if (ok)
             // Local: the records came from this machine's own daemon, which another machine
             // cannot make them look like.
-            what = {recordsOf(txt), addressOf(*address, interface), port, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0};
+            what = {RecordsOf(txt), AddressOf(*address, interface), port, (flags & AVAHI_LOOKUP_RESULT_LOCAL) != 0};
         static_cast<LanService*>(service)->Resolved(resolver, ok, what);
     }
 };

@@ -14,7 +14,7 @@ namespace vexmoor {
 namespace {
 constexpr int Backlog = 5;
 
-quintptr idOf(QTcpSocket* socket) { return reinterpret_cast<quintptr>(socket); }
+quintptr IdOf(QTcpSocket* socket) { return reinterpret_cast<quintptr>(socket); }
 } // namespace
 
 TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
@@ -150,7 +150,7 @@ void TSimpleTCPServer::Accept()
         strangers_.push_back(socket);
         // the socket is the timer's context: the check goes with a connection that has closed
         QTimer::singleShot(greetingTimeout_, socket, [this, socket] { GreetingDue(socket); });
-        emit OnClientConnected(idOf(socket), ShownAddress(caller));
+        emit OnClientConnected(IdOf(socket), ShownAddress(caller));
         if (!server_.isListening())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
@@ -183,7 +183,7 @@ void TSimpleTCPServer::CloseOnceSent(QTcpSocket* socket)
 void TSimpleTCPServer::Greeted(quintptr client)
 {
     const auto found = std::find_if(connections_.begin(), connections_.end(),
-                                    [client](QTcpSocket* socket) { return idOf(socket) == client; });
+                                    [client](QTcpSocket* socket) { return IdOf(socket) == client; });
     if (found == connections_.end() || *found == opponent_)
         return;
     QTcpSocket* socket = *found;
@@ -205,17 +205,17 @@ void TSimpleTCPServer::Greeted(quintptr client)
 
 bool TSimpleTCPServer::Serves(quintptr client) const
 {
-    return std::any_of(sendList_.begin(), sendList_.end(), [client](QTcpSocket* socket) { return idOf(socket) == client; });
+    return std::any_of(sendList_.begin(), sendList_.end(), [client](QTcpSocket* socket) { return IdOf(socket) == client; });
 }
 
 quintptr TSimpleTCPServer::Opponent() const
 {
-    return opponent_ ? idOf(opponent_) : 0;
+    return opponent_ ? IdOf(opponent_) : 0;
 }
 
 void TSimpleTCPServer::DuelMessage(quintptr client)
 {
-    if (opponent_ && (client == 0 || client == idOf(opponent_)))
+    if (opponent_ && (client == 0 || client == IdOf(opponent_)))
         duelOn_ = true;
 }
 
@@ -259,7 +259,7 @@ void TSimpleTCPServer::Drop(QTcpSocket* socket)
 void TSimpleTCPServer::LetGo(QTcpSocket* socket)
 {
     // Told as a closing now, though what was written to it still goes out first.
-    const quintptr id = idOf(socket);
+    const quintptr id = IdOf(socket);
     Forget(socket);
     CloseOnceSent(socket);
     // told from the event loop: the handler that let it go finishes first
@@ -289,7 +289,7 @@ void TSimpleTCPServer::Read(QTcpSocket* socket)
     const QByteArray data = socket->readAll();
     if (data.isEmpty())
         return;
-    emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), idOf(socket));
+    emit OnClientRead(std::string(data.constData(), static_cast<std::size_t>(data.size())), IdOf(socket));
 }
 
 void TSimpleTCPServer::Closed(QTcpSocket* socket)
@@ -303,7 +303,7 @@ void TSimpleTCPServer::Closed(QTcpSocket* socket)
     }
     Forget(socket);
     socket->deleteLater();
-    emit OnClientDisconnected(idOf(socket), ConnectionCount());
+    emit OnClientDisconnected(IdOf(socket), ConnectionCount());
 }
 
 void TSimpleTCPServer::Failed(QTcpSocket* socket, QAbstractSocket::SocketError error)

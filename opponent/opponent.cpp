@@ -18,7 +18,7 @@ namespace {
 
 // Windows-1252 bytes as a line for a terminal: control characters, which a peer could use to
 // move a terminal's cursor or change its title, come out as "?".
-QString printable(const std::string& bytes)
+QString Printable(const std::string& bytes)
 {
     QString text = FromCp1252(bytes);
     for (QChar& c : text) {
@@ -30,12 +30,12 @@ QString printable(const std::string& bytes)
 }
 
 // The opponent's lines are for scripts and stay English in every language.
-QString printable(const Text& text)
+QString Printable(const Text& text)
 {
-    return printable(text.English());
+    return Printable(text.English());
 }
 
-QString cellList(const auto& cells)
+QString CellList(const auto& cells)
 {
     QStringList numbers;
     for (const int cell : cells)
@@ -121,14 +121,14 @@ void Opponent::Start()
     Note("start", QStringLiteral("%1 as \"%2\", seed %3")
                       .arg(IsHost() ? QStringLiteral("hosting on port %1").arg(options_.port)
                                     : QStringLiteral("joining %1 on port %2").arg(options_.address).arg(options_.port),
-                           printable(options_.nick))
+                           Printable(options_.nick))
                       .arg(seed_));
     Note("start", QStringLiteral("level %1").arg(QLatin1String(LevelName(options_.level))));
     if (!options_.translation.isEmpty() && language_.isEmpty())
         Note("info", QStringLiteral("could not read the translation %1: chatting in English").arg(options_.translation));
     if (!learnedPath_.empty()) {
         Prompts prompts;
-        prompts.Inform = [this](const Text& text) { Note("info", printable(text)); };
+        prompts.Inform = [this](const Text& text) { Note("info", Printable(text)); };
         mind_.SetMemory(LoadLearned(storage_, learnedPath_, prompts));
         Note("start", QStringLiteral("learned of %1 players in %2")
                           .arg(mind_.Memory().players.size())
@@ -151,15 +151,15 @@ void Opponent::Show(const DuelEffects& effects)
         std::visit(Overloaded{
                        [this](const effect::Log& e) {
                            FlushLog();
-                           pendingLog_ = printable(e.text);
+                           pendingLog_ = Printable(e.text);
                        },
-                       [this](const effect::ReplaceLastLog& e) { pendingLog_ = printable(e.text); },
-                       [this](const effect::Chat& e) { Note("chat", printable(e.text)); },
+                       [this](const effect::ReplaceLastLog& e) { pendingLog_ = Printable(e.text); },
+                       [this](const effect::Chat& e) { Note("chat", Printable(e.text)); },
                        [this](const effect::ErrorBox& e) {
                            failed_ = true;
-                           Note("error", printable(e.text));
+                           Note("error", Printable(e.text));
                        },
-                       [this](const effect::InfoBox& e) { Note("info", printable(e.text)); },
+                       [this](const effect::InfoBox& e) { Note("info", Printable(e.text)); },
                        [](const auto&) {},  // what a window shows on its widgets has no place here
                    },
                    effect);
@@ -285,7 +285,7 @@ void Opponent::Hide()
     const Hiding& hiding = plan_.hiding;
     Note("duel", QStringLiteral("%1 hides Victims at %2 and Dragons at %3")
                      .arg(duels_ + 1)
-                     .arg(cellList(hiding.victims), cellList(hiding.dragons)));
+                     .arg(CellList(hiding.victims), CellList(hiding.dragons)));
     for (const int cell : hiding.victims)
         driver_.Act(&DuelSession::Place, cell, false);
     for (const int cell : hiding.dragons)
@@ -303,7 +303,7 @@ void Opponent::Bomb()
     const DuelBoard& board = driver_.Duel().Board();
     seen_.victims = board.EnemyVictimCells;
     seen_.dragons = board.EnemyDragonCells;
-    Note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(cellList(cells)));
+    Note("duel", QStringLiteral("%1 bombs %2").arg(duels_ + 1).arg(CellList(cells)));
     for (const int cell : cells)
         driver_.Act(&DuelSession::Mark, cell);
     driver_.Act(&DuelSession::Bomb);
@@ -330,7 +330,7 @@ bool Opponent::CountDuel()
     // As the windows' result labels would show it: its bombing, then the other side's of its field.
     Note("duel", QStringLiteral("%1 over: enemy battlefield %2, own battlefield %3")
                      .arg(duels_)
-                     .arg(printable(OutcomeLabel(result.own)), printable(OutcomeLabel(result.peer))));
+                     .arg(Printable(OutcomeLabel(result.own)), Printable(OutcomeLabel(result.peer))));
     if (options_.games > 0 && duels_ >= options_.games && !leaving_) {
         Note("end", QStringLiteral("%1 duels played").arg(duels_));
         Leave();

@@ -10,13 +10,13 @@ namespace vexmoor {
 
 namespace {
 
-OpponentCommand refuse(const QString& text)
+OpponentCommand Refuse(const QString& text)
 {
     return {std::nullopt, text, 2};
 }
 
 // A name as the duel windows take it: not blank, and fit for the wire and setup.ini.
-std::optional<std::string> wireName(const QString& text)
+std::optional<std::string> WireName(const QString& text)
 {
     if (!FitsCp1252(text))
         return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<std::string> wireName(const QString& text)
     return bytes;
 }
 
-std::optional<qulonglong> number(const QString& text, qulonglong max)
+std::optional<qulonglong> Number(const QString& text, qulonglong max)
 {
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
@@ -87,61 +87,61 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
                        level, learned, translation});
 
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return Refuse(parser.errorText());
     if (parser.isSet(help))
         return {std::nullopt, parser.helpText(), 0};
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+        return Refuse(QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
     if (int(parser.isSet(join)) + int(parser.isSet(host)) + int(parser.isSet(connection)) != 1)
-        return refuse(QStringLiteral("Give either --join ADDRESS, --connection FD or --host."));
+        return Refuse(QStringLiteral("Give either --join ADDRESS, --connection FD or --host."));
 
     OpponentOptions options;
     options.role = parser.isSet(host) ? DuelRole::Host : DuelRole::Client;
     if (parser.isSet(connection)) {
-        const std::optional<qulonglong> fd = number(parser.value(connection), std::numeric_limits<int>::max());
+        const std::optional<qulonglong> fd = Number(parser.value(connection), std::numeric_limits<int>::max());
         if (!fd || *fd < 3)
-            return refuse(QStringLiteral("--connection takes an open descriptor from 3 on, not \"%1\".")
+            return Refuse(QStringLiteral("--connection takes an open descriptor from 3 on, not \"%1\".")
                               .arg(parser.value(connection)));
         options.descriptor = static_cast<int>(*fd);
         options.address = QStringLiteral("127.0.0.1");  // what its log names; no call is made
     } else if (options.role == DuelRole::Client) {
         options.address = parser.value(join).trimmed();
         if (options.address.isEmpty())
-            return refuse(QStringLiteral("--join needs an address."));
+            return Refuse(QStringLiteral("--join needs an address."));
         if (parser.isSet(denyRestart) || parser.isSet(session) || parser.isSet(restartDelay))
-            return refuse(QStringLiteral("--deny-restart, --session and --restart-delay are for --host."));
+            return Refuse(QStringLiteral("--deny-restart, --session and --restart-delay are for --host."));
     }
     options.allowRestart = !parser.isSet(denyRestart);
 
     if (parser.isSet(level)) {
         const std::optional<OpponentLevel> chosen = LevelFromName(parser.value(level).toStdString());
         if (!chosen)
-            return refuse(QStringLiteral("--level takes easy, normal or hard, not \"%1\".").arg(parser.value(level)));
+            return Refuse(QStringLiteral("--level takes easy, normal or hard, not \"%1\".").arg(parser.value(level)));
         options.level = *chosen;
     }
     if (parser.isSet(learned)) {
         options.learnedPath = parser.value(learned);
         if (options.learnedPath.isEmpty())
-            return refuse(QStringLiteral("--learned needs a file."));
+            return Refuse(QStringLiteral("--learned needs a file."));
     }
 
     if (parser.isSet(translation)) {
         options.translation = parser.value(translation);
         if (options.translation.isEmpty())
-            return refuse(QStringLiteral("--translation needs a file."));
+            return Refuse(QStringLiteral("--translation needs a file."));
     }
 
     if (parser.isSet(name)) {
-        const std::optional<std::string> nick = wireName(parser.value(name));
+        const std::optional<std::string> nick = WireName(parser.value(name));
         if (!nick)
-            return refuse(QStringLiteral("The nickname is blank or breaks the rule for names: %1.")
+            return Refuse(QStringLiteral("The nickname is blank or breaks the rule for names: %1.")
                               .arg(QString::fromUtf8(NameRuleText)));
         options.nick = *nick;
     }
     if (parser.isSet(session)) {
-        const std::optional<std::string> sessionName = wireName(parser.value(session));
+        const std::optional<std::string> sessionName = WireName(parser.value(session));
         if (!sessionName)
-            return refuse(QStringLiteral("The session name is blank or breaks the rule for names: %1.")
+            return Refuse(QStringLiteral("The session name is blank or breaks the rule for names: %1.")
                               .arg(QString::fromUtf8(NameRuleText)));
         options.sessionName = *sessionName;
     }
@@ -161,9 +161,9 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
     for (const auto& n : numbers) {
         if (!parser.isSet(n.option))
             continue;
-        const std::optional<qulonglong> value = number(parser.value(n.option), n.max);
+        const std::optional<qulonglong> value = Number(parser.value(n.option), n.max);
         if (!value)
-            return refuse(QStringLiteral("%1, not \"%2\".").arg(QLatin1String(n.what), parser.value(n.option)));
+            return Refuse(QStringLiteral("%1, not \"%2\".").arg(QLatin1String(n.what), parser.value(n.option)));
         if (&n.option == &games)
             options.games = static_cast<int>(*value);
         else if (&n.option == &seed)
@@ -176,7 +176,7 @@ OpponentCommand ParseOpponentArguments(const QStringList& arguments)
             options.restartDelay = static_cast<int>(*value);
     }
     if (options.role == DuelRole::Client && options.port == 0 && !options.descriptor)
-        return refuse(QStringLiteral("A client needs the host's port, not 0."));
+        return Refuse(QStringLiteral("A client needs the host's port, not 0."));
     return {options, QString(), 0};
 }
 

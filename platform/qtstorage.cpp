@@ -14,14 +14,14 @@ namespace vexmoor {
 
 namespace {
 
-QString fileName(const std::string& path)
+QString FileName(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // QSaveFile syncs the new file but not the folder that now names it: without this, a crash
 // right after the rename may bring back the old name's old file.
-void syncFolderOf(const QString& name)
+void SyncFolderOf(const QString& name)
 {
     const QString folder = QFileInfo(QFileInfo(name).canonicalFilePath()).absolutePath();
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -116,7 +116,7 @@ ReadResult QtStorage::Read(const std::string& path, std::size_t limit)
 
 WriteStatus QtStorage::Write(const std::string& path, const std::string& content)
 {
-    const QString name = fileName(path);
+    const QString name = FileName(path);
     // Only a file is replaced: QSaveFile would put a new file in place of a pipe or a device (or, through
     // a link, of the device it points to). A link that points nowhere is no file either.
     struct stat seen {};
@@ -155,28 +155,28 @@ WriteStatus QtStorage::Write(const std::string& path, const std::string& content
         return WriteStatus::Failed;
     if (marked)
         ::fchmod(kept.get(), mode); // should this fail, the next start clears the mark
-    syncFolderOf(name);
+    SyncFolderOf(name);
     return WriteStatus::Written;
 }
 
 bool QtStorage::Remove(const std::string& path)
 {
-    return QFile::remove(fileName(path));
+    return QFile::remove(FileName(path));
 }
 
 bool QtStorage::Exists(const std::string& path)
 {
-    return QFileInfo::exists(fileName(path));
+    return QFileInfo::exists(FileName(path));
 }
 
 bool QtStorage::Rename(const std::string& from, const std::string& to)
 {
-    return QFile::rename(fileName(from), fileName(to)); // refuses when "to" exists
+    return QFile::rename(FileName(from), FileName(to)); // refuses when "to" exists
 }
 
 bool QtStorage::MakeWritable(const std::string& path)
 {
-    const QString name = fileName(path);
+    const QString name = FileName(path);
     if (!QFileInfo::exists(name))
         return false;
     return QFile::setPermissions(name, QFile::permissions(name) | QFileDevice::WriteOwner);
@@ -186,7 +186,7 @@ int QtStorage::RemoveUnfinishedWrites(const std::string& path)
 {
     // QSaveFile writes into "<file>.XXXXXX" (named when it replaces an existing file, or on
     // file systems without unnamed temporary files); a crash at the wrong moment leaves it.
-    const QFileInfo target(fileName(path));
+    const QFileInfo target(FileName(path));
     const std::string file = QFile::encodeName(target.fileName()).toStdString();
     QDir folder = target.absoluteDir();
     int removed = 0;

@@ -26,7 +26,7 @@ const KillRow killRows[] = {
     {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Ultra sadistic kill!"), 5, &GameState::RoundUltraKills},
 };
 
-std::int64_t subMoney(std::int64_t a, std::int64_t b)
+std::int64_t SubMoney(std::int64_t a, std::int64_t b)
 {
     std::int64_t difference;
     if (__builtin_sub_overflow(a, b, &difference))
@@ -35,26 +35,26 @@ std::int64_t subMoney(std::int64_t a, std::int64_t b)
 }
 
 // The amount without its sign; the lowest 64-bit value has no positive counterpart.
-std::string magnitude(std::int64_t value)
+std::string Magnitude(std::int64_t value)
 {
     const std::uint64_t m = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     return std::to_string(m);
 }
 
-bool isPiece(const std::array<int, 5>& cells, int count, int cell)
+bool IsPiece(const std::array<int, 5>& cells, int count, int cell)
 {
     return std::find(cells.begin(), cells.begin() + count, cell) != cells.begin() + count;
 }
 
 // Sets a label's text from parts, reusing the text's storage: a bombing sets a dozen texts.
-void setText(std::string& target, std::initializer_list<std::string_view> parts)
+void SetText(std::string& target, std::initializer_list<std::string_view> parts)
 {
     target.clear();
     for (std::string_view part : parts)
         target.append(part);
 }
 
-bool validCell(int cell)
+bool ValidCell(int cell)
 {
     return cell >= 1 && cell <= CellCount;
 }
@@ -68,14 +68,14 @@ Pieces DrawPieces(RandomSource& random)
         int cell;
         do
             cell = random.Below(CellCount) + 1;
-        while (isPiece(pieces.VictimCells, i, cell));
+        while (IsPiece(pieces.VictimCells, i, cell));
         pieces.VictimCells[i] = cell;
     }
     for (int i = 0; i < 5; ++i) {
         int cell;
         do
             cell = random.Below(CellCount) + 1;
-        while (isPiece(pieces.DragonCells, i, cell) || isPiece(pieces.VictimCells, 5, cell));
+        while (IsPiece(pieces.DragonCells, i, cell) || IsPiece(pieces.VictimCells, 5, cell));
         pieces.DragonCells[i] = cell;
     }
     return pieces;
@@ -113,9 +113,9 @@ BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces)
     state.LastVictimHits = 0;
     state.LastDragonHits = 0;
     for (int cell : pieces.VictimCells)
-        state.LastVictimHits += validCell(cell) && state.MarkedCells[cell - 1];
+        state.LastVictimHits += ValidCell(cell) && state.MarkedCells[cell - 1];
     for (int cell : pieces.DragonCells)
-        state.LastDragonHits += validCell(cell) && state.MarkedCells[cell - 1];
+        state.LastDragonHits += ValidCell(cell) && state.MarkedCells[cell - 1];
     result.victimHits = state.LastVictimHits;
     result.dragonHits = state.LastDragonHits;
 
@@ -134,7 +134,7 @@ BombResult BombRound(GameState& state, StatRecord& stats, const Pieces& pieces)
     // with the rates of the round's start
     state.RoundGain = MulMoney(state.GainPerVictim, state.LastVictimHits);
     state.RoundLoss = MulMoney(state.LossPerDragon, state.LastDragonHits);
-    state.RoundBalance = AddMoney(subMoney(state.RoundGain, state.RoundLoss), state.RoundBonus);
+    state.RoundBalance = AddMoney(SubMoney(state.RoundGain, state.RoundLoss), state.RoundBonus);
     result.bonus = state.RoundBonus;
     result.gain = state.RoundGain;
     result.loss = state.RoundLoss;
@@ -169,16 +169,16 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
     view.BombEnabled = false;
 
     for (int cell : result.pieces.VictimCells) {
-        if (validCell(cell))
+        if (ValidCell(cell))
             view.Cells[cell - 1] = state.MarkedCells[cell - 1] ? Picture::VictimHit : Picture::Victim;
     }
     for (int cell : result.pieces.DragonCells) {
-        if (validCell(cell))
+        if (ValidCell(cell))
             view.Cells[cell - 1] = state.MarkedCells[cell - 1] ? Picture::DragonHit : Picture::Dragon;
     }
     if (result.kill) {
         view.Kill = result.killText;
-        setText(view.KillBonus, {"+$", Decimal(result.bonus)});
+        SetText(view.KillBonus, {"+$", Decimal(result.bonus)});
     }
     view.Money = Decimal(state.PlayerMoney);
 
@@ -187,13 +187,13 @@ void ShowBombing(const GameState& state, const BombResult& result, GameView& vie
     view.BombedVictims = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Victims: %1"), {Decimal(result.victimHits)}};
     view.BombedDragons = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Bombed Dragons: %1"), {Decimal(result.dragonHits)}};
     const bool gained = result.balance > 0;
-    const std::string amount = magnitude(result.balance);
+    const std::string amount = Magnitude(result.balance);
     const std::string_view sign = gained ? "+$" : "-$";
     // a balance of zero keeps the panel's white: the window-text colour would be black on black
     view.BalanceShade = gained ? BalanceColour::Green
                         : result.balance != 0 ? BalanceColour::Maroon
                                               : BalanceColour::Design;
-    setText(view.Balance, {sign, amount});
+    SetText(view.Balance, {sign, amount});
     view.Hits = Decimal(hits);
     view.Misses = Decimal(misses);
     view.Status = {VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Victims Bombed! %1 hits, %2 miss -- %3"),

@@ -3,7 +3,7 @@
 namespace vexmoor {
 
 namespace {
-bool isEnemyCell(int cell) { return cell >= 1 && cell <= CellCount; }
+bool IsEnemyCell(int cell) { return cell >= 1 && cell <= CellCount; }
 } // namespace
 
 void ResetBoard(DuelBoard& board)
@@ -68,7 +68,7 @@ std::string PositionsOf(const DuelBoard& board)
 MarkChange ToggleMark(DuelBoard& board, int enemyCell)
 {
     MarkChange change{Picture::Smile, Text(), false};
-    if (!isEnemyCell(enemyCell))
+    if (!IsEnemyCell(enemyCell))
         return change;
     bool& mark = board.BombMarks[static_cast<std::size_t>(enemyCell - 1)];
     mark = !mark;
@@ -85,14 +85,14 @@ BombReport Bomb(const DuelBoard& board)
     const auto marked = [&board](int cell) { return board.BombMarks[static_cast<std::size_t>(cell - 1)]; };
     // Cells outside 1..25 (no positions received yet) are never touched.
     for (const int cell : board.EnemyVictimCells) {
-        if (!isEnemyCell(cell))
+        if (!IsEnemyCell(cell))
             continue;
         report.reveal.emplace_back(cell, marked(cell) ? Picture::VictimHit : Picture::Victim);
         if (marked(cell))
             ++report.victims;
     }
     for (const int cell : board.EnemyDragonCells) {
-        if (!isEnemyCell(cell))
+        if (!IsEnemyCell(cell))
             continue;
         report.reveal.emplace_back(cell, marked(cell) ? Picture::DragonHit : Picture::Dragon);
         if (marked(cell))

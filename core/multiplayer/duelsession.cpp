@@ -11,7 +11,7 @@ namespace vexmoor {
 namespace {
 
 // A log line about the connection that closes with " «]": "[» Connected to server! «]".
-Text closedNoticeLine(Text text)
+Text ClosedNoticeLine(Text text)
 {
     return {"%1 %2]", {NoticeLine(std::move(text)), std::string("\xAB")}};  // "«" in Windows-1252
 }
@@ -263,13 +263,13 @@ void DuelSession::ClientTrap(AfterBox then)
     const bool on = box_;
     const bool open = link_ == Link::Open;
     if (on == open) {
-        AddLog(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
+        AddLog(ClosedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Connected to server!") : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Disconnected from server!")));
         SetEnabled(DuelElement::StartItem, !on);
         SetEnabled(DuelElement::StopItem, on);
         BoxDone(then);
         return;
     }
-    AddLog(closedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
+    AddLog(ClosedNoticeLine(on ? VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not connect to server!")
                             : VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Could not disconnect from server!")));
     // The box follows the connection, and its handler runs once more for that state.
     box_ = open;

@@ -14,7 +14,7 @@ constexpr std::string_view RestartText = "[res]";
 constexpr std::string_view PositionsHead = "[pos] ";
 constexpr std::size_t PositionsLength = 26;  // "[pos] " and twenty digits
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class Match { None, Partial, Whole };
 struct Found {
@@ -24,7 +24,7 @@ struct Found {
 
 // Whether a message of fixed form starts at the front of text: whole, only begun (text ends
 // before the form does, and all of it fits), or not at all.
-Found formAt(std::string_view text)
+Found FormAt(std::string_view text)
 {
     for (const std::string_view fixed : FixedTexts) {
         const std::size_t n = std::min(text.size(), fixed.size());
@@ -37,13 +37,13 @@ Found formAt(std::string_view text)
         return {};
     const std::size_t end = std::min(text.size(), PositionsLength);
     for (std::size_t i = PositionsHead.size(); i < end; ++i) {
-        if (!isDigit(text[i]))
+        if (!IsDigit(text[i]))
             return {};
     }
     if (end < PositionsLength)
         return {Match::Partial, 0};
     // a twenty-first digit makes it a malformed message of its own, read whole and refused
-    if (text.size() > PositionsLength && isDigit(text[PositionsLength]))
+    if (text.size() > PositionsLength && IsDigit(text[PositionsLength]))
         return {};
     return {Match::Whole, PositionsLength};
 }
@@ -110,7 +110,7 @@ void MessageReader::Take(std::vector<std::string>& out, bool final)
     };
     while (start < held_.size()) {
         const std::string_view rest = std::string_view(held_).substr(start);
-        const Found front = formAt(rest);
+        const Found front = FormAt(rest);
         if (front.match == Match::Whole) {
             emit(start + front.length);
             continue;
@@ -128,7 +128,7 @@ void MessageReader::Take(std::vector<std::string>& out, bool final)
             return !sign_.empty() && rest.substr(at, sign_.size()) == sign_;
         };
         for (std::size_t at = rest.find('[', from); at != std::string_view::npos; at = rest.find('[', at + 1)) {
-            const Found inner = formAt(rest.substr(at));
+            const Found inner = FormAt(rest.substr(at));
             if (inner.match == Match::Partial) {
                 if (final)
                     continue;  // nothing more comes: it is part of this message
@@ -150,7 +150,7 @@ void MessageReader::Take(std::vector<std::string>& out, bool final)
                     from = at;
                     break;
                 }
-                if (!after.empty() && formAt(after).match == Match::None && after.substr(0, 5) != "[nic]" &&
+                if (!after.empty() && FormAt(after).match == Match::None && after.substr(0, 5) != "[nic]" &&
                     !chatLineAt(next))
                     continue;
             }

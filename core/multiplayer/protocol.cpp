@@ -16,7 +16,7 @@ constexpr MessageTag Tags[] = {MessageTag::Nic,     MessageTag::Pos,     Message
 // "»" in Windows-1252.
 constexpr std::string_view Guillemet = "\xBB";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -127,7 +127,7 @@ PositionsParse ParsePositions(std::string_view message)
         const char high = payload[static_cast<std::size_t>(2 * field)];
         const char low = payload[static_cast<std::size_t>(2 * field + 1)];
         const std::string fieldName = "field " + std::to_string(field + 1);
-        if (!isDigit(high) || !isDigit(low)) {
+        if (!IsDigit(high) || !IsDigit(low)) {
             result.error = fieldName + " is not a number";
             return result;
         }
@@ -201,7 +201,7 @@ Text ReceivedOutcomeLogLine(DuelOutcome receiverOutcome, std::string_view peerNi
 }
 
 namespace {
-std::optional<DuelOutcome> receiverOutcomeOf(MessageTag tag)
+std::optional<DuelOutcome> ReceiverOutcomeOf(MessageTag tag)
 {
     switch (tag) {
     case MessageTag::Lost700: return DuelOutcome::Lost;
@@ -251,7 +251,7 @@ std::optional<PeerMessage> ParsePeerMessage(std::string_view bytes, DuelRole rec
     case MessageTag::Lost700:
     case MessageTag::Won701:
     case MessageTag::Draw702:
-        return peer::Result{*receiverOutcomeOf(tag)};
+        return peer::Result{*ReceiverOutcomeOf(tag)};
     case MessageTag::Chat:
         break;
     }

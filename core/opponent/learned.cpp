@@ -14,7 +14,7 @@ constexpr std::string_view Header = "vexmoor learned 1";
 // Numbers far outside what learning can make are damage, not habits.
 constexpr double Huge = 1e6;
 
-std::string escapeNick(const std::string& nick)
+std::string EscapeNick(const std::string& nick)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
@@ -31,7 +31,7 @@ std::string escapeNick(const std::string& nick)
     return out;
 }
 
-int hexDigit(char c)
+int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -40,7 +40,7 @@ int hexDigit(char c)
     return -1;
 }
 
-std::optional<std::string> unescapeNick(std::string_view text)
+std::optional<std::string> UnescapeNick(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -53,8 +53,8 @@ std::optional<std::string> unescapeNick(std::string_view text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const int high = hexDigit(text[i + 1]);
-        const int low = hexDigit(text[i + 2]);
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         out += static_cast<char>(high * 16 + low);
@@ -65,7 +65,7 @@ std::optional<std::string> unescapeNick(std::string_view text)
     return out;
 }
 
-std::string number(double value)
+std::string Number(double value)
 {
     char buffer[32];
     // four decimals are plenty for counts that fade
@@ -75,13 +75,13 @@ std::string number(double value)
 }
 
 template <typename T>
-std::string numbers(const T& values)
+std::string Numbers(const T& values)
 {
     std::string out;
     for (const auto value : values) {
         out += ' ';
         if constexpr (std::is_floating_point_v<std::decay_t<decltype(value)>>)
-            out += number(value);
+            out += Number(value);
         else
             out += std::to_string(value);
     }
@@ -89,7 +89,7 @@ std::string numbers(const T& values)
 }
 
 // The lines of a text, each without its "\n" (a last line without one counts too).
-std::vector<std::string_view> linesOf(std::string_view text)
+std::vector<std::string_view> LinesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -103,7 +103,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
 }
 
 // The words of a line, split at single blanks.
-std::vector<std::string_view> wordsOf(std::string_view line)
+std::vector<std::string_view> WordsOf(std::string_view line)
 {
     std::vector<std::string_view> words;
     std::size_t start = 0;
@@ -116,13 +116,13 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     }
 }
 
-bool readWhole(std::string_view word, std::uint64_t max, std::uint64_t& value)
+bool ReadWhole(std::string_view word, std::uint64_t max, std::uint64_t& value)
 {
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     return result.ec == std::errc() && result.ptr == word.data() + word.size() && value <= max;
 }
 
-bool readReal(std::string_view word, double& value)
+bool ReadReal(std::string_view word, double& value)
 {
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(value) &&
@@ -131,9 +131,9 @@ bool readReal(std::string_view word, double& value)
 
 // A line "<key> <count values>" with each value read by read.
 template <typename T, std::size_t N, typename Read>
-bool readLine(std::string_view line, std::string_view key, std::array<T, N>& values, Read read)
+bool ReadLine(std::string_view line, std::string_view key, std::array<T, N>& values, Read read)
 {
-    const std::vector<std::string_view> words = wordsOf(line);
+    const std::vector<std::string_view> words = WordsOf(line);
     if (words.size() != N + 1 || words[0] != key)
         return false;
     for (std::size_t i = 0; i < N; ++i)
@@ -142,18 +142,18 @@ bool readLine(std::string_view line, std::string_view key, std::array<T, N>& val
     return true;
 }
 
-bool readCell(std::string_view word, int& cell)
+bool ReadCell(std::string_view word, int& cell)
 {
     std::uint64_t value = 0;
-    if (!readWhole(word, 25, value))
+    if (!ReadWhole(word, 25, value))
         return false;
     cell = static_cast<int>(value);
     return true;
 }
 
-bool readCount(std::string_view word, double& value)
+bool ReadCount(std::string_view word, double& value)
 {
-    return readReal(word, value) && value >= 0;
+    return ReadReal(word, value) && value >= 0;
 }
 
 } // namespace
@@ -186,18 +186,18 @@ std::string FormatLearned(const LearnedMemory& memory)
     std::ostringstream out;
     out << Header << '\n';
     for (const PlayerHabits& p : memory.players) {
-        out << "player " << escapeNick(p.nick) << '\n';
+        out << "player " << EscapeNick(p.nick) << '\n';
         out << "seen " << p.seen << '\n';
         out << "duels " << p.duels << '\n';
-        out << "weight " << number(p.weight) << '\n';
-        out << "victims" << numbers(p.victims) << '\n';
-        out << "dragons" << numbers(p.dragons) << '\n';
-        out << "bombs" << numbers(p.bombs) << '\n';
-        out << "last" << numbers(p.last) << '\n';
-        out << "before" << numbers(p.before) << '\n';
-        out << "experts" << numbers(p.experts) << '\n';
-        out << "rule " << number(p.rule) << '\n';
-        out << "hiding " << number(p.hiding) << '\n';
+        out << "weight " << Number(p.weight) << '\n';
+        out << "victims" << Numbers(p.victims) << '\n';
+        out << "dragons" << Numbers(p.dragons) << '\n';
+        out << "bombs" << Numbers(p.bombs) << '\n';
+        out << "last" << Numbers(p.last) << '\n';
+        out << "before" << Numbers(p.before) << '\n';
+        out << "experts" << Numbers(p.experts) << '\n';
+        out << "rule " << Number(p.rule) << '\n';
+        out << "hiding " << Number(p.hiding) << '\n';
         out << "end\n";
     }
     return out.str();
@@ -205,7 +205,7 @@ std::string FormatLearned(const LearnedMemory& memory)
 
 std::optional<LearnedMemory> ParseLearned(const std::string& text)
 {
-    const std::vector<std::string_view> lines = linesOf(text);
+    const std::vector<std::string_view> lines = LinesOf(text);
     if (lines.empty() || lines[0] != Header)
         return std::nullopt;
     constexpr std::size_t PlayerLines = 13;
@@ -217,7 +217,7 @@ std::optional<LearnedMemory> ParseLearned(const std::string& text)
         PlayerHabits p;
         if (line[0].substr(0, 7) != "player ")
             return std::nullopt;
-        const std::optional<std::string> nick = unescapeNick(line[0].substr(7));
+        const std::optional<std::string> nick = UnescapeNick(line[0].substr(7));
         if (!nick || nick->size() > MaxLearnedNickLength || memory.Find(*nick))
             return std::nullopt;
         p.nick = *nick;
@@ -227,14 +227,14 @@ std::optional<LearnedMemory> ParseLearned(const std::string& text)
         std::array<double, 1> rule{};
         std::array<double, 1> hiding{};
         const auto whole = [](std::uint64_t max) {
-            return [max](std::string_view w, std::uint64_t& v) { return readWhole(w, max, v); };
+            return [max](std::string_view w, std::uint64_t& v) { return ReadWhole(w, max, v); };
         };
-        if (!readLine(line[1], "seen", seen, whole(std::uint64_t(1) << 62)) ||
-            !readLine(line[2], "duels", duels, whole(1000000000)) || !readLine(line[3], "weight", weight, readCount) ||
-            !readLine(line[4], "victims", p.victims, readCount) || !readLine(line[5], "dragons", p.dragons, readCount) ||
-            !readLine(line[6], "bombs", p.bombs, readReal) || !readLine(line[7], "last", p.last, readCell) ||
-            !readLine(line[8], "before", p.before, readCell) || !readLine(line[9], "experts", p.experts, readReal) ||
-            !readLine(line[10], "rule", rule, readReal) || !readLine(line[11], "hiding", hiding, readReal) ||
+        if (!ReadLine(line[1], "seen", seen, whole(std::uint64_t(1) << 62)) ||
+            !ReadLine(line[2], "duels", duels, whole(1000000000)) || !ReadLine(line[3], "weight", weight, ReadCount) ||
+            !ReadLine(line[4], "victims", p.victims, ReadCount) || !ReadLine(line[5], "dragons", p.dragons, ReadCount) ||
+            !ReadLine(line[6], "bombs", p.bombs, ReadReal) || !ReadLine(line[7], "last", p.last, ReadCell) ||
+            !ReadLine(line[8], "before", p.before, ReadCell) || !ReadLine(line[9], "experts", p.experts, ReadReal) ||
+            !ReadLine(line[10], "rule", rule, ReadReal) || !ReadLine(line[11], "hiding", hiding, ReadReal) ||
             line[12] != "end")
             return std::nullopt;
         p.seen = seen[0];

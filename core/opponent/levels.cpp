@@ -68,11 +68,11 @@ constexpr double EasySpread = 1.2;
 constexpr double EasyAimSpread = 1.0;
 constexpr double EasyDrift = 0.25;
 
-int rowOf(int index) { return index / 5; }
-int columnOf(int index) { return index % 5; }
-int indexAt(int row, int column) { return row * 5 + column; }
+int RowOf(int index) { return index / 5; }
+int ColumnOf(int index) { return index % 5; }
+int IndexAt(int row, int column) { return row * 5 + column; }
 
-double chance(RandomSource& random)
+double Chance(RandomSource& random)
 {
     return random.Below(1 << 20) / double(1 << 20);
 }
@@ -80,7 +80,7 @@ double chance(RandomSource& random)
 // Count distinct cells (indexes 0..24) drawn one by one, each with a chance in proportion to its
 // weight; cells marked taken are never drawn.
 template <std::size_t Count>
-std::array<int, Count> drawWeighted(RandomSource& random, const Cells& weights, std::array<bool, CellCount>& taken)
+std::array<int, Count> DrawWeighted(RandomSource& random, const Cells& weights, std::array<bool, CellCount>& taken)
 {
     std::array<int, Count> chosen{};
     for (std::size_t n = 0; n < Count; ++n) {
@@ -103,12 +103,12 @@ std::array<int, Count> drawWeighted(RandomSource& random, const Cells& weights, 
 }
 
 // Weights that fall with the distance from a spot (row, column).
-Cells around(const std::array<double, 2>& spot, double spread)
+Cells Around(const std::array<double, 2>& spot, double spread)
 {
     Cells weights{};
     for (int c = 0; c < CellCount; ++c) {
-        const double dr = rowOf(c) - spot[0];
-        const double dc = columnOf(c) - spot[1];
+        const double dr = RowOf(c) - spot[0];
+        const double dc = ColumnOf(c) - spot[1];
         weights[static_cast<std::size_t>(c)] = std::exp(-(dr * dr + dc * dc) / (2 * spread * spread));
     }
     return weights;
@@ -116,7 +116,7 @@ Cells around(const std::array<double, 2>& spot, double spread)
 
 // Exponential weights of scores measured in their own spread: higher scores, much likelier cells,
 // whatever the scale of the way of foreseeing that made them.
-Cells softmaxSpread(const Cells& scores, double temperature)
+Cells SoftmaxSpread(const Cells& scores, double temperature)
 {
     const double mean = std::accumulate(scores.begin(), scores.end(), 0.0) / double(scores.size());
     double square = 0;
@@ -130,7 +130,7 @@ Cells softmaxSpread(const Cells& scores, double temperature)
 }
 
 // Exponential weights of scores: higher scores, much likelier cells.
-Cells softmax(const Cells& scores, double temperature)
+Cells Softmax(const Cells& scores, double temperature)
 {
     const double top = *std::max_element(scores.begin(), scores.end());
     Cells weights{};
@@ -140,7 +140,7 @@ Cells softmax(const Cells& scores, double temperature)
 }
 
 template <std::size_t N>
-std::array<int, N> sortedCells(std::array<int, N> indexes, int first)
+std::array<int, N> SortedCells(std::array<int, N> indexes, int first)
 {
     for (int& i : indexes)
         i += first;
@@ -161,58 +161,58 @@ enum Expert {
 };
 static_assert(LearnedExpertCount == 8);
 
-int ringOf(int index)
+int RingOf(int index)
 {
-    return std::min({rowOf(index), columnOf(index), 4 - rowOf(index), 4 - columnOf(index)});
+    return std::min({RowOf(index), ColumnOf(index), 4 - RowOf(index), 4 - ColumnOf(index)});
 }
 
 // Each cell's value pulled towards the mean of its ring (by pull, 0..1): a player's taste for the
 // border or the centre shows long before his taste for single cells does.
-Cells byRing(const Cells& values, double pull = 0.5)
+Cells ByRing(const Cells& values, double pull = 0.5)
 {
     std::array<double, 3> sum{};
     std::array<int, 3> count{};
     for (int c = 0; c < CellCount; ++c) {
-        sum[static_cast<std::size_t>(ringOf(c))] += values[static_cast<std::size_t>(c)];
-        ++count[static_cast<std::size_t>(ringOf(c))];
+        sum[static_cast<std::size_t>(RingOf(c))] += values[static_cast<std::size_t>(c)];
+        ++count[static_cast<std::size_t>(RingOf(c))];
     }
     Cells pulled{};
     for (int c = 0; c < CellCount; ++c) {
-        const auto ring = static_cast<std::size_t>(ringOf(c));
+        const auto ring = static_cast<std::size_t>(RingOf(c));
         pulled[static_cast<std::size_t>(c)] = (1 - pull) * values[static_cast<std::size_t>(c)] + pull * sum[ring] / count[ring];
     }
     return pulled;
 }
 
-bool known(const std::array<int, 10>& duel)
+bool Known(const std::array<int, 10>& duel)
 {
     return duel[0] != 0;
 }
 
-int mirrored(int index, Expert expert)
+int Mirrored(int index, Expert expert)
 {
-    const int r = rowOf(index);
-    const int c = columnOf(index);
+    const int r = RowOf(index);
+    const int c = ColumnOf(index);
     switch (expert) {
-    case MirroredSideways: return indexAt(r, 4 - c);
-    case MirroredUpsideDown: return indexAt(4 - r, c);
-    case Turned: return indexAt(4 - r, 4 - c);
+    case MirroredSideways: return IndexAt(r, 4 - c);
+    case MirroredUpsideDown: return IndexAt(4 - r, c);
+    case Turned: return IndexAt(4 - r, 4 - c);
     default: return index;
     }
 }
 
-bool ready(const PlayerHabits& habits, int expert)
+bool Ready(const PlayerHabits& habits, int expert)
 {
     switch (expert) {
     case Counting:
     case CountingByRing: return habits.duels > 0;
-    case RepeatingTheOneBefore: return known(habits.before);
-    default: return known(habits.last);
+    case RepeatingTheOneBefore: return Known(habits.before);
+    default: return Known(habits.last);
     }
 }
 
 // Victims minus Dragons expected per cell by one way of foreseeing.
-Cells expertScores(const PlayerHabits& habits, int expert)
+Cells ExpertScores(const PlayerHabits& habits, int expert)
 {
     Cells victims{};
     Cells dragons{};
@@ -224,14 +224,14 @@ Cells expertScores(const PlayerHabits& habits, int expert)
             dragons[c] = (habits.dragons[c] + 0.2 * Prior) / (habits.weight + Prior);
         }
         const double pull = expert == CountingByRing ? RingPull : CellPull;
-        victims = byRing(victims, pull);
-        dragons = byRing(dragons, pull);
+        victims = ByRing(victims, pull);
+        dragons = ByRing(dragons, pull);
     } else if (expert == Gathering) {
         // near last duel's pieces: a cluster that moves a little
         for (int c = 0; c < CellCount; ++c)
             for (std::size_t k = 0; k < 10; ++k) {
                 const int other = habits.last[k] - 1;
-                const int distance = std::max(std::abs(rowOf(c) - rowOf(other)), std::abs(columnOf(c) - columnOf(other)));
+                const int distance = std::max(std::abs(RowOf(c) - RowOf(other)), std::abs(ColumnOf(c) - ColumnOf(other)));
                 const double near = distance == 0 ? 1.0 : distance == 1 ? 0.4 : 0.0;
                 (k < 5 ? victims : dragons)[static_cast<std::size_t>(c)] += near;
             }
@@ -245,7 +245,7 @@ Cells expertScores(const PlayerHabits& habits, int expert)
         victims.fill(0.075);
         dragons.fill(0.075);
         for (std::size_t k = 0; k < 10; ++k) {
-            const int index = mirrored(duel[k] - 1, static_cast<Expert>(expert));
+            const int index = Mirrored(duel[k] - 1, static_cast<Expert>(expert));
             (k < 5 ? victims : dragons)[static_cast<std::size_t>(index)] = 0.7;
         }
     }
@@ -256,7 +256,7 @@ Cells expertScores(const PlayerHabits& habits, int expert)
 }
 
 // The five best cells (indexes), the lower index first on a tie.
-std::array<int, 5> bestFive(const Cells& scores)
+std::array<int, 5> BestFive(const Cells& scores)
 {
     std::array<int, CellCount> order{};
     std::iota(order.begin(), order.end(), 0);
@@ -271,19 +271,19 @@ std::array<int, 5> bestFive(const Cells& scores)
 // The way of foreseeing that has paid best, or -1 before there is any. A sequence (repeating,
 // mirroring, gathering) aims at a few cells and its record swings widely: it leads only when it
 // beats counting clearly.
-int leadingExpert(const PlayerHabits& habits)
+int LeadingExpert(const PlayerHabits& habits)
 {
     const auto standing = [&](int k) {
         return habits.experts[static_cast<std::size_t>(k)] - (k == Counting || k == CountingByRing ? 0.0 : SequenceMargin);
     };
     int lead = -1;
     for (int k = 0; k < LearnedExpertCount; ++k)
-        if (ready(habits, k) && (lead < 0 || standing(k) > standing(lead)))
+        if (Ready(habits, k) && (lead < 0 || standing(k) > standing(lead)))
             lead = k;
     return lead;
 }
 
-int sign(DuelOutcome outcome)
+int Sign(DuelOutcome outcome)
 {
     return outcome == DuelOutcome::Won ? 1 : outcome == DuelOutcome::Lost ? -1 : 0;
 }
@@ -292,18 +292,18 @@ int sign(DuelOutcome outcome)
 
 std::array<double, 25> HardBombScores(const PlayerHabits& habits)
 {
-    const int lead = leadingExpert(habits);
-    return lead < 0 ? Cells{} : expertScores(habits, lead);
+    const int lead = LeadingExpert(habits);
+    return lead < 0 ? Cells{} : ExpertScores(habits, lead);
 }
 
 std::array<int, 5> HardAim(const PlayerHabits& habits)
 {
-    return sortedCells(bestFive(HardBombScores(habits)), 1);
+    return SortedCells(BestFive(HardBombScores(habits)), 1);
 }
 
 double HardBombChance(const PlayerHabits& habits)
 {
-    if (habits.duels < MinDuels || leadingExpert(habits) < 0)
+    if (habits.duels < MinDuels || LeadingExpert(habits) < 0)
         return 0;
     // the record starts at nothing: early on it is scaled up to what the duels so far say
     const double record = habits.rule / (1 - std::pow(1 - RuleRate, std::min(habits.duels - 1, 1000)));
@@ -326,24 +326,24 @@ void LearnDuel(PlayerHabits& habits, const DuelPlan& plan, const DuelSeen& seen)
         piece[static_cast<std::size_t>(cell - 1)] = -1;
 
     // the rule is judged by what its aim, as it stood before the duel, would have bombed
-    if (leadingExpert(habits) >= 0) {
+    if (LeadingExpert(habits) >= 0) {
         int value = 0;
-        for (const int index : bestFive(HardBombScores(habits)))
+        for (const int index : BestFive(HardBombScores(habits)))
             value += piece[static_cast<std::size_t>(index)];
         habits.rule += RuleRate * (value - habits.rule);
     }
     // and so is each way of foreseeing
     for (int k = 0; k < LearnedExpertCount; ++k) {
-        if (!ready(habits, k))
+        if (!Ready(habits, k))
             continue;
         int value = 0;
-        for (const int index : bestFive(expertScores(habits, k)))
+        for (const int index : BestFive(ExpertScores(habits, k)))
             value += piece[static_cast<std::size_t>(index)];
         double& record = habits.experts[static_cast<std::size_t>(k)];
         record += ExpertRate * (value - record);
     }
 
-    const int own = sign(seen.ownField);
+    const int own = Sign(seen.ownField);
     if (plan.hidAway)
         habits.hiding += HidingRate * (own - habits.hiding);
     else
@@ -409,13 +409,13 @@ DuelPlan OpponentMind::PlanEasy(RandomSource& random)
         drift(easyAim_);
     }
     std::array<bool, CellCount> taken{};
-    const std::array<int, 5> victims = drawWeighted<5>(random, around(easyHome_, EasySpread), taken);
-    const std::array<int, 5> dragons = drawWeighted<5>(random, around({4 - easyHome_[0], 4 - easyHome_[1]}, EasySpread), taken);
+    const std::array<int, 5> victims = DrawWeighted<5>(random, Around(easyHome_, EasySpread), taken);
+    const std::array<int, 5> dragons = DrawWeighted<5>(random, Around({4 - easyHome_[0], 4 - easyHome_[1]}, EasySpread), taken);
     std::array<bool, CellCount> none{};
     DuelPlan plan;
-    plan.hiding.victims = sortedCells(victims, 26);
-    plan.hiding.dragons = sortedCells(dragons, 26);
-    plan.bombs = sortedCells(drawWeighted<5>(random, around(easyAim_, EasyAimSpread), none), 1);
+    plan.hiding.victims = SortedCells(victims, 26);
+    plan.hiding.dragons = SortedCells(dragons, 26);
+    plan.bombs = SortedCells(DrawWeighted<5>(random, Around(easyAim_, EasyAimSpread), none), 1);
     return plan;
 }
 
@@ -425,14 +425,14 @@ DuelPlan OpponentMind::PlanHard(RandomSource& random, const std::string& nick) c
     const PlayerHabits fresh;
     const PlayerHabits& habits = known ? *known : fresh;
     DuelPlan plan;
-    if (chance(random) < HardBombChance(habits)) {
+    if (Chance(random) < HardBombChance(habits)) {
         std::array<bool, CellCount> none{};
-        plan.bombs = sortedCells(drawWeighted<5>(random, softmaxSpread(HardBombScores(habits), BombTemperature), none), 1);
+        plan.bombs = SortedCells(DrawWeighted<5>(random, SoftmaxSpread(HardBombScores(habits), BombTemperature), none), 1);
     } else {
         plan.bombs = ChooseBombCells(random);
     }
-    if (chance(random) < HardHideChance(habits)) {
-        const Cells tendency = byRing(habits.bombs, TendencyPull);
+    if (Chance(random) < HardHideChance(habits)) {
+        const Cells tendency = ByRing(habits.bombs, TendencyPull);
         Cells away{};
         Cells into{};
         for (std::size_t c = 0; c < away.size(); ++c) {
@@ -441,10 +441,10 @@ DuelPlan OpponentMind::PlanHard(RandomSource& random, const std::string& nick) c
         }
         std::array<bool, CellCount> taken{};
         // the Dragons first, into his favourite cells; the Victims then away from them
-        const std::array<int, 5> dragons = drawWeighted<5>(random, softmax(into, HideTemperature), taken);
-        const std::array<int, 5> victims = drawWeighted<5>(random, softmax(away, HideTemperature), taken);
-        plan.hiding.victims = sortedCells(victims, 26);
-        plan.hiding.dragons = sortedCells(dragons, 26);
+        const std::array<int, 5> dragons = DrawWeighted<5>(random, Softmax(into, HideTemperature), taken);
+        const std::array<int, 5> victims = DrawWeighted<5>(random, Softmax(away, HideTemperature), taken);
+        plan.hiding.victims = SortedCells(victims, 26);
+        plan.hiding.dragons = SortedCells(dragons, 26);
         plan.hidAway = true;
     } else {
         plan.hiding = ChooseHiding(random);

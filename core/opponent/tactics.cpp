@@ -10,7 +10,7 @@ namespace {
 
 // The first count cells of a shuffled range first..first + 24, drawn one by one.
 template <std::size_t Count>
-std::array<int, Count> drawCells(RandomSource& random, int first)
+std::array<int, Count> DrawCells(RandomSource& random, int first)
 {
     std::array<int, CellCount> cells{};
     std::iota(cells.begin(), cells.end(), first);
@@ -24,7 +24,7 @@ std::array<int, Count> drawCells(RandomSource& random, int first)
 }
 
 template <std::size_t N>
-std::string pick(RandomSource& random, const std::array<const char*, N>& lines)
+std::string Pick(RandomSource& random, const std::array<const char*, N>& lines)
 {
     return lines[static_cast<std::size_t>(random.Below(static_cast<int>(N)))];
 }
@@ -33,7 +33,7 @@ std::string pick(RandomSource& random, const std::array<const char*, N>& lines)
 
 Hiding ChooseHiding(RandomSource& random)
 {
-    const std::array<int, 10> cells = drawCells<10>(random, 26);
+    const std::array<int, 10> cells = DrawCells<10>(random, 26);
     Hiding hiding;
     std::copy_n(cells.begin(), 5, hiding.victims.begin());
     std::copy_n(cells.begin() + 5, 5, hiding.dragons.begin());
@@ -42,7 +42,7 @@ Hiding ChooseHiding(RandomSource& random)
 
 std::array<int, 5> ChooseBombCells(RandomSource& random)
 {
-    return drawCells<5>(random, 1);
+    return DrawCells<5>(random, 1);
 }
 
 std::string GreetingLine(RandomSource& random)
@@ -52,7 +52,7 @@ std::string GreetingLine(RandomSource& random)
         VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Welcome to the moor. Let the bombing begin!"),
         VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Five Victims, five Dragons. Find them if you can."),
     };
-    return pick(random, lines);
+    return Pick(random, lines);
 }
 
 std::string NextDuelLine(RandomSource& random)
@@ -62,7 +62,7 @@ std::string NextDuelLine(RandomSource& random)
         VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "New moor, new Victims."),
         VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "My Dragons have moved. Try your luck."),
     };
-    return pick(random, lines);
+    return Pick(random, lines);
 }
 
 std::string AfterDuelLine(RandomSource& random, DuelOutcome ownBombing)
@@ -80,11 +80,11 @@ std::string AfterDuelLine(RandomSource& random, DuelOutcome ownBombing)
         VEXMOOR_TRANSLATE_NOOP("vexmoor::Opponent", "Even. Good game."),
     };
     switch (ownBombing) {
-    case DuelOutcome::Won: return pick(random, won);
-    case DuelOutcome::Lost: return pick(random, lost);
+    case DuelOutcome::Won: return Pick(random, won);
+    case DuelOutcome::Lost: return Pick(random, lost);
     case DuelOutcome::Draw: break;
     }
-    return pick(random, draw);
+    return Pick(random, draw);
 }
 
 } // namespace vexmoor

@@ -6,17 +6,17 @@
 namespace vexmoor {
 
 namespace {
-unsigned char code(char c) { return static_cast<unsigned char>(c); }
+unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 
 // Appends the 8 bits of a code, most significant first, inverted as the files store them.
-void appendInvertedByte(std::string& bits, int value)
+void AppendInvertedByte(std::string& bits, int value)
 {
     for (int bit = 7; bit >= 0; --bit)
         bits.push_back(((value >> bit) & 1) ? '0' : '1');
 }
 
 // The code of 8 stored (inverted) characters from at: a stored "0" is a 1 bit.
-int invertedByteAt(const std::string& bits, std::size_t at)
+int InvertedByteAt(const std::string& bits, std::size_t at)
 {
     int value = 0;
     for (std::size_t i = 0; i < 8; ++i)
@@ -64,7 +64,7 @@ std::string TextToBits(const std::string& text)
     std::string bits;
     bits.reserve(text.size() * 8);
     for (const char c : text)
-        appendInvertedByte(bits, code(c));
+        AppendInvertedByte(bits, Code(c));
     return bits;
 }
 
@@ -73,7 +73,7 @@ std::string BitsToText(const std::string& bits)
     std::string text;
     text.reserve(bits.size() / 8);
     for (std::size_t at = 0; at + 8 <= bits.size(); at += 8)
-        text.push_back(static_cast<char>(invertedByteAt(bits, at)));
+        text.push_back(static_cast<char>(InvertedByteAt(bits, at)));
     return text;
 }
 
@@ -99,11 +99,11 @@ std::string ScrambleText(const std::string& text, const std::string& key)
     for (const char c : text) {
         if (k >= key.size())
             k = 0;
-        int v = code(c) + code(key[k]);
+        int v = Code(c) + Code(key[k]);
         // modulo 255, not 256: the reader subtracts in the same ring
         if (v > 255)
             v -= 255;
-        appendInvertedByte(bits, v);
+        AppendInvertedByte(bits, v);
         ++k;
     }
     return bits;
@@ -115,10 +115,10 @@ std::string UnscrambleText(const std::string& bits, const std::string& key)
     text.reserve(bits.size() / 8);
     std::size_t k = 0;
     for (std::size_t at = 0; at + 8 <= bits.size(); at += 8) {
-        int v = invertedByteAt(bits, at);
+        int v = InvertedByteAt(bits, at);
         if (k >= key.size())
             k = 0;
-        v -= code(key[k]);
+        v -= Code(key[k]);
         if (v < 0)
             v += 255;
         text.push_back(static_cast<char>(v));

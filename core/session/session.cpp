@@ -13,7 +13,7 @@ namespace vexmoor {
 
 namespace {
 
-std::string withSeparator(std::string dir)
+std::string WithSeparator(std::string dir)
 {
     if (dir.empty() || dir.back() != '/')
         dir += '/';
@@ -21,7 +21,7 @@ std::string withSeparator(std::string dir)
 }
 
 // A name from setup.ini (UTF-8) as the run holds it; one that breaks the rule for names is blank.
-std::optional<std::string> usableNameFromSettings(const std::string& utf8)
+std::optional<std::string> UsableNameFromSettings(const std::string& utf8)
 {
     std::optional<std::string> name = Utf8ToWindows1252(utf8);
     if (!name || !IsStorableName(*name))
@@ -31,7 +31,7 @@ std::optional<std::string> usableNameFromSettings(const std::string& utf8)
 
 // The slot windows' caption of a saved game's type: marked, so each language shows its own; a type
 // the game does not know shows as the file holds it.
-Text slotModeText(const std::string& typeText)
+Text SlotModeText(const std::string& typeText)
 {
     if (const GameTypeRow* type = FindGameType(typeText))
         return Text(type->slotCaption);
@@ -42,7 +42,7 @@ Text slotModeText(const std::string& typeText)
 
 Session::Session(Storage& storage, const std::string& exeDir)
     : storage_(storage)
-    , exeDir_(withSeparator(exeDir))
+    , exeDir_(WithSeparator(exeDir))
     , settings_(storage, exeDir_ + "setup.ini")
 {
 }
@@ -65,9 +65,9 @@ StartSettings Session::Start(std::uint64_t seed, const Prompts& prompts)
     fadeOn_ = IsOn(values.Fade);
     disclaimerPending_ = IsOn(values.Disclaimer);
     startOptions_ = {IsOn(values.Splash), IsOn(values.Fade)};
-    const std::optional<std::string> player = usableNameFromSettings(values.PlayerName);
-    const std::optional<std::string> multiplayer = usableNameFromSettings(values.MultiplayerName);
-    const std::optional<std::string> server = usableNameFromSettings(values.ServerName);
+    const std::optional<std::string> player = UsableNameFromSettings(values.PlayerName);
+    const std::optional<std::string> multiplayer = UsableNameFromSettings(values.MultiplayerName);
+    const std::optional<std::string> server = UsableNameFromSettings(values.ServerName);
     names_ = {player.value_or(""), multiplayer.value_or(""), server.value_or("")};
     // the player learns it now, not from a savegame made as ""
     if (!player || !multiplayer || !server)
@@ -218,7 +218,7 @@ SlotOverview Session::ReadSlotOverview(int n) const
         overview.Money = slot.contents.MoneyText;
         overview.DeadVictims = slot.contents.DeadVictimsText;
         overview.DeadDragons = slot.contents.DeadDragonsText;
-        overview.Mode = slotModeText(slot.contents.GameTypeText);
+        overview.Mode = SlotModeText(slot.contents.GameTypeText);
         break;
     case DataFileStatus::Damaged:
         // saving may replace it, loading says why it cannot, deleting removes it

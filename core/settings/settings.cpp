@@ -11,7 +11,7 @@ constexpr const char* Main = "Einstellungen";
 constexpr const char* Multi = "Multiplayer";
 constexpr const char* Missing = "0";
 
-bool allowedInName(char c)
+bool AllowedInName(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     // control characters, the five codes that Windows-1252 leaves undefined, and "ÿ": a savegame
@@ -27,7 +27,7 @@ bool IsStorableName(const std::string& cp1252)
     if (cp1252.size() > MaxNameLength)
         return false;
     for (const char c : cp1252) {
-        if (!allowedInName(c))
+        if (!AllowedInName(c))
             return false;
     }
     return true;
@@ -47,7 +47,7 @@ std::string ShownName(std::string_view cp1252)
 {
     std::string shown(cp1252.substr(0, MaxNameLength));
     for (char& c : shown) {
-        if (!allowedInName(c))
+        if (!AllowedInName(c))
             c = '?';
     }
     return shown;

@@ -6,23 +6,23 @@ namespace vexmoor {
 
 namespace {
 
-bool isTrimmed(unsigned char c) { return c <= 32; }
+bool IsTrimmed(unsigned char c) { return c <= 32; }
 
 // Section name of a trimmed header line: between "[" and the first "]", trimmed.
-std::string sectionName(const std::string& trimmed)
+std::string SectionName(const std::string& trimmed)
 {
     const auto close = trimmed.find(']');
     const std::string inner = close == std::string::npos ? std::string() : trimmed.substr(1, close - 1);
     return TrimControl(inner);
 }
 
-std::string entryKey(const std::string& trimmed)
+std::string EntryKey(const std::string& trimmed)
 {
     const auto eq = trimmed.find('=');
     return eq == std::string::npos ? std::string() : TrimControl(trimmed.substr(0, eq));
 }
 
-std::string entryValue(const std::string& trimmed)
+std::string EntryValue(const std::string& trimmed)
 {
     const auto eq = trimmed.find('=');
     return eq == std::string::npos ? std::string() : TrimControl(trimmed.substr(eq + 1));
@@ -34,9 +34,9 @@ std::string TrimControl(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isTrimmed(static_cast<unsigned char>(text[begin])))
+    while (begin < end && IsTrimmed(static_cast<unsigned char>(text[begin])))
         ++begin;
-    while (end > begin && isTrimmed(static_cast<unsigned char>(text[end - 1])))
+    while (end > begin && IsTrimmed(static_cast<unsigned char>(text[end - 1])))
         --end;
     return std::string(text.substr(begin, end - begin));
 }
@@ -89,11 +89,11 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
         if (trimmed.empty())
             continue;
         if (trimmed.front() == '[') {
-            inSection = SameNameAscii(sectionName(trimmed), section);
+            inSection = SameNameAscii(SectionName(trimmed), section);
             continue;
         }
-        if (inSection && SameNameAscii(entryKey(trimmed), key))
-            return entryValue(trimmed);
+        if (inSection && SameNameAscii(EntryKey(trimmed), key))
+            return EntryValue(trimmed);
     }
     return defaultValue;
 }
@@ -107,7 +107,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         if (trimmed.empty())
             continue;
         if (trimmed.front() == '[') {
-            if (SameNameAscii(sectionName(trimmed), section)) {
+            if (SameNameAscii(SectionName(trimmed), section)) {
                 inSection = true;
             } else if (inSection) {
                 // the new entry goes just before the next section's header
@@ -116,8 +116,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
             }
             continue;
         }
-        if (inSection && SameNameAscii(entryKey(trimmed), key)) {
-            lines_[i] = entryKey(trimmed) + "=" + value;
+        if (inSection && SameNameAscii(EntryKey(trimmed), key)) {
+            lines_[i] = EntryKey(trimmed) + "=" + value;
             done = true;
         }
     }

@@ -12,7 +12,7 @@ namespace vexmoor {
 
 namespace {
 
-QString boundedLine(QStringView line)
+QString BoundedLine(QStringView line)
 {
     if (line.size() <= InfoTextLineLength)
         return line.toString();
@@ -39,7 +39,7 @@ QStringList BoundedLines(QStringView text)
             lines.append(QCoreApplication::translate("vexmoor::InfoText", "… The rest of this file is not shown."));
             return false;
         }
-        lines.append(boundedLine(text.sliced(start, end - start)));
+        lines.append(BoundedLine(text.sliced(start, end - start)));
         return true;
     };
     while (at < text.size()) {

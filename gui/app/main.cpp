@@ -86,10 +86,10 @@ int main(int argc, char* argv[])
     vexmoor::Shell shell(session, dialogs, places.infoFolders);
     shell.SetOpponentTranslation(translation);
     // once the main window has closed, the computer opponent (if one plays) leaves, then the program ends
-    QObject::connect(&shell.Haupt, &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
+    QObject::connect(&shell.MainWindow(), &vexmoor::THaupt::ProgramEnding, &shell, &vexmoor::Shell::End, Qt::QueuedConnection);
     QObject::connect(&shell, &vexmoor::Shell::Ended, &app, &QApplication::quit, Qt::QueuedConnection);
     QObject::connect(&running, &vexmoor::RunningGame::Requested, &shell, &vexmoor::Shell::OpenRequest);
-    shell.Haupt.show(); // still transparent: the start effect brings it into view
+    shell.MainWindow().show(); // still transparent: the start effect brings it into view
     if (!request.isEmpty())
         shell.OpenRequest(request);
     running.Deliver();

@@ -27,44 +27,44 @@
 namespace vexmoor {
 
 Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
-    : Haupt(session, dialogs)
-    , Setup(session, dialogs)
-    , AboutBox(dialogs, QString::fromLatin1(Session::HomepageUrl), QString::fromLatin1(Session::InspirationUrl))
-    , SplashScr()
-    , SpeicherMenu()
-    , LadenMenu()
-    , Disclaimer(session, dialogs, infoFolders)
-    , stat(session, dialogs)
-    , DelMenu()
-    , vexmoor_host(dialogs)
-    , vexmoor_client(dialogs)
-    , Help(infoFolders)
-    , showstat(dialogs)
+    : mainWindow_(session, dialogs)
+    , settingsWindow_(session, dialogs)
+    , aboutWindow_(dialogs, QString::fromLatin1(Session::HomepageUrl), QString::fromLatin1(Session::InspirationUrl))
+    , splashWindow_()
+    , saveWindow_()
+    , loadWindow_()
+    , disclaimerWindow_(session, dialogs, infoFolders)
+    , statisticWindow_(session, dialogs)
+    , deleteWindow_()
+    , hostWindow_(dialogs)
+    , clientWindow_(dialogs)
+    , helpWindow_(infoFolders)
+    , statisticFileWindow_(dialogs)
     , session_(session)
     , dialogs_(dialogs)
 {
     opponent_.SetProgram(DefaultOpponentProgram());
     connect(&opponent_, &OpponentProcess::Admit, this,
-            [this](quint16 callerPort) { vexmoor_host.server().Admit(callerPort); });
+            [this](quint16 callerPort) { hostWindow_.server().Admit(callerPort); });
     connect(&opponent_, &OpponentProcess::NotStarted, this, &Shell::OpponentNotStarted);
     connect(&opponent_, &OpponentProcess::Ended, this, &Shell::OpponentFinished);
     ConnectMainMenu();
     ConnectStartEffects();
     ConnectSlotWindows();
     ConnectComputerAndRecord();
-    connect(&Setup, &TSetup::SettingsStored, this, &Shell::ShowPlayerName);
-    connect(&stat, &Tstat::ShowFileRequested, this, [this](const QString& path) {
-        showstat.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
+    connect(&settingsWindow_, &TSetup::SettingsStored, this, &Shell::ShowPlayerName);
+    connect(&statisticWindow_, &Tstat::ShowFileRequested, this, [this](const QString& path) {
+        statisticFileWindow_.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
     // stored once the host window has closed: a refused name's box never opens inside the close
-    connect(&vexmoor_host, &Tvexmoor_host::StoreServerName, this, &Shell::StoreServerName, Qt::QueuedConnection);
-    connect(&vexmoor_host, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::Leave);
-    connect(&vexmoor_host, &Tvexmoor_host::StoreOpenToInternet, this, &Shell::StoreOpenToInternet, Qt::QueuedConnection);
+    connect(&hostWindow_, &Tvexmoor_host::StoreServerName, this, &Shell::StoreServerName, Qt::QueuedConnection);
+    connect(&hostWindow_, &Tvexmoor_host::Closed, &opponent_, &OpponentProcess::Leave);
+    connect(&hostWindow_, &Tvexmoor_host::StoreOpenToInternet, this, &Shell::StoreOpenToInternet, Qt::QueuedConnection);
     // Each secondary window belongs to the main window: window managers keep it above the main
     // window and group them. Only the window system learns of it (the transient-for hint of a
     // dialog); the Qt windows keep no parent, so each is still placed in the middle of the screen.
     for (QWidget* window : All())
-        if (window != &Haupt)
+        if (window != &mainWindow_)
             window->installEventFilter(this);
 }
 
@@ -73,8 +73,8 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show) {
         auto* window = static_cast<QWidget*>(watched);
         // the native window exists by now and is not yet mapped
-        if (window->windowHandle() && Haupt.windowHandle())
-            window->windowHandle()->setTransientParent(Haupt.windowHandle());
+        if (window->windowHandle() && mainWindow_.windowHandle())
+            window->windowHandle()->setTransientParent(mainWindow_.windowHandle());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -82,8 +82,8 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
 Shell::~Shell()
 {
     // the duel windows outlive the record they count into
-    vexmoor_host.SetDuelRecord(nullptr);
-    vexmoor_client.SetDuelRecord(nullptr);
+    hostWindow_.SetDuelRecord(nullptr);
+    clientWindow_.SetDuelRecord(nullptr);
 }
 
 void Shell::End()
@@ -100,79 +100,80 @@ QString Shell::DefaultOpponentProgram()
 
 std::vector<QWidget*> Shell::All()
 {
-    return {&Haupt,     &Setup,   &AboutBox,     &SplashScr,      &SpeicherMenu, &LadenMenu, &Disclaimer,
-            &stat,      &DelMenu, &vexmoor_host, &vexmoor_client, &Help,         &showstat};
+    return {&mainWindow_,      &settingsWindow_, &aboutWindow_, &splashWindow_,  &saveWindow_,
+            &loadWindow_,      &disclaimerWindow_, &statisticWindow_, &deleteWindow_, &hostWindow_,
+            &clientWindow_,    &helpWindow_,     &statisticFileWindow_};
 }
 
 void Shell::ConnectMainMenu()
 {
-    connect(&Haupt, &THaupt::StatisticWanted, this, [this] {
-        ShowModal(&stat);
+    connect(&mainWindow_, &THaupt::StatisticWanted, this, [this] {
+        ShowModal(&statisticWindow_);
     });
-    connect(&Haupt, &THaupt::SettingsWanted, this, [this] { ShowModal(&Setup); });
-    connect(&Haupt, &THaupt::LoadWanted, this, [this] {
-        ShowModal(&LadenMenu);
+    connect(&mainWindow_, &THaupt::SettingsWanted, this, [this] { ShowModal(&settingsWindow_); });
+    connect(&mainWindow_, &THaupt::LoadWanted, this, [this] {
+        ShowModal(&loadWindow_);
     });
-    connect(&Haupt, &THaupt::SaveWanted, this, [this] {
-        ShowModal(&SpeicherMenu);
+    connect(&mainWindow_, &THaupt::SaveWanted, this, [this] {
+        ShowModal(&saveWindow_);
     });
-    connect(&Haupt, &THaupt::ManageSavegamesWanted, this, [this] {
-        ShowModal(&DelMenu);
+    connect(&mainWindow_, &THaupt::ManageSavegamesWanted, this, [this] {
+        ShowModal(&deleteWindow_);
     });
-    connect(&Haupt, &THaupt::HostWanted, this, [this] {
-        vexmoor_host.SetPrivate(false);  // a duel over the network
-        vexmoor_host.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
-        vexmoor_host.SetOpenToInternet(ReadInternetChoice(session_.DataStorage(), session_.ExeDir()));
-        ShowModal(&vexmoor_host);
+    connect(&mainWindow_, &THaupt::HostWanted, this, [this] {
+        hostWindow_.SetPrivate(false);  // a duel over the network
+        hostWindow_.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
+        hostWindow_.SetOpenToInternet(ReadInternetChoice(session_.DataStorage(), session_.ExeDir()));
+        ShowModal(&hostWindow_);
     });
-    connect(&Haupt, &THaupt::JoinWanted, this, &Shell::OpenClientWindow);
-    connect(&Haupt, &THaupt::ComputerDuelWanted, this, &Shell::DuelTheComputer);
-    connect(&Haupt, &THaupt::HelpWanted, this, [this] { ShowModal(&Help); });
-    connect(&Haupt, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&Disclaimer); });
-    connect(&Haupt, &THaupt::AboutWanted, this, [this] {
-        ShowModal(&AboutBox);
+    connect(&mainWindow_, &THaupt::JoinWanted, this, &Shell::OpenClientWindow);
+    connect(&mainWindow_, &THaupt::ComputerDuelWanted, this, &Shell::DuelTheComputer);
+    connect(&mainWindow_, &THaupt::HelpWanted, this, [this] { ShowModal(&helpWindow_); });
+    connect(&mainWindow_, &THaupt::DisclaimerWanted, this, [this] { ShowModal(&disclaimerWindow_); });
+    connect(&mainWindow_, &THaupt::AboutWanted, this, [this] {
+        ShowModal(&aboutWindow_);
     });
 }
 
 void Shell::ConnectStartEffects()
 {
-    connect(&Haupt, &THaupt::SplashStartWanted, this, [this] {
-        ShowModal(&SplashScr);
+    connect(&mainWindow_, &THaupt::SplashStartWanted, this, [this] {
+        ShowModal(&splashWindow_);
     });
-    connect(&Haupt, &THaupt::DisclaimerStartWanted, this, [this] { ShowModal(&Disclaimer); });
-    connect(&SplashScr, &TSplashScr::Finished, this, [this] {
-        Haupt.hide();
+    connect(&mainWindow_, &THaupt::DisclaimerStartWanted, this, [this] { ShowModal(&disclaimerWindow_); });
+    connect(&splashWindow_, &TSplashScr::Finished, this, [this] {
+        mainWindow_.hide();
         if (session_.DisclaimerPending())
-            Disclaimer.show();  // not modal: its buttons run in the ordinary message loop
+            disclaimerWindow_.show();  // not modal: its buttons run in the ordinary message loop
         else
-            Haupt.RevealMainWindow();
+            mainWindow_.RevealMainWindow();
     });
-    connect(&Disclaimer, &TDisclaimer::Accepted, &Haupt, &THaupt::RevealMainWindow);
-    connect(&Disclaimer, &TDisclaimer::Declined, &Haupt, &QWidget::close);
+    connect(&disclaimerWindow_, &TDisclaimer::Accepted, &mainWindow_, &THaupt::RevealMainWindow);
+    connect(&disclaimerWindow_, &TDisclaimer::Declined, &mainWindow_, &QWidget::close);
     // once the main window has closed, the program is ending and nothing may hold it up
-    connect(&Haupt, &THaupt::ProgramEnding, &Disclaimer, &TDisclaimer::SetProgramEnding);
+    connect(&mainWindow_, &THaupt::ProgramEnding, &disclaimerWindow_, &TDisclaimer::SetProgramEnding);
 }
 
 void Shell::ConnectSlotWindows()
 {
-    for (SlotWindow* window : {static_cast<SlotWindow*>(&SpeicherMenu), static_cast<SlotWindow*>(&LadenMenu),
-                               static_cast<SlotWindow*>(&DelMenu)})
+    for (SlotWindow* window : {static_cast<SlotWindow*>(&saveWindow_), static_cast<SlotWindow*>(&loadWindow_),
+                               static_cast<SlotWindow*>(&deleteWindow_)})
         connect(window, &SlotWindow::OverviewWanted, this, [this, window] { ShowOverviews(*window); });
-    connect(&SpeicherMenu, &TSpeicherMenu::SaveRequested, this, &Shell::SaveSlot);
-    connect(&SpeicherMenu, &TSpeicherMenu::Showing, this, &Shell::ShowPriceLine);
-    connect(&SpeicherMenu, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
-    connect(&LadenMenu, &TLadenMenu::LoadRequested, this, &Shell::LoadSlot);
-    connect(&DelMenu, &TDelMenu::DeleteRequested, this, &Shell::DeleteSlot);
+    connect(&saveWindow_, &TSpeicherMenu::SaveRequested, this, &Shell::SaveSlot);
+    connect(&saveWindow_, &TSpeicherMenu::Showing, this, &Shell::ShowPriceLine);
+    connect(&saveWindow_, &TSpeicherMenu::Closing, this, [this] { session_.SaveWindowClosed(); });
+    connect(&loadWindow_, &TLadenMenu::LoadRequested, this, &Shell::LoadSlot);
+    connect(&deleteWindow_, &TDelMenu::DeleteRequested, this, &Shell::DeleteSlot);
 }
 
 void Shell::ShowPriceLine()
 {
-    SpeicherMenu.ShowPriceLine(CoreText(session_.SavePriceLine()));
+    saveWindow_.ShowPriceLine(CoreText(session_.SavePriceLine()));
 }
 
 void Shell::ShowOverviews(SlotWindow& window)
 {
-    if (&window == &SpeicherMenu)
+    if (&window == &saveWindow_)
         ShowPriceLine();
     for (int n = 1; n <= 3; ++n)
         window.ShowOverview(n, session_.ReadSlotOverview(n));
@@ -182,9 +183,9 @@ void Shell::SaveSlot(int n)
 {
     if (session_.SaveSlot(n, DialogPrompts(dialogs_))) {
         ShowPriceLine();
-        Haupt.ShowView();
+        mainWindow_.ShowView();
     }
-    SpeicherMenu.RefreshOverview();
+    saveWindow_.RefreshOverview();
 }
 
 void Shell::LoadSlot(int n)
@@ -194,20 +195,20 @@ void Shell::LoadSlot(int n)
         return;
     if (!load.nameUsable) {
         // the player keeps his current name; the session has told why
-        Haupt.ShowView();
+        mainWindow_.ShowView();
         return;
     }
     // the player goes by the saved name now; setup.ini keeps the old one until the settings are stored
     ShowPlayerName();
-    Haupt.ShowView();
+    mainWindow_.ShowView();
 }
 
 void Shell::DeleteSlot(int n)
 {
     if (!session_.DeleteSlot(n, DialogPrompts(dialogs_)))
         return;
-    DelMenu.ShowDeleted(n);
-    DelMenu.ShowOverview(n, session_.ReadSlotOverview(n));
+    deleteWindow_.ShowDeleted(n);
+    deleteWindow_.ShowOverview(n, session_.ReadSlotOverview(n));
 }
 
 void Shell::StoreServerName(const QString& name)
@@ -218,7 +219,7 @@ void Shell::StoreServerName(const QString& name)
 
 void Shell::ShowPlayerName()
 {
-    Haupt.SetPlayerName(FromCp1252(session_.Names().player));
+    mainWindow_.SetPlayerName(FromCp1252(session_.Names().player));
 }
 
 void Shell::DuelTheComputer()
@@ -226,14 +227,14 @@ void Shell::DuelTheComputer()
     // Nobody but the opponent the game starts may join, watch or block this duel: the server
     // listens on a free port of the loopback address and admits one connection, which the game
     // opens itself and hands to the opponent.
-    vexmoor_host.SetPrivate(true);
-    vexmoor_host.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
-    ShowModal(&vexmoor_host);
+    hostWindow_.SetPrivate(true);
+    hostWindow_.SetNames(FromCp1252(session_.Names().multiplayer), FromCp1252(session_.Names().server));
+    ShowModal(&hostWindow_);
     // The host window starts its server as if the player had checked "Server active": a failure
     // shows the window's own error box, and then no opponent is started.
     const OpponentLevel level = ComputerLevel();
-    vexmoor_host.SetComputerLevel(level);
-    if (const quint16 port = vexmoor_host.StartServer()) {
+    hostWindow_.SetComputerLevel(level);
+    if (const quint16 port = hostWindow_.StartServer()) {
         opponent_.SetExtraArguments(OpponentArguments(level));
         opponent_.Start(port);
     }
@@ -242,36 +243,36 @@ void Shell::DuelTheComputer()
 void Shell::OpponentNotStarted(const QString& why)
 {
     // the duel has no opponent: the server closes, and the menu item tries again
-    vexmoor_host.StopServer();
+    hostWindow_.StopServer();
     dialogs_.Open({tr("The computer opponent could not be started (%1).").arg(why), QString(), MessageKind::Error},
-                  &vexmoor_host);
+                  &hostWindow_);
 }
 
 void Shell::OpponentFinished(int exitCode, QProcess::ExitStatus status)
 {
     // It went because the player stopped the duel: nothing to tell.
-    if (!vexmoor_host.server().Listen())
+    if (!hostWindow_.server().Listen())
         return;
     // The duel has lost its opponent: the server closes (the window may then close) and the menu
     // item starts a new one. The box opens once this handler has finished.
-    vexmoor_host.StopServer();
+    hostWindow_.StopServer();
     const QString text = status == QProcess::CrashExit
                              ? tr("The computer opponent stopped: it was ended by signal %1.").arg(exitCode)
                              : tr("The computer opponent stopped with exit code %1.").arg(exitCode);
     QTimer::singleShot(0, this, [this, text] {
-        dialogs_.Open({text, QString(), MessageKind::Error}, &vexmoor_host);
+        dialogs_.Open({text, QString(), MessageKind::Error}, &hostWindow_);
     });
 }
 
 void Shell::ConnectComputerAndRecord()
 {
     duelRecord_ = std::make_unique<DuelRecordFile>(session_.DataStorage(), session_.ExeDir());
-    vexmoor_host.SetDuelRecord(duelRecord_.get());
-    vexmoor_client.SetDuelRecord(duelRecord_.get());
-    connect(&Haupt, &THaupt::ComputerLevelsOpening, this, [this] { Haupt.ShowComputerLevel(ComputerLevel()); });
-    connect(&Haupt, &THaupt::ComputerLevelChosen, this, &Shell::ChooseComputerLevel);
-    connect(&Haupt, &THaupt::ForgetLearnedWanted, this, &Shell::ForgetLearned);
-    connect(&Haupt, &THaupt::DuelRecordWanted, this, &Shell::ShowDuelRecord);
+    hostWindow_.SetDuelRecord(duelRecord_.get());
+    clientWindow_.SetDuelRecord(duelRecord_.get());
+    connect(&mainWindow_, &THaupt::ComputerLevelsOpening, this, [this] { mainWindow_.ShowComputerLevel(ComputerLevel()); });
+    connect(&mainWindow_, &THaupt::ComputerLevelChosen, this, &Shell::ChooseComputerLevel);
+    connect(&mainWindow_, &THaupt::ForgetLearnedWanted, this, &Shell::ForgetLearned);
+    connect(&mainWindow_, &THaupt::DuelRecordWanted, this, &Shell::ShowDuelRecord);
 }
 
 void Shell::StoreOpenToInternet(bool open)
@@ -339,9 +340,9 @@ void Shell::ShowDuelRecord()
 void Shell::OpenClientWindow()
 {
     // an open window keeps the nickname it shows (it may be in a duel under it)
-    if (!vexmoor_client.isVisible())
-        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
-    ShowModal(&vexmoor_client);
+    if (!clientWindow_.isVisible())
+        clientWindow_.SetNames(FromCp1252(session_.Names().multiplayer));
+    ShowModal(&clientWindow_);
 }
 
 void Shell::OpenRequest(const QString& request)
@@ -350,12 +351,12 @@ void Shell::OpenRequest(const QString& request)
         BringToFront();
         return;
     }
-    if (Haupt.Started()) {
+    if (mainWindow_.Started()) {
         OpenInvitation(request);
         return;
     }
     if (!pendingLink_)
-        connect(&Haupt, &THaupt::StartOver, this, [this] {
+        connect(&mainWindow_, &THaupt::StartOver, this, [this] {
             if (pendingLink_)
                 OpenInvitation(*std::exchange(pendingLink_, std::nullopt));
         }, Qt::SingleShotConnection);
@@ -366,18 +367,18 @@ void Shell::OpenInvitation(const QString& link)
 {
     const JoinParse parse = ParseInvitationLink(link);
     if (!parse.address) {
-        dialogs_.Open({parse.error, QString(), MessageKind::Error}, &Haupt);
+        dialogs_.Open({parse.error, QString(), MessageKind::Error}, &mainWindow_);
         return;
     }
     // the names first: with them the box "connect to server" is enabled and takes the focus
-    if (!vexmoor_client.isVisible())
-        vexmoor_client.SetNames(FromCp1252(session_.Names().multiplayer));
-    if (!vexmoor_client.FillInvitation(*parse.address)) {
+    if (!clientWindow_.isVisible())
+        clientWindow_.SetNames(FromCp1252(session_.Names().multiplayer));
+    if (!clientWindow_.FillInvitation(*parse.address)) {
         OpenClientWindow();
         dialogs_.Open({tr("You are connected to a game or on your way there: disconnect from it first, "
                           "then open the invitation again."),
                        QString(), MessageKind::Error},
-                      &vexmoor_client);
+                      &clientWindow_);
         return;
     }
     OpenClientWindow();
@@ -388,8 +389,8 @@ void Shell::BringToFront()
     // the box or window the player is answering, else the main window (not while the splash
     // screen has hidden it)
     QWidget* front = QApplication::activeModalWidget();
-    if (!front && Haupt.isVisible())
-        front = &Haupt;
+    if (!front && mainWindow_.isVisible())
+        front = &mainWindow_;
     if (!front)
         return;
     if (front->isMinimized())

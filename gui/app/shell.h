@@ -65,20 +65,21 @@ public:
     // behind, ready for "connect to server"; an empty request brings the game to the front.
     void OpenRequest(const QString& request);
 
-    // Declared in the order of creation; destroyed in reverse.
-    THaupt Haupt;
-    TSetup Setup;
-    TAboutBox AboutBox;
-    TSplashScr SplashScr;
-    TSpeicherMenu SpeicherMenu;
-    TLadenMenu LadenMenu;
-    TDisclaimer Disclaimer;
-    Tstat stat;
-    TDelMenu DelMenu;
-    Tvexmoor_host vexmoor_host;
-    Tvexmoor_client vexmoor_client;
-    THelp Help;
-    Tshowstat showstat;
+    // The windows, for the program's start and for tests that drive them.
+    THaupt& MainWindow() { return mainWindow_; }
+    TSetup& SettingsWindow() { return settingsWindow_; }
+    TAboutBox& AboutWindow() { return aboutWindow_; }
+    TSplashScr& SplashWindow() { return splashWindow_; }
+    TSpeicherMenu& SaveWindow() { return saveWindow_; }
+    TLadenMenu& LoadWindow() { return loadWindow_; }
+    TDisclaimer& DisclaimerWindow() { return disclaimerWindow_; }
+    Tstat& StatisticWindow() { return statisticWindow_; }
+    TDelMenu& DeleteWindow() { return deleteWindow_; }
+    Tvexmoor_host& HostWindow() { return hostWindow_; }
+    Tvexmoor_client& ClientWindow() { return clientWindow_; }
+    THelp& HelpWindow() { return helpWindow_; }
+    // the statistic of another player, read from a file
+    Tshowstat& StatisticFileWindow() { return statisticFileWindow_; }
 
 signals:
     // The program may end now: the main window has closed and the computer opponent has gone.
@@ -116,6 +117,21 @@ private:
     void OpenClientWindow();
     void OpenInvitation(const QString& link);
     void BringToFront();
+
+    // Declared in the order of creation; destroyed in reverse.
+    THaupt mainWindow_;
+    TSetup settingsWindow_;
+    TAboutBox aboutWindow_;
+    TSplashScr splashWindow_;
+    TSpeicherMenu saveWindow_;
+    TLadenMenu loadWindow_;
+    TDisclaimer disclaimerWindow_;
+    Tstat statisticWindow_;
+    TDelMenu deleteWindow_;
+    Tvexmoor_host hostWindow_;
+    Tvexmoor_client clientWindow_;
+    THelp helpWindow_;
+    Tshowstat statisticFileWindow_;
 
     Session& session_;
     Dialogs& dialogs_;

@@ -35,8 +35,8 @@ namespace {
 constexpr int FadeStep = 5;       // opacity per tick of a fade
 constexpr int FadeInterval = 10;  // milliseconds per tick
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-QString q(const Text& text) { return CoreText(text); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const Text& text) { return CoreText(text); }
 
 // Alt alone puts the menu bar into keyboard mode, on every desktop style (Fusion leaves it off).
 class AltKeyMenuStyle final : public QProxyStyle {
@@ -50,7 +50,7 @@ public:
     }
 };
 
-QColor balanceColour(BalanceColour colour)
+QColor ColourOfBalance(BalanceColour colour)
 {
     switch (colour) {
     case BalanceColour::Design: return Qt::white;
@@ -520,14 +520,14 @@ void THaupt::BombItClick()
         ui->RestartBut->setFocus(Qt::OtherFocusReason);
     // what the board shows, read out in one go: the status line, the bombed pieces, the bonus
     const GameView& shown = session_.View();
-    QString outcome = q(shown.Status);
-    for (const QString& line : {q(shown.BombedVictims), q(shown.BombedDragons), q(shown.Kill), q(shown.KillBonus)})
+    QString outcome = ToQString(shown.Status);
+    for (const QString& line : {ToQString(shown.BombedVictims), ToQString(shown.BombedDragons), ToQString(shown.Kill), ToQString(shown.KillBonus)})
         if (!line.isEmpty())
             outcome += QLatin1Char(' ') + line;
     announcer_->Announce(outcome);
     // the dead counters show only once the player has closed the win message
     if (!result.winMessage.empty())
-        dialogs_.Message({q(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
+        dialogs_.Message({ToQString(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
     session_.RevealDeadCounts();
     ShowView();
 }
@@ -550,24 +550,24 @@ void THaupt::ShowView()
 {
     // the one place where the game's view meets the window's widgets, named as in the design
     const GameView& v = session_.View();
-    ui->Money->setText(q(v.Money));
-    ui->Label15->setText(q(v.GameCaption));
-    ui->VictimCount->setText(q(v.DeadVictims));
-    ui->DragonCount->setText(q(v.DeadDragons));
-    ui->provic->setText(q(v.GainPerVictim));
-    ui->prodra->setText(q(v.LossPerDragon));
-    ui->Bilanz->setText(q(v.Balance));
-    const QColor bilanzColour = balanceColour(v.BalanceShade);
+    ui->Money->setText(ToQString(v.Money));
+    ui->Label15->setText(ToQString(v.GameCaption));
+    ui->VictimCount->setText(ToQString(v.DeadVictims));
+    ui->DragonCount->setText(ToQString(v.DeadDragons));
+    ui->provic->setText(ToQString(v.GainPerVictim));
+    ui->prodra->setText(ToQString(v.LossPerDragon));
+    ui->Bilanz->setText(ToQString(v.Balance));
+    const QColor bilanzColour = ColourOfBalance(v.BalanceShade);
     if (ui->Bilanz->palette().color(QPalette::WindowText) != bilanzColour)
         SetLook(ui->Bilanz, bilanzColour, ui->Bilanz->font());
-    ui->Treffer->setText(q(v.Hits));
-    ui->Verfehlt->setText(q(v.Misses));
-    ui->Label1->setText(q(v.BombedVictims));
-    ui->Label2->setText(q(v.BombedDragons));
-    ui->Kill->setText(q(v.Kill));
-    ui->KillBonus->setText(q(v.KillBonus));
+    ui->Treffer->setText(ToQString(v.Hits));
+    ui->Verfehlt->setText(ToQString(v.Misses));
+    ui->Label1->setText(ToQString(v.BombedVictims));
+    ui->Label2->setText(ToQString(v.BombedDragons));
+    ui->Kill->setText(ToQString(v.Kill));
+    ui->KillBonus->setText(ToQString(v.KillBonus));
     if (!v.Status.empty())
-        SetStatusText(q(v.Status));
+        SetStatusText(ToQString(v.Status));
     ui->BombIt->setEnabled(v.BombEnabled);
     ui->RestartBut->setEnabled(v.NextRoundEnabled);
     for (int i = 0; i < CellCount; ++i) {
@@ -582,7 +582,7 @@ void THaupt::ShowView()
     ui->Spielsichern1->setEnabled(v.SaveEnabled);
     // the caption with the menu letter the translation chooses (S in English), the price as the rules give it
     const std::vector<Text>& price = v.SaveCaption.Parts();
-    ui->Spielsichern1->setText(price.empty() ? tr("&Save game") : tr("&Save game [ $%1 ]").arg(q(price.front())));
+    ui->Spielsichern1->setText(price.empty() ? tr("&Save game") : tr("&Save game [ $%1 ]").arg(ToQString(price.front())));
 }
 
 } // namespace vexmoor

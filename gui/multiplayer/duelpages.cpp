@@ -4,7 +4,10 @@
 #include "gui/widgets/look.h"
 #include "gui/widgets/panels.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTabWidgetFrame>
 
 namespace vexmoor {
 
@@ -45,14 +48,50 @@ void DuelTabBar::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// Places the tabs at the top left and the pages below them, inside a one-pixel line whose top row
+// lies under the tabs' bottom row, whatever the desktop style would do.
+class PagesStyle final : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        if (!frame)
+            return QProxyStyle::subElementRect(element, option, widget);
+        const int tabsHeight = frame->tabBarSize.height();
+        const QRect pane(0, tabsHeight - 1, frame->rect.width(), frame->rect.height() - tabsHeight + 1);
+        switch (element) {
+        case SE_TabWidgetTabBar: return {QPoint(0, 0), frame->tabBarSize};
+        case SE_TabWidgetTabPane: return pane;
+        case SE_TabWidgetTabContents: return pane.adjusted(1, 1, -1, -1);
+        default: return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+};
+
+QRect PaneOf(const QTabWidget* pages)
+{
+    const int tabsHeight = pages->tabBar()->height();
+    return {0, tabsHeight - 1, pages->width(), pages->height() - tabsHeight + 1};
+}
+
+} // namespace
+
 DuelPages::DuelPages(QWidget* parent)
     : QTabWidget(parent)
     , ui(new Ui::DuelPages)
 {
+    static PagesStyle* style = [] {
+        auto* made = new PagesStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    setStyle(style);
     setTabBar(new DuelTabBar(this));  // before any page is added
     ui->setupUi(this);
     for (int i = 0; i < count(); ++i)
-        widget(i)->setAutoFillBackground(true);
+        SetBackground(widget(i), Qt::black);
 
     // white captions (the counts bold), green "fields left", red results
     for (QLabel* label : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label3, ui->Label4})
@@ -67,12 +106,19 @@ DuelPages::DuelPages(QWidget* parent)
         SetBackground(board, Qt::black);
         board->SetSpacedTitle(0);
     }
-    // a dark grey frame, aqua under the mouse while the button can be pressed
-    const FramedButton::Frames frames{QColor(64, 64, 64), colours::Aqua, QColor(), QColor(), 1, 2, false};
     for (FramedButton* button : {ui->sendit, ui->BombIt}) {
         SetButtonLook(button, Qt::white, colours::Grey, Verdana(12, true));
-        button->SetFrames(frames);
+        button->SetFrames(FramedButton::AquaFrames);
     }
+}
+
+void DuelPages::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect pane = PaneOf(this);
+    painter.fillRect(pane, Qt::black);
+    painter.setPen(colours::Grey);
+    painter.drawRect(pane.adjusted(0, 0, -1, -1));
 }
 
 DuelPages::~DuelPages()

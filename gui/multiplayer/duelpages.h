@@ -32,6 +32,10 @@ public:
     // The designed contents, for the duel window that holds the pages.
     Ui::DuelPages& Form() { return *ui; }
 
+protected:
+    // The pages on black in a one-pixel grey line, whose top row the tabs share.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Ui::DuelPages* ui;
 };

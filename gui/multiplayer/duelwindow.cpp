@@ -11,6 +11,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
+#include "gui/widgets/panels.h"
 #include "platform/qtstorage.h"
 #include "gui/widgets/pictures.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -34,7 +36,7 @@ namespace vexmoor {
 
 namespace {
 
-QString q(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
+QString ToQString(const Text& text) { return CoreText(text, TextBytes::Cp1252); }
 
 // Refuses characters that cannot travel on the wire (outside Windows-1252).
 class WireTextValidator final : public QValidator {
@@ -99,6 +101,29 @@ void DuelWindow::BindBoard(const Form& form)
     QWidget::setTabOrder(ownCells_[0], pages.sendit);
     QWidget::setTabOrder(enemyCells_[0], pages.BombIt);
     announcer_ = new Announcer(this);
+
+    // lime fields (grey while disabled), the chat pale green, the log white with a navy selection,
+    // all in a grey line on black
+    for (QLineEdit* field : {form_.nick, form_.server, form_.sendtext}) {
+        SetFieldLook(field, colours::Lime, Qt::black, Verdana(11));
+        QPalette disabled = field->palette();
+        disabled.setColor(QPalette::Disabled, QPalette::Text, colours::Grey);
+        field->setPalette(disabled);
+    }
+    SetFieldLook(form_.Memo1, QColor(200, 255, 200), Qt::black, Verdana(11));
+    SetFieldLook(form_.logbox, Qt::white, Qt::black, Verdana(11));
+    QPalette selection = form_.logbox->palette();
+    selection.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    selection.setColor(QPalette::HighlightedText, Qt::white);
+    form_.logbox->setPalette(selection);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{form_.Memo1, form_.logbox}) {
+        SetGreyFrame(view);
+        SetPlainScrollBars(view);
+    }
+    SetButtonLook(form_.RestartBut, Qt::white, colours::Grey, Verdana(12, true));
+    form_.RestartBut->SetFrames(FramedButton::AquaFrames);
+    SetLook(form_.hint, colours::Silver, Verdana(11));
+    SetBackground(form_.hint, Qt::black);
 
     form_.Memo1->setMaximumBlockCount(MaxChatLines);
     // Log lines are one line each: the list need not measure every line again on each new one.
@@ -191,6 +216,22 @@ void DuelWindow::AddServerActions(const QList<QAction*>& actions)
     addActions(actions);
 }
 
+void DuelWindow::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void DuelWindow::SetCheckBoxLook(QCheckBox* box, const QFont& font)
+{
+    QPalette palette = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, Qt::white); // the caption, and the tick in the box
+        palette.setColor(QPalette::Disabled, role, colours::Grey);
+    }
+    box->setPalette(palette);
+    box->setFont(font);
+}
+
 void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     if (popupMenu_)
@@ -204,7 +245,7 @@ void DuelWindow::ShowEffects(const DuelEffects& effects)
     QStringList logLines;  // a run of log lines goes to the list in one step
     for (const DuelEffect& effect : effects) {
         if (const auto* line = std::get_if<effect::Log>(&effect)) {
-            logLines.append(q(line->text));
+            logLines.append(ToQString(line->text));
             continue;
         }
         if (!logLines.isEmpty())
@@ -294,11 +335,11 @@ bool DuelWindow::MayClose()
 void DuelWindow::CarryOut(const DuelEffect& effect)
 {
     std::visit(Overloaded{
-                   [this](const effect::Log& e) { AddLogLine(q(e.text)); },
-                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(q(e.text)); },
-                   [this](const effect::Chat& e) { AddChatLine(q(e.text)); },
+                   [this](const effect::Log& e) { AddLogLine(ToQString(e.text)); },
+                   [this](const effect::ReplaceLastLog& e) { ReplaceLastLogLine(ToQString(e.text)); },
+                   [this](const effect::Chat& e) { AddChatLine(ToQString(e.text)); },
                    [this](const effect::SetText& e) {
-                       const QString shown = q(e.text);
+                       const QString shown = ToQString(e.text);
                        if (e.element == DuelText::PlayAgainCaption)
                            form_.RestartBut->setText(shown);
                        else
@@ -342,9 +383,9 @@ void DuelWindow::CarryOut(const DuelEffect& effect)
                        for (CellImage* cell : CellsOf(e.side))
                            cell->setEnabled(e.enabled);
                    },
-                   [this](const effect::ErrorBox& e) { deferredErrors_.append(q(e.text)); },
+                   [this](const effect::ErrorBox& e) { deferredErrors_.append(ToQString(e.text)); },
                    [this](const effect::InfoBox& e) {
-                       dialogs_.Inform(q(e.text));
+                       dialogs_.Inform(ToQString(e.text));
                    },
                    // the driver carries out the operations on the transport
                    [](const effect::Send&) {},

@@ -28,6 +28,8 @@ class Dialogs;
 class CellGrid;
 class CellImage;
 class DuelPages;
+class FramedButton;
+class FramedLabel;
 
 // The client area of both duel windows.
 inline constexpr int DuelWindowWidth = 575;
@@ -80,10 +82,11 @@ protected:
         QLineEdit* server;  // servername at the host, adresse at the client
         QLineEdit* sendtext;
         QCheckBox* serverbox;
-        QPushButton* RestartBut;
+        FramedButton* RestartBut;
         QListWidget* logbox;
         QPlainTextEdit* Memo1;
         DuelPages* PageControl1;
+        FramedLabel* hint;  // Panel1, "Right-click for more options"
         QAction* header;
         QAction* start;  // "Start server" / "Connect to server"
         QAction* stop;   // "Close server" / "Disconnect from server"
@@ -101,6 +104,7 @@ protected:
     {
         return {ui->nick,           server,           ui->sendtext,       ui->serverbox,
                 ui->RestartBut,     ui->logbox,       ui->Memo1,          ui->PageControl1,
+                ui->Panel1,
                 ui->VexmoorMPBeta21, start,           stop,               ui->Yourbattlefield1,
                 ui->Enemybattlefield1, ui->Eraselog1, ui->Savelogtofile1, ui->Erasechat1,
                 ui->Savechattofile1};
@@ -120,6 +124,12 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window's black ground, painted by the window alone: its widgets keep the desktop's colours
+    // where the game gives them none (the check boxes' boxes, the scroll bars).
+    void paintEvent(QPaintEvent* event) override;
+
+    // A check box's caption white, grey while disabled (the box in the desktop's look).
+    static void SetCheckBoxLook(QCheckBox* box, const QFont& font);
 
     void ReportError(const QString& text);
     // The field takes only characters that can travel on the wire (Windows-1252).

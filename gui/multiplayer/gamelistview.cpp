@@ -68,6 +68,12 @@ GameListView::GameListView(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFont(Verdana(11));
+    SetGreyFrame(this);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Base, Qt::black);
+    ground.setColor(QPalette::Window, Qt::black);
+    setPalette(ground);
+    SetPlainScrollBars(this);
 
     note_ = new RuledLabel(this);
     note_->setObjectName(QStringLiteral("note"));
@@ -123,6 +129,25 @@ void GameListView::PlaceNote()
     if (viewportMargins().bottom() != height)
         setViewportMargins(0, 0, 0, height);
     note_->setGeometry(viewport()->x(), viewport()->geometry().bottom() + 1, viewport()->width(), height);
+}
+
+void GameListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    SetFrameColour(colours::Silver);
+}
+
+void GameListView::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    SetFrameColour(colours::Grey);
+}
+
+void GameListView::SetFrameColour(const QColor& colour)
+{
+    QPalette frame = palette();
+    frame.setColor(QPalette::WindowText, colour); // the colour of a plain frame
+    setPalette(frame);
 }
 
 void GameListView::paintEvent(QPaintEvent* event)

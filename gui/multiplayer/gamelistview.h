@@ -27,10 +27,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The grey line around the list turns silver while the list has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PlaceNote();
     void Describe();
+    void SetFrameColour(const QColor& colour);
 
     QString emptyText_;
     QLabel* note_;

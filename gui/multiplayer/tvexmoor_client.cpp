@@ -27,6 +27,9 @@ void Tvexmoor_client::Build()
     ui->setupUi(this);
     MakeToolWindow(this, DuelWindowWidth, DuelWindowHeight);
     BindBoard(FormOf(ui, ui->adresse, ui->Connecttoserver1, ui->Disconnectfromserver1));
+    for (QLabel* caption : {ui->Label1, ui->Label2})
+        SetLook(caption, Qt::white, Verdana(11));
+    SetCheckBoxLook(ui->serverbox, Verdana(11, true));
     // after the shared handler, which hands the text as typed to the session
     connect(ui->adresse, &QLineEdit::textChanged, this, &Tvexmoor_client::AimAt);
     connect(ui->adresse, &QLineEdit::textEdited, this, &Tvexmoor_client::AddressEdited);

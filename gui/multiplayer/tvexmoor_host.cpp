@@ -36,6 +36,11 @@ void Tvexmoor_host::Build()
     form.servername = ui->servername;
     form.allowbox = ui->allowbox;
     BindBoard(form);
+    for (QLabel* caption : {ui->Label1, ui->Label2})
+        SetLook(caption, Qt::white, Verdana(11));
+    SetLook(ui->ip, colours::Silver, Verdana(11));
+    for (QCheckBox* box : {ui->serverbox, ui->allowbox})
+        SetCheckBoxLook(box, Verdana(11));
     RestrictToStorableName(ui->servername);
     connect(ui->allowbox, &QCheckBox::toggled, this,
             [this](bool checked) { driver_.Act(&DuelSession::AllowRestarts, checked); });

@@ -11,7 +11,7 @@ namespace vexmoor {
 
 namespace {
 
-void prepare(QMessageBox& box, const MessageRequest& request)
+void Prepare(QMessageBox& box, const MessageRequest& request)
 {
     box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
     box.setTextFormat(Qt::PlainText); // texts may carry a peer's or a file's words
@@ -39,7 +39,7 @@ void prepare(QMessageBox& box, const MessageRequest& request)
 Answer QtDialogs::Message(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
-    prepare(box, request);
+    Prepare(box, request);
     const int result = box.exec();
     if (request.kind != MessageKind::Confirmation)
         return Answer::Ok;
@@ -60,7 +60,7 @@ QString QtDialogs::FileName(const FileRequest& request)
 void QtDialogs::Open(const MessageRequest& request, QWidget* over)
 {
     auto* box = new QMessageBox(over);
-    prepare(*box, request);
+    Prepare(*box, request);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
     box->open();

@@ -202,7 +202,7 @@ protected:
     }
 };
 
-void watchInput()
+void WatchInput()
 {
     static InputWatch* watch = nullptr;
     if (watch || !qApp)
@@ -236,13 +236,13 @@ protected:
 
 bool KeyboardInUse()
 {
-    watchInput();
+    WatchInput();
     return keyboardInUse;
 }
 
 void ShowKeyboardFocus(QWidget* button)
 {
-    watchInput();
+    WatchInput();
     static FocusGlow* glow = new FocusGlow(qApp);
     button->installEventFilter(glow);
 }

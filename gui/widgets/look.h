@@ -28,19 +28,16 @@ QFont Verdana(int pixelSize, bool bold = false);
 QFont MsSansSerif(int pixelSize);
 QFont LucidaConsole(int pixelSize);
 
-// Colours and fonts are set through these, in code, not by style sheets: a style sheet puts the
-// widget and all it contains under Qt's style-sheet engine, the largest single cost of building a
-// window. Frames and flat buttons that a desktop style would draw its own way are drawn by the game
-// (gui/widgets/panels.h). The main window, the information, settings, slot and statistic windows
-// and the local game list use no style sheet; only the two duel windows still carry some (the frame
-// of their pages, their own fields, lists and buttons), which move here window by window, each
-// keeping its pixels.
+// Colours and fonts are set through these, in code; no window and no form uses a style sheet: a
+// style sheet puts the widget and all it contains under Qt's style-sheet engine, the largest single
+// cost of building a window. Frames, framed fields and flat buttons that a desktop style would draw
+// its own way are drawn by the game (gui/widgets/panels.h).
 
 // Gives a widget its text colour and font through its palette (labels, buttons, frames).
 void SetLook(QWidget* widget, const QColor& text, const QFont& font);
 // The same for a button, whose caption takes another colour while it is disabled.
 void SetButtonLook(QWidget* button, const QColor& text, const QColor& disabledText, const QFont& font);
-// Text colour, ground and font of an edit field or text view.
+// Text colour, ground and font of an edit field, text view or list.
 void SetFieldLook(QWidget* field, const QColor& text, const QColor& ground, const QFont& font);
 // A one-pixel grey line around a frame (a text view, a list), inside its own rectangle.
 void SetGreyFrame(QFrame* frame);

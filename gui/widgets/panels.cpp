@@ -43,6 +43,7 @@ void FramedGroupBox::paintEvent(QPaintEvent*)
 }
 
 const FramedButton::Frames FramedButton::HoverFrames{QColor(), colours::Grey, colours::Grey, QColor(48, 48, 48), 1, 2, false};
+const FramedButton::Frames FramedButton::AquaFrames{ButtonFrame, colours::Aqua, QColor(), QColor(), 1, 2, false};
 
 FramedButton::FramedButton(QWidget* parent)
     : QPushButton(parent)
@@ -146,6 +147,21 @@ void FramedLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(colours::Grey);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+FramedField::FramedField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setTextMargins(3, 1, 3, 1); // the line, and two pixels more beside the text
+}
+
+void FramedField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(isEnabled() ? colours::Grey : ButtonFrame);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

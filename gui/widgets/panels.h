@@ -1,10 +1,11 @@
 #pragma once
 // Pieces of the game's frames drawn by the game itself, so they look the same under every desktop
 // style and need no style sheet (the framed box around a board, the framed buttons of the secondary
-// windows, the status line and framed labels), and two labels that a screen reader reads in their own
-// way (a value beside its caption, a passing notice).
+// windows, the status line, framed labels and framed edit fields), and two labels that a screen
+// reader reads in their own way (a value beside its caption, a passing notice).
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace vexmoor {
@@ -48,6 +49,8 @@ public:
     // The information windows' buttons: no frame until the mouse is over an enabled one, grey then
     // and while pressed, on a dark grey ground while pressed.
     static const Frames HoverFrames;
+    // The duel windows' buttons: a dark grey frame, aqua under the mouse while the button can be pressed.
+    static const Frames AquaFrames;
 
     explicit FramedButton(QWidget* parent = nullptr);
     void SetFrames(const Frames& frames);
@@ -84,6 +87,18 @@ class FramedLabel : public QLabel {
 
 public:
     explicit FramedLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// An edit field in a one-pixel grey line (dark grey while disabled), its text two pixels in from the
+// line. Its text colour, ground and font come from the palette and font (SetFieldLook).
+class FramedField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit FramedField(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

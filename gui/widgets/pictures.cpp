@@ -9,7 +9,7 @@
 namespace vexmoor {
 
 namespace {
-QString cellArt(Picture picture)
+QString CellArt(Picture picture)
 {
     switch (picture) {
     case Picture::Smile: return QStringLiteral("smile");
@@ -30,7 +30,7 @@ QString cellArt(Picture picture)
 };
 
 // A drawing with the word of each of its <text> elements translated.
-QByteArray drawing(const QString& name)
+QByteArray Drawing(const QString& name)
 {
     QFile file(QStringLiteral(":/art/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -60,7 +60,7 @@ QPixmap ArtPixmap(const QString& name, QSize size, qreal dpr)
         return *found;
     QPixmap pixmap(size * dpr);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(drawing(name));
+    QSvgRenderer renderer(Drawing(name));
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
@@ -71,7 +71,7 @@ QPixmap ArtPixmap(const QString& name, QSize size, qreal dpr)
 
 QPixmap CellPixmap(Picture picture, qreal dpr)
 {
-    return ArtPixmap(cellArt(picture), QSize(25, 25), dpr);
+    return ArtPixmap(CellArt(picture), QSize(25, 25), dpr);
 }
 
 QIcon ArtIcon(const QString& name)

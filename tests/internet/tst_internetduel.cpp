@@ -36,7 +36,7 @@ const QString RouterOutside = QStringLiteral("198.51.100.1");
 
 // Runs the event loop until the condition holds (each arrival read the moment it comes, as the
 // program does), at most the given time.
-bool await(const std::function<bool()>& condition, int patience = Patience)
+bool Await(const std::function<bool()>& condition, int patience = Patience)
 {
     const QDeadlineTimer deadline(patience);
     QEventLoop loop;
@@ -51,16 +51,16 @@ bool await(const std::function<bool()>& condition, int patience = Patience)
     return condition();
 }
 
-bool logHas(QWidget* window, const QString& line) { return logOf(window).contains(line); }
+bool LogHas(QWidget* window, const QString& line) { return logOf(window).contains(line); }
 
 // The program on the router's or the friend's machine.
-void startOn(QProcess& process, const char* machine, const QStringList& command)
+void StartOn(QProcess& process, const char* machine, const QStringList& command)
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(qEnvironmentVariable(machine), command);
 }
 
-void stop(QProcess& process)
+void Stop(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -71,10 +71,10 @@ void stop(QProcess& process)
     }
 }
 
-QString routerRules()
+QString RouterRules()
 {
     QProcess nft;
-    startOn(nft, "VEXMOOR_ON_ROUTER", {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
+    StartOn(nft, "VEXMOOR_ON_ROUTER", {QStringLiteral("nft"), QStringLiteral("list"), QStringLiteral("chain"),
                                        QStringLiteral("ip"), QStringLiteral("router"), QStringLiteral("forwardings")});
     nft.waitForFinished();
     return QString::fromLocal8Bit(nft.readAll());
@@ -82,19 +82,19 @@ QString routerRules()
 
 // The host's side of one duel against a computer opponent that has just joined: both place, both
 // bomb, a result is shown.
-bool playOneDuel(QWidget* host)
+bool PlayOneDuel(QWidget* host)
 {
     for (const int n : {26, 27, 28, 29, 30})
         click(host, n, Qt::LeftButton);
     for (const int n : {31, 32, 33, 34, 35})
         click(host, n, Qt::RightButton);
     button(host, "sendit")->click();
-    if (!await([&] { return cell(host, 1)->isEnabled(); }))  // the friend's positions
+    if (!Await([&] { return cell(host, 1)->isEnabled(); }))  // the friend's positions
         return false;
     for (const int n : {1, 2, 3, 4, 5})
         click(host, n);
     button(host, "BombIt")->click();
-    return await([&] { return textOf(host, "Label11") != QLatin1String("[ result ]"); });
+    return Await([&] { return textOf(host, "Label11") != QLatin1String("[ result ]"); });
 }
 
 } // namespace
@@ -106,7 +106,7 @@ class tst_internetduel : public QObject {
     Tvexmoor_host* host = nullptr;
 
     // The host window, its nickname set and "Open to the internet" turned on as the player does.
-    void openHost()
+    void OpenHost()
     {
         program = std::make_unique<TestProgram>();
         host = qobject_cast<Tvexmoor_host*>(program->Window(QStringLiteral("Tvexmoor_host")));
@@ -119,7 +119,7 @@ class tst_internetduel : public QObject {
         QVERIFY(host->OpenToInternet());
     }
 
-    void closeHost()
+    void CloseHost()
     {
         box(host, "serverbox")->setChecked(false);
         host->close();
@@ -136,14 +136,14 @@ private slots:
 
     void noRouterAnswers()
     {
-        openHost();
+        OpenHost();
         QElapsedTimer asked;
         asked.start();
         box(host, "serverbox")->setChecked(true);
         QVERIFY(host->server().Listen());
         const QString silence = QStringLiteral(
             "[» Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join");
-        QVERIFY2(await([&] { return logHas(host, silence); }, 15000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
+        QVERIFY2(Await([&] { return LogHas(host, silence); }, 15000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
         qInfo("no router: told after %lld ms", asked.elapsed());
         // what to do instead, with the address to forward to
         QVERIFY2(logOf(host).contains(QStringLiteral(
@@ -151,7 +151,7 @@ private slots:
                  qPrintable(logOf(host).join(QLatin1Char('\n'))));
         QVERIFY(!get<QAction>(host, QStringLiteral("CopyInvitation"))->isEnabled());
         QVERIFY(host->Invitation().isEmpty());
-        closeHost();
+        CloseHost();
     }
 
     void routerBehindRouterSaysNo()
@@ -166,16 +166,16 @@ private slots:
                      "allow 1024-65535 192.0.2.0/24 1024-65535\ndeny 0-65535 0.0.0.0/0 0-65535\n");
         config.close();
         QProcess router;
-        startOn(router, "VEXMOOR_ON_ROUTER", {QStringLiteral("/usr/sbin/miniupnpd"), QStringLiteral("-d"),
+        StartOn(router, "VEXMOOR_ON_ROUTER", {QStringLiteral("/usr/sbin/miniupnpd"), QStringLiteral("-d"),
                                               QStringLiteral("-f"), config.fileName(), QStringLiteral("-P"),
                                               work + QStringLiteral("/miniupnpd.pid")});
         QByteArray said;
-        QVERIFY2(await([&] { return (said += router.readAll()).contains("Listening for NAT-PMP"); }, 20000), said.constData());
+        QVERIFY2(Await([&] { return (said += router.readAll()).contains("Listening for NAT-PMP"); }, 20000), said.constData());
 
-        openHost();
+        OpenHost();
         box(host, "serverbox")->setChecked(true);
         const QString doubleNat = QStringLiteral("[» Your router is itself behind another router (double NAT)");
-        QVERIFY2(await([&] { return logHas(host, doubleNat); }, 20000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
+        QVERIFY2(Await([&] { return LogHas(host, doubleNat); }, 20000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
         QVERIFY(logOf(host).contains(QStringLiteral(
             "[» To let them in, forward TCP port 9999 on your router to %1, port 9999, by hand (see Help)").arg(HomeAddress)));
         QCOMPARE(host->InternetMapping().Result().method, MappingMethod::Upnp);
@@ -188,32 +188,32 @@ private slots:
         neighbour.start(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM),
                         {QStringLiteral("--join"), HomeAddress, QStringLiteral("--name"), QStringLiteral("Neighbour"),
                          QStringLiteral("--games"), QStringLiteral("1"), QStringLiteral("--gap"), QStringLiteral("20")});
-        QVERIFY(await([&] { return logHas(host, QStringLiteral("[» Connected with \"Neighbour\"!")); }));
-        QVERIFY(playOneDuel(host));
-        stop(neighbour);
-        closeHost();
-        stop(router);
+        QVERIFY(Await([&] { return LogHas(host, QStringLiteral("[» Connected with \"Neighbour\"!")); }));
+        QVERIFY(PlayOneDuel(host));
+        Stop(neighbour);
+        CloseHost();
+        Stop(router);
     }
 
     void natPmpRouterForwards()
     {
         // port 9999 is in use on this router: the mapping gets another outside port
         QProcess router;
-        startOn(router, "VEXMOOR_ON_ROUTER",
+        StartOn(router, "VEXMOOR_ON_ROUTER",
                 {QStringLiteral("/usr/bin/python3"), QStringLiteral(VEXMOOR_NATPMP_ROUTER), QStringLiteral("--listen"),
                  QStringLiteral("192.0.2.1"), QStringLiteral("--outside"), RouterOutside,
                  QStringLiteral("--outside-interface"), QStringLiteral("veth-out"), QStringLiteral("--taken"),
                  QStringLiteral("9999")});
         QByteArray said;
-        QVERIFY2(await([&] { return (said += router.readAll()).contains("NAT-PMP on"); }, 20000), said.constData());
+        QVERIFY2(Await([&] { return (said += router.readAll()).contains("NAT-PMP on"); }, 20000), said.constData());
 
-        openHost();
+        OpenHost();
         box(host, "serverbox")->setChecked(true);
         const QString open = QStringLiteral("[» Open to the internet: friends outside your network join at %1:10007").arg(RouterOutside);
-        QVERIFY2(await([&] { return logHas(host, open); }, 20000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
+        QVERIFY2(Await([&] { return LogHas(host, open); }, 20000), qPrintable(logOf(host).join(QLatin1Char('\n'))));
         QVERIFY(logOf(host).contains(QStringLiteral("[» Port 9999 is taken on your router: using 10007")));
         QCOMPARE(host->InternetMapping().Result().method, MappingMethod::NatPmp);
-        QVERIFY(routerRules().contains(QStringLiteral("dnat to %1:9999").arg(HomeAddress)));
+        QVERIFY(RouterRules().contains(QStringLiteral("dnat to %1:9999").arg(HomeAddress)));
 
         // the invitation names the router's outside address and port
         auto* copy = get<QAction>(host, QStringLiteral("CopyInvitation"));
@@ -224,31 +224,31 @@ private slots:
 
         // the friend outside joins by that address and port, through the router, and a whole duel is played
         QProcess friendOutside;
-        startOn(friendOutside, "VEXMOOR_ON_OUTSIDE",
+        StartOn(friendOutside, "VEXMOOR_ON_OUTSIDE",
                 {QStringLiteral(VEXMOOR_OPPONENT_PROGRAM), QStringLiteral("--join"), RouterOutside, QStringLiteral("--port"),
                  QStringLiteral("10007"), QStringLiteral("--name"), QStringLiteral("Friend"), QStringLiteral("--games"),
                  QStringLiteral("1"), QStringLiteral("--gap"), QStringLiteral("20")});
-        QVERIFY2(await([&] { return logHas(host, QStringLiteral("[» Connected with \"Friend\"!")); }),
+        QVERIFY2(Await([&] { return LogHas(host, QStringLiteral("[» Connected with \"Friend\"!")); }),
                  qPrintable(logOf(host).join(QLatin1Char('\n'))));
         // the router's outside address is where the friend seems to come from: his own is not seen
         QVERIFY(logOf(host).contains(QStringLiteral("[» Connection from 198.51.100.2")));
-        QVERIFY(playOneDuel(host));
-        QVERIFY(await([&] { return logHas(host, QStringLiteral("[» Client disconnected!")); }));
-        stop(friendOutside);
+        QVERIFY(PlayOneDuel(host));
+        QVERIFY(Await([&] { return LogHas(host, QStringLiteral("[» Client disconnected!")); }));
+        Stop(friendOutside);
 
         // serving stops: the router forwards nothing any more
         box(host, "serverbox")->setChecked(false);
         QVERIFY(logOf(host).contains(QStringLiteral("[» Closed to the internet: your router no longer lets friends outside in")));
-        QVERIFY2(await([&] { return !routerRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(routerRules()));
+        QVERIFY2(Await([&] { return !RouterRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(RouterRules()));
 
         // serving again, then the game ends while it serves: the forwarding goes with it
         box(host, "serverbox")->setChecked(true);
-        QVERIFY(await([&] { return logOf(host).count(open) == 2; }, 20000));
-        QVERIFY(routerRules().contains(QStringLiteral("dnat")));
+        QVERIFY(Await([&] { return logOf(host).count(open) == 2; }, 20000));
+        QVERIFY(RouterRules().contains(QStringLiteral("dnat")));
         program.reset();
         host = nullptr;
-        QVERIFY2(await([&] { return !routerRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(routerRules()));
-        stop(router);
+        QVERIFY2(Await([&] { return !RouterRules().contains(QStringLiteral("dnat")); }, 10000), qPrintable(RouterRules()));
+        Stop(router);
     }
 };
 

@@ -34,21 +34,21 @@ const QString HostNick = QStringLiteral("Hosty");
 // the session names of the host's duels, one for each of the client's address families
 const QStringList Sessions{QStringLiteral("Duel across the link"), QStringLiteral("Once more over IPv4")};
 
-QStringList fromEnvironment(const char* name)
+QStringList FromEnvironment(const char* name)
 {
     return QString::fromLocal8Bit(qgetenv(name)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QString chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
+QString ChatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
 
-void chat(QWidget* window, const QString& text)
+void Chat(QWidget* window, const QString& text)
 {
     QLineEdit* line = edit(window, "sendtext");
     line->setText(text);
     QTest::keyClick(line, Qt::Key_Return);
 }
 
-void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
+void Place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {
     for (const int n : victims)
         click(window, n, Qt::LeftButton);
@@ -61,7 +61,7 @@ void place(QWidget* window, std::initializer_list<int> victims, std::initializer
 // messages have no frame: each arrival is one message); this loop reads every arrival the moment
 // it comes, as the program does. With that, each side sends only once it has read what the other
 // side sent last, and no two messages meet.
-bool await(const std::function<bool()>& condition)
+bool Await(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(Patience);
     QEventLoop loop;
@@ -78,7 +78,7 @@ bool await(const std::function<bool()>& condition)
 
 // Starts avahi-publish with these arguments, on the host's machine through the peer command when
 // one is given, and waits until what it announces is up.
-bool publish(QProcess& process, const QString& peer, const QStringList& arguments)
+bool Publish(QProcess& process, const QString& peer, const QStringList& arguments)
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (peer.isEmpty())
@@ -86,20 +86,20 @@ bool publish(QProcess& process, const QString& peer, const QStringList& argument
     else
         process.start(peer, QStringList{QStringLiteral("avahi-publish")} + arguments);
     QByteArray said;
-    const bool up = await([&] { return (said += process.readAll()).contains("Established"); });
+    const bool up = Await([&] { return (said += process.readAll()).contains("Established"); });
     if (!up)
         qWarning("avahi-publish %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), said.constData());
     return up;
 }
 
-void stop(QProcess& process)
+void Stop(QProcess& process)
 {
     process.kill();
     process.waitForFinished();
 }
 
 // Marks five of the other side's cells and bombs them.
-void bomb(QWidget* window)
+void Bomb(QWidget* window)
 {
     for (const int n : {1, 2, 3, 4, 5})
         click(window, n);
@@ -120,10 +120,10 @@ void tst_landuel::hostPlays()
 {
     if (qEnvironmentVariable("VEXMOOR_LAN_ROLE") != QLatin1String("host"))
         QSKIP("the host's part, started by clientFindsTheHostAndDuels on the host's machine");
-    const QStringList clients = fromEnvironment("VEXMOOR_LAN_CLIENT_ADDRESSES");
+    const QStringList clients = FromEnvironment("VEXMOOR_LAN_CLIENT_ADDRESSES");
     QCOMPARE(clients.size(), Sessions.size());
     TestProgram program;
-    Tvexmoor_host* host = &program.shell->vexmoor_host;
+    Tvexmoor_host* host = &program.shell->HostWindow();
     edit(host, "nick")->setText(HostNick);
     box(host, "allowbox")->setChecked(true);
     host->show();
@@ -132,7 +132,7 @@ void tst_landuel::hostPlays()
     // differ from the host's by one more TXT record): the host's announcement takes the next
     // name, and the host is told.
     QProcess other;
-    QVERIFY(publish(other, {}, {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"),
+    QVERIFY(Publish(other, {}, {QStringLiteral("--service"), Sessions[0], QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"),
                                 QStringLiteral("nick=") + HostNick, QStringLiteral("session=") + Sessions[0],
                                 QStringLiteral("by=avahi-publish")}));
 
@@ -147,23 +147,23 @@ void tst_landuel::hostPlays()
         const QString announced =
             duel == 1 ? QStringLiteral("[» Another game on the local network has this name: announced as \"%1 #2\"")
                       : QStringLiteral("[» Announced on the local network as \"%1\"");
-        QVERIFY2(await([&] { return logOf(host).contains(announced.arg(session)); }),
+        QVERIFY2(Await([&] { return logOf(host).contains(announced.arg(session)); }),
                  qPrintable(logOf(host).join(QLatin1Char('\n'))));
-        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Connected with \"Clienty\"!")) == duel; }));
+        QVERIFY(Await([&] { return logOf(host).count(QStringLiteral("[» Connected with \"Clienty\"!")) == duel; }));
         QVERIFY(logOf(host).contains(QStringLiteral("[» Connection from ") + clients[duel - 1]));
-        place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+        Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
         button(host, "sendit")->click();
-        QVERIFY(await([&] { return cell(host, 1)->isEnabled(); }));  // the client's positions
-        bomb(host);
-        QVERIFY(await([&] { return textOf(host, "Label11") != QLatin1String("[ result ]"); }));
+        QVERIFY(Await([&] { return cell(host, 1)->isEnabled(); }));  // the client's positions
+        Bomb(host);
+        QVERIFY(Await([&] { return textOf(host, "Label11") != QLatin1String("[ result ]"); }));
         QCOMPARE(textOf(host, "Label11"), QStringLiteral("[ You lost ]"));  // the client bombed five Victims
-        chat(host, QStringLiteral("gg"));
-        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[game] New game started!")) == duel; }));
+        Chat(host, QStringLiteral("gg"));
+        QVERIFY(Await([&] { return logOf(host).count(QStringLiteral("[game] New game started!")) == duel; }));
         // closing the server withdraws the announcement; the client answers "[dis]" and leaves
         box(host, "serverbox")->setChecked(false);
         QVERIFY(!host->LanDiscovery().Announcing());
-        QVERIFY(await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
-        stop(other);  // the other game of these names goes too
+        QVERIFY(Await([&] { return logOf(host).count(QStringLiteral("[» Client disconnected!")) == duel; }));
+        Stop(other);  // the other game of these names goes too
     }
     QVERIFY(program.dialogs.messages.isEmpty());
 }
@@ -173,11 +173,11 @@ void tst_landuel::clientFindsTheHostAndDuels()
     const QString peer = qEnvironmentVariable("VEXMOOR_LAN_PEER");
     if (peer.isEmpty())
         QSKIP("needs the two machines of tests/lan/run-in-namespaces.sh");
-    const QStringList hostAddresses = fromEnvironment("VEXMOOR_LAN_HOST_ADDRESSES");  // in the order of the duels
+    const QStringList hostAddresses = FromEnvironment("VEXMOOR_LAN_HOST_ADDRESSES");  // in the order of the duels
     QCOMPARE(hostAddresses.size(), Sessions.size());
 
     TestProgram program;
-    Tvexmoor_client* client = &program.shell->vexmoor_client;
+    Tvexmoor_client* client = &program.shell->ClientWindow();
     edit(client, "nick")->setText(QStringLiteral("Clienty"));
     client->show();  // it looks for games from now on
     auto* games = get<GameListView>(client, QStringLiteral("games"));
@@ -194,7 +194,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
                                    QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Flood%1").arg(i),
                                    QStringLiteral("session=Flood")});
     }
-    QVERIFY(await([&] { return found.rowCount() == GameList::MaxGames; }));
+    QVERIFY(Await([&] { return found.rowCount() == GameList::MaxGames; }));
     QVERIFY(games->Note().isEmpty());
 
     // Games at a loopback address: one announced by the host's machine is never listed (it would
@@ -206,14 +206,14 @@ void tst_landuel::clientFindsTheHostAndDuels()
     });
     const QString loopback = QStringLiteral("127.0.0.1");
     QProcess lureThere, luringGame, loopHere, ownGame;
-    QVERIFY(publish(lureThere, peer, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+    QVERIFY(Publish(lureThere, peer, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
                                       QStringLiteral("lure.local"), loopback}));
-    QVERIFY(publish(luringGame, peer, {QStringLiteral("--service"), QStringLiteral("--host=lure.local"), QStringLiteral("Free gold"),
+    QVERIFY(Publish(luringGame, peer, {QStringLiteral("--service"), QStringLiteral("--host=lure.local"), QStringLiteral("Free gold"),
                                        QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Mallory"),
                                        QStringLiteral("session=Free gold")}));
-    QVERIFY(publish(loopHere, {}, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
+    QVERIFY(Publish(loopHere, {}, {QStringLiteral("--address"), QStringLiteral("--no-reverse"),
                                    QStringLiteral("loop-b.local"), loopback}));
-    QVERIFY(publish(ownGame, {}, {QStringLiteral("--service"), QStringLiteral("--host=loop-b.local"), QStringLiteral("On this machine"),
+    QVERIFY(Publish(ownGame, {}, {QStringLiteral("--service"), QStringLiteral("--host=loop-b.local"), QStringLiteral("On this machine"),
                                   QStringLiteral("_vexmoor._tcp"), QStringLiteral("9999"), QStringLiteral("nick=Local"),
                                   QStringLiteral("session=On this machine")}));
 
@@ -226,10 +226,10 @@ void tst_landuel::clientFindsTheHostAndDuels()
 
     // The host's game, another of its names on its machine and this machine's own game wait
     // while the list is full, and the list says so; they come in as the flood leaves.
-    QVERIFY2(await([&] { return found.Waiting() == 5; }), qPrintable(QString::number(found.Waiting())));
+    QVERIFY2(Await([&] { return found.Waiting() == 5; }), qPrintable(QString::number(found.Waiting())));
     QCOMPARE(games->Note(), QStringLiteral("More games are announced than shown"));
     for (const auto& process : flood)
-        stop(*process);
+        Stop(*process);
     QVERIFY(!listed.contains(QStringLiteral("Hosty")));
 
     // The host's game turns up once for each address family, and so does another game of the
@@ -240,13 +240,13 @@ void tst_landuel::clientFindsTheHostAndDuels()
             shown << list->index(row, 0).data().toString();
         return shown.join(QLatin1Char('\n'));
     };
-    QVERIFY2(await([&] { return list->rowCount() == 5; }), qPrintable(rows()));
+    QVERIFY2(Await([&] { return list->rowCount() == 5; }), qPrintable(rows()));
     QCOMPARE(games->EmptyText(), QStringLiteral("5 games found on the local network"));
     // What the system's own tool sees on this machine: the same game with its names.
     QProcess browse;
     browse.start(QStringLiteral("avahi-browse"), {QStringLiteral("--resolve"), QStringLiteral("--terminate"),
                                                   QStringLiteral("--parsable"), QStringLiteral("_vexmoor._tcp")});
-    QVERIFY(await([&] { return browse.state() == QProcess::NotRunning; }));
+    QVERIFY(Await([&] { return browse.state() == QProcess::NotRunning; }));
     const QString seen = QString::fromUtf8(browse.readAllStandardOutput());
     qInfo("avahi-browse -rtp _vexmoor._tcp:\n%s", qPrintable(seen));
     QVERIFY(seen.contains(QStringLiteral("\"nick=%1\"").arg(HostNick)));
@@ -260,7 +260,7 @@ void tst_landuel::clientFindsTheHostAndDuels()
         // name the host was told it is announced under
         const QString distinct = duel == 1 ? session + QStringLiteral(" #2") : QString();
         QModelIndex game;
-        QVERIFY(await([&] {
+        QVERIFY(Await([&] {
             for (int row = 0; row < list->rowCount(); ++row) {
                 game = list->index(row, 0);
                 if (game.data(GameList::AddressRole) == address && game.data(GameList::SessionRole) == session &&
@@ -276,35 +276,35 @@ void tst_landuel::clientFindsTheHostAndDuels()
         QCOMPARE(edit(client, "adresse")->text(), address);  // nothing typed
 
         box(client, "serverbox")->setChecked(true);
-        QVERIFY(await([&] { return logOf(client).contains(QStringLiteral("[» ") + session); }));
+        QVERIFY(Await([&] { return logOf(client).contains(QStringLiteral("[» ") + session); }));
         QVERIFY(!games->isEnabled());  // the address in use stays
-        QVERIFY(await([&] { return cell(client, 1)->isEnabled(); }));  // the host's positions
-        place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+        QVERIFY(Await([&] { return cell(client, 1)->isEnabled(); }));  // the host's positions
+        Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
         button(client, "sendit")->click();
         // the host's bombing of the cells where the client hid nothing
-        QVERIFY(await([&] { return textOf(client, "Label11") != QLatin1String("[ result ]"); }));
+        QVERIFY(Await([&] { return textOf(client, "Label11") != QLatin1String("[ result ]"); }));
         QCOMPARE(textOf(client, "Label11"), QStringLiteral("[ Draw ]"));
-        bomb(client);
+        Bomb(client);
         QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You won ]"));  // the host's five Victims
-        QVERIFY(await([&] { return chatOf(client).endsWith(QStringLiteral("Hosty> gg")); }));
+        QVERIFY(Await([&] { return ChatOf(client).endsWith(QStringLiteral("Hosty> gg")); }));
         button(client, "RestartBut")->click();  // with the privilege the host granted
-        QVERIFY(await([&] { return logOf(client).count(QStringLiteral("[» Server closed!")) == duel; }));
+        QVERIFY(Await([&] { return logOf(client).count(QStringLiteral("[» Server closed!")) == duel; }));
         QVERIFY(!box(client, "serverbox")->isChecked());
         QVERIFY(games->isEnabled());
     }
 
     // The host's server is closed for good: its game leaves the list. The game that led from
     // there to a loopback address never came; this machine's own stays until it goes.
-    QVERIFY(await([&] { return host.state() == QProcess::NotRunning; }));
+    QVERIFY(Await([&] { return host.state() == QProcess::NotRunning; }));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
-    QVERIFY2(await([&] { return list->rowCount() == 1; }), qPrintable(rows()));
+    QVERIFY2(Await([&] { return list->rowCount() == 1; }), qPrintable(rows()));
     QCOMPARE(list->index(0, 0).data(GameList::AddressRole).toString(), loopback);
     QVERIFY(listed.contains(QStringLiteral("Local")));
     QVERIFY(!listed.contains(QStringLiteral("Mallory")));
     for (QProcess* publisher : {&lureThere, &luringGame, &loopHere, &ownGame})
-        stop(*publisher);
-    QVERIFY(await([&] { return list->rowCount() == 0; }));
+        Stop(*publisher);
+    QVERIFY(Await([&] { return list->rowCount() == 0; }));
     QVERIFY(program.dialogs.messages.isEmpty());
 }
 

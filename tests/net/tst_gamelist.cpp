@@ -18,17 +18,17 @@ using Announcement = GameList::Announcement;
 constexpr int IPv4 = 0;  // the protocols as Avahi numbers them
 constexpr int IPv6 = 1;
 
-Sighting seen(const QString& service, int protocol = IPv4, int interface = 2)
+Sighting Seen(const QString& service, int protocol = IPv4, int interface = 2)
 {
     return {interface, protocol, service, QStringLiteral("local")};
 }
 
-Announcement game(const QString& nick, const QString& session, const char* address = "192.0.2.1")
+Announcement Game(const QString& nick, const QString& session, const char* address = "192.0.2.1")
 {
     return {GameList::Txt(nick, session), QHostAddress(QLatin1String(address)), 9999};
 }
 
-QString shown(const GameList& list, int row, int role)
+QString Shown(const GameList& list, int row, int role)
 {
     return list.data(list.index(row), role).toString();
 }
@@ -124,44 +124,44 @@ void tst_gamelist::whatAnAnnouncementMustSay()
     QFETCH(QString, session);
 
     GameList list;
-    QCOMPARE(list.Add(seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port), local}),
+    QCOMPARE(list.Add(Seen(QStringLiteral("Fun")), {txt, QHostAddress(address), static_cast<quint16>(port), local}),
              verdict);
     QCOMPARE(list.rowCount(), verdict == GameList::Verdict::Listed ? 1 : 0);
     if (verdict != GameList::Verdict::Listed)
         return;
-    QCOMPARE(shown(list, 0, GameList::NickRole), nick);
-    QCOMPARE(shown(list, 0, GameList::SessionRole), session);
-    QCOMPARE(shown(list, 0, GameList::AddressRole), address);
-    QCOMPARE(shown(list, 0, Qt::DisplayRole), nick + QStringLiteral(" \u2014 ") + session + '\n' + address);
+    QCOMPARE(Shown(list, 0, GameList::NickRole), nick);
+    QCOMPARE(Shown(list, 0, GameList::SessionRole), session);
+    QCOMPARE(Shown(list, 0, GameList::AddressRole), address);
+    QCOMPARE(Shown(list, 0, Qt::DisplayRole), nick + QStringLiteral(" \u2014 ") + session + '\n' + address);
 }
 
 void tst_gamelist::rowsFollowTheirSightings()
 {
     GameList list;
     // one host over both families: a row each, IPv4 first; the same game on a second interface is no new row
-    QCOMPARE(list.Add(seen("Fun", IPv6, 2), game("Hosty", "Fun", "2001:db8::1")), GameList::Verdict::Listed);
-    QCOMPARE(list.Add(seen("Fun", IPv4, 2), game("Hosty", "Fun", "192.0.2.1")), GameList::Verdict::Listed);
-    QCOMPARE(list.Add(seen("Fun", IPv4, 3), game("Hosty", "Fun", "198.51.100.1")), GameList::Verdict::Listed);
-    QCOMPARE(list.Add(seen("Alpha", IPv4, 2), game("anna", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Fun", IPv6, 2), Game("Hosty", "Fun", "2001:db8::1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Fun", IPv4, 2), Game("Hosty", "Fun", "192.0.2.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Fun", IPv4, 3), Game("Hosty", "Fun", "198.51.100.1")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Alpha", IPv4, 2), Game("anna", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
     QCOMPARE(list.rowCount(), 3);
-    QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("anna"));  // by nickname, without case
-    QCOMPARE(shown(list, 1, GameList::AddressRole), QStringLiteral("198.51.100.1"));  // the newest sighting
-    QCOMPARE(shown(list, 2, GameList::AddressRole), QStringLiteral("2001:db8::1"));
+    QCOMPARE(Shown(list, 0, GameList::NickRole), QStringLiteral("anna"));  // by nickname, without case
+    QCOMPARE(Shown(list, 1, GameList::AddressRole), QStringLiteral("198.51.100.1"));  // the newest sighting
+    QCOMPARE(Shown(list, 2, GameList::AddressRole), QStringLiteral("2001:db8::1"));
 
     // a game that announces itself anew under another nickname keeps its place in the list's order
-    QCOMPARE(list.Add(seen("Alpha", IPv4, 2), game("Zoe", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Alpha", IPv4, 2), Game("Zoe", "Zzz", "192.0.2.9")), GameList::Verdict::Listed);
     QCOMPARE(list.rowCount(), 3);
-    QCOMPARE(shown(list, 2, GameList::NickRole), QStringLiteral("Zoe"));
-    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("198.51.100.1"));
+    QCOMPARE(Shown(list, 2, GameList::NickRole), QStringLiteral("Zoe"));
+    QCOMPARE(Shown(list, 0, GameList::AddressRole), QStringLiteral("198.51.100.1"));
 
     // gone from one interface: the other's address shows; gone from the last: the row goes
-    list.Remove(seen("Fun", IPv4, 3));
+    list.Remove(Seen("Fun", IPv4, 3));
     QCOMPARE(list.rowCount(), 3);
-    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("192.0.2.1"));
-    list.Remove(seen("Fun", IPv4, 2));
-    list.Remove(seen("Never seen", IPv4, 2));
+    QCOMPARE(Shown(list, 0, GameList::AddressRole), QStringLiteral("192.0.2.1"));
+    list.Remove(Seen("Fun", IPv4, 2));
+    list.Remove(Seen("Never seen", IPv4, 2));
     QCOMPARE(list.rowCount(), 2);
-    QCOMPARE(shown(list, 0, GameList::AddressRole), QStringLiteral("2001:db8::1"));
+    QCOMPARE(Shown(list, 0, GameList::AddressRole), QStringLiteral("2001:db8::1"));
     list.Clear();
     QCOMPARE(list.rowCount(), 0);
 }
@@ -172,15 +172,15 @@ void tst_gamelist::gamesOfTheSameNamesAreToldApart()
     // unique, and that name is what its row shows besides (the other, under its session name,
     // needs none); alone, a row says no more than its names.
     GameList list;
-    QCOMPARE(list.Add(seen("Fun"), game("Hosty", "Fun")), GameList::Verdict::Listed);
-    QCOMPARE(list.Add(seen("Fun #2"), game("Hosty", "Fun")), GameList::Verdict::Listed);
-    QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
-    QCOMPARE(shown(list, 1, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun (Fun #2)\n192.0.2.1"));
-    QCOMPARE(shown(list, 0, Qt::AccessibleTextRole), QStringLiteral("Hosty, session Fun, at 192.0.2.1"));
-    QCOMPARE(shown(list, 1, Qt::AccessibleTextRole),
+    QCOMPARE(list.Add(Seen("Fun"), Game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Fun #2"), Game("Hosty", "Fun")), GameList::Verdict::Listed);
+    QCOMPARE(Shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
+    QCOMPARE(Shown(list, 1, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun (Fun #2)\n192.0.2.1"));
+    QCOMPARE(Shown(list, 0, Qt::AccessibleTextRole), QStringLiteral("Hosty, session Fun, at 192.0.2.1"));
+    QCOMPARE(Shown(list, 1, Qt::AccessibleTextRole),
              QStringLiteral("Hosty, session Fun, announced as \"Fun #2\", at 192.0.2.1"));
-    list.Remove(seen("Fun"));
-    QCOMPARE(shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
+    list.Remove(Seen("Fun"));
+    QCOMPARE(Shown(list, 0, Qt::DisplayRole), QStringLiteral("Hosty \u2014 Fun\n192.0.2.1"));
 }
 
 void tst_gamelist::floodStopsAtTheCap()
@@ -188,15 +188,15 @@ void tst_gamelist::floodStopsAtTheCap()
     GameList list;
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
     QSignalSpy overflowing(&list, &GameList::OverflowingChanged);
-    const auto flood = [](int i) { return seen(QStringLiteral("Flood %1").arg(i)); };
+    const auto flood = [](int i) { return Seen(QStringLiteral("Flood %1").arg(i)); };
     for (int i = 0; i < 1000; ++i)
-        list.Add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+        list.Add(flood(i), Game(QStringLiteral("Flood%1").arg(i), "Flood"));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
     QCOMPARE(inserted.size(), GameList::MaxGames);
     QVERIFY(list.Overflowing());  // the list says it is full
     // a listed game is still brought up to date; a game announced meanwhile waits its turn
-    QCOMPARE(list.Add(seen("Flood 0"), game("Flood0", "Renamed")), GameList::Verdict::Listed);
-    QCOMPARE(list.Add(seen("Late"), game("Late", "Game")), GameList::Verdict::Full);
+    QCOMPARE(list.Add(Seen("Flood 0"), Game("Flood0", "Renamed")), GameList::Verdict::Listed);
+    QCOMPARE(list.Add(Seen("Late"), Game("Late", "Game")), GameList::Verdict::Full);
     // as the flood leaves, the games it passed over take the room, the late one too
     const auto listed = [&list](const QString& nick) {
         const QModelIndexList rows = list.match(list.index(0), GameList::NickRole, nick, 1, Qt::MatchExactly);
@@ -209,13 +209,13 @@ void tst_gamelist::floodStopsAtTheCap()
     for (int i = 0; i < 1000; ++i)
         list.Remove(flood(i));
     QCOMPARE(list.rowCount(), 1);
-    QCOMPARE(shown(list, 0, GameList::NickRole), QStringLiteral("Late"));
+    QCOMPARE(Shown(list, 0, GameList::NickRole), QStringLiteral("Late"));
     QVERIFY(!list.Overflowing());
     QCOMPARE(overflowing.size(), 2);
 
     // what waits for room is bounded too
     for (int i = 0; i < GameList::MaxGames + GameList::MaxWaiting + 100; ++i)
-        list.Add(flood(i), game(QStringLiteral("Flood%1").arg(i), "Flood"));
+        list.Add(flood(i), Game(QStringLiteral("Flood%1").arg(i), "Flood"));
     QCOMPARE(list.rowCount(), GameList::MaxGames);
     QCOMPARE(list.Waiting(), GameList::MaxWaiting);
 }

@@ -23,7 +23,7 @@ using namespace vexmoor;
 namespace {
 
 // A port on which nobody listens (taken from the system, then given back).
-quint16 freePort()
+quint16 FreePort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -48,7 +48,7 @@ struct ClientEvents {
 
 // Waits, without running the event loop (so nobody on this side reads), until every byte the
 // socket has written sits in the peer's system buffer: nothing is left unsent or unacknowledged.
-void waitUntilDelivered(QTcpSocket& socket)
+void WaitUntilDelivered(QTcpSocket& socket)
 {
     socket.flush();
     const QDeadlineTimer deadline(10000);
@@ -59,7 +59,7 @@ void waitUntilDelivered(QTcpSocket& socket)
 }
 
 // Closes the socket with a reset instead of an orderly close.
-void resetConnection(QTcpSocket& socket)
+void ResetConnection(QTcpSocket& socket)
 {
     const linger abortive{1, 0};
     ::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
@@ -68,7 +68,7 @@ void resetConnection(QTcpSocket& socket)
 
 // A caller from 127.0.0.<address> (every 127.x address is this machine's): a new socket in peers.
 // Whatever it is told before the server closes it stays readable.
-void connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& peers, int address, quint16 port)
+void ConnectFrom(std::vector<std::unique_ptr<QTcpSocket>>& peers, int address, quint16 port)
 {
     peers.push_back(std::make_unique<QTcpSocket>());
     QTcpSocket& peer = *peers.back();
@@ -177,7 +177,7 @@ void tst_sockets::stoppedServerHearsOnlyTheOpponentsGoodbye()
     connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&ids](quintptr client) { ids.push_back(client); });
     std::vector<std::unique_ptr<QTcpSocket>> peers;  // the opponent, a guest, a stranger
     for (int i = 0; i < 3; ++i) {
-        connectFrom(peers, 1, port);
+        ConnectFrom(peers, 1, port);
         QTRY_COMPARE(int(ids.size()), i + 1);
     }
     server.Greeted(ids[0]);
@@ -223,7 +223,7 @@ void tst_sockets::stoppedServerHearsOnlyTheOpponentsGoodbye()
 
 void tst_sockets::refusedAttemptClosesBeforeTheError()
 {
-    TSimpleTCPClient client(freePort());
+    TSimpleTCPClient client(FreePort());
     ClientEvents events(client);
     client.SetHost(QStringLiteral("127.0.0.1"));
     QVERIFY(client.SetConnected(true).isEmpty());
@@ -259,7 +259,7 @@ void tst_sockets::hostCannotChangeWhileConnected()
 
 void tst_sockets::disconnectingClosesAnAttemptOrNothing()
 {
-    TSimpleTCPClient client(freePort());
+    TSimpleTCPClient client(FreePort());
     ClientEvents events(client);
     QVERIFY(client.SetConnected(false).isEmpty());
     QVERIFY(events.events.isEmpty());  // nothing was open
@@ -283,7 +283,7 @@ void tst_sockets::unresolvableAddressFailsTheAttempt_data()
 void tst_sockets::unresolvableAddressFailsTheAttempt()
 {
     QFETCH(QString, host);
-    TSimpleTCPClient client(freePort());
+    TSimpleTCPClient client(FreePort());
     ClientEvents events(client);
     client.SetHost(host);
     QVERIFY(client.SetConnected(true).isEmpty());
@@ -302,7 +302,7 @@ void tst_sockets::tooManyConnectionsAreClosed()
     // beyond the bound is told why and closed at once.
     for (int i = 0; i < TSimpleTCPServer::MaxConnections + 4; ++i) {
         const int address = 2 + i / TSimpleTCPServer::MaxConnectionsPerAddress;
-        connectFrom(peers, address, server.ListeningPort());
+        ConnectFrom(peers, address, server.ListeningPort());
         if (i < TSimpleTCPServer::MaxConnections) {
             QTRY_COMPARE(server.ConnectionCount(), i + 1);
         } else {
@@ -320,13 +320,13 @@ void tst_sockets::tooManyConnectionsAreClosed()
     connect(&server, &TSimpleTCPServer::OnConnectionRefused, this,
             [&refused](const QString& address, Refusal) { refused << address; });
     for (int i = 0; i <= TSimpleTCPServer::MaxConnectionsPerAddress; ++i)
-        connectFrom(peers, 2, server.ListeningPort());
+        ConnectFrom(peers, 2, server.ListeningPort());
     QTRY_COMPARE(peers.back()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(peers.back()->readAll(),
              QByteArray("Hosty> Sorry, too many connections from your address. Please try again later."));
     QCOMPARE(refused, QStringList{"127.0.0.2"});
     QCOMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress);
-    connectFrom(peers, 3, server.ListeningPort());  // another address still finds a place
+    ConnectFrom(peers, 3, server.ListeningPort());  // another address still finds a place
     QTRY_COMPARE(server.ConnectionCount(), TSimpleTCPServer::MaxConnectionsPerAddress + 1);
     QCOMPARE(refused.size(), 1);
 }
@@ -348,7 +348,7 @@ void tst_sockets::aLaterGreetingTakesNoPlayersPlace()
     connect(&server, &TSimpleTCPServer::OnClientConnected, this, [&clients](quintptr client) { clients.push_back(client); });
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     for (int i = 0; i < 3; ++i) {
-        connectFrom(peers, 1, server.ListeningPort());
+        ConnectFrom(peers, 1, server.ListeningPort());
         QTRY_COMPARE(int(clients.size()), i + 1);
     }
     server.Greeted(clients[0]);
@@ -437,7 +437,7 @@ void tst_sockets::sendsLargerThanTheSystemTakesArriveWhole()
 
 void tst_sockets::attemptFailingAtOnceClosesBeforeTheError()
 {
-    TSimpleTCPClient client(freePort());
+    TSimpleTCPClient client(FreePort());
     ClientEvents events(client);
     client.SetHost(UnusableAddress);
     QCOMPARE(client.SetConnected(true), QStringLiteral("Network is unreachable"));
@@ -495,7 +495,7 @@ void tst_sockets::oneArrivalIsOneString()
     peer.write("[pos] 2627282930");
     peer.flush();
     peer.write("3132333435");
-    waitUntilDelivered(peer);
+    WaitUntilDelivered(peer);
     QTRY_VERIFY(!hostReads.isEmpty());
     QCOMPARE(hostReads.count(), 1);
     QCOMPARE(hostReads.at(0).at(0).value<std::string>(), std::string("[pos] 26272829303132333435"));
@@ -513,7 +513,7 @@ void tst_sockets::oneArrivalIsOneString()
     hostSide->write("[nic] Host ");
     hostSide->flush();
     hostSide->write("[aer] Session");
-    waitUntilDelivered(*hostSide);
+    WaitUntilDelivered(*hostSide);
     QTRY_VERIFY(!clientReads.isEmpty());
     QCOMPARE(clientReads.count(), 1);
     QCOMPARE(clientReads.at(0).at(0).value<std::string>(), std::string("[nic] Host [aer] Session"));
@@ -532,7 +532,7 @@ void tst_sockets::resetByAPeerEndsOnlyThatConnection()
     stranger.connectToHost(QHostAddress::LocalHost, server.ListeningPort());
     QTRY_COMPARE(server.ConnectionCount(), 2);
 
-    resetConnection(stranger);
+    ResetConnection(stranger);
     QTRY_COMPARE(gone.count(), 1);
     QCOMPARE(gone.at(0).at(1).toInt(), 1);
     QVERIFY(server.Listen());
@@ -559,7 +559,7 @@ void tst_sockets::resetByTheHostIsNoError()
     QTRY_VERIFY(client.Connected());
     QTRY_VERIFY(fakeHost.hasPendingConnections());
     std::unique_ptr<QTcpSocket> hostSide(fakeHost.nextPendingConnection());
-    resetConnection(*hostSide);
+    ResetConnection(*hostSide);
     QTRY_VERIFY(events.events.size() >= 2);
     QCoreApplication::processEvents();  // an error would have been posted by now
     QCOMPARE(events.events, (QStringList{"connected", "disconnected"}));

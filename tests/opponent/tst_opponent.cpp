@@ -27,12 +27,12 @@ namespace {
 const int TestGap = OpponentOptions().gap;
 
 // How the bombed side reads the result the bomber sends it.
-DuelOutcome toldOutcome(DuelOutcome bomberOutcome)
+DuelOutcome ToldOutcome(DuelOutcome bomberOutcome)
 {
     return std::get<peer::Result>(*ParsePeerMessage(OutcomeMessage(bomberOutcome), DuelRole::Client)).outcome;
 }
 
-void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
+void Place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {
     for (const int n : victims)
         click(window, n, Qt::LeftButton);
@@ -48,11 +48,11 @@ struct Expected {
     std::string exact;
     bool chat = false;
 };
-Expected exactly(std::string bytes) { return {std::move(bytes), false}; }
-Expected chatLine() { return {{}, true}; }
+Expected Exactly(std::string bytes) { return {std::move(bytes), false}; }
+Expected ChatLine() { return {{}, true}; }
 
 // Every arrival is one whole message and they come in the expected order.
-void compareArrivals(const Arrivals& arrivals, const QList<Expected>& expected)
+void CompareArrivals(const Arrivals& arrivals, const QList<Expected>& expected)
 {
     const QRegularExpression chat(QStringLiteral("^Computer> [A-Z][^\\[\\]]*[.!]$"));
     QCOMPARE(arrivals.size(), expected.size());
@@ -67,7 +67,7 @@ void compareArrivals(const Arrivals& arrivals, const QList<Expected>& expected)
 
 // The five own cells (26..50) of each kind that a "[pos]" names, and the bombing result of
 // marking the given enemy cells (1..25) against them, from the bomber's side.
-DuelOutcome outcomeAgainst(const std::string& positions, const std::array<int, 5>& marks)
+DuelOutcome OutcomeAgainst(const std::string& positions, const std::array<int, 5>& marks)
 {
     const PositionsParse parse = ParsePositions(positions);
     if (!parse.positions)
@@ -81,7 +81,7 @@ DuelOutcome outcomeAgainst(const std::string& positions, const std::array<int, 5
     return OutcomeOf(victims, dragons);
 }
 
-std::array<int, 5> marksOf(const DuelBoard& board)
+std::array<int, 5> MarksOf(const DuelBoard& board)
 {
     std::array<int, 5> marks{};
     std::size_t n = 0;
@@ -92,7 +92,7 @@ std::array<int, 5> marksOf(const DuelBoard& board)
 }
 
 // The newest "[pos]" among the arrivals.
-std::string lastPositions(const Arrivals& arrivals)
+std::string LastPositions(const Arrivals& arrivals)
 {
     for (auto it = arrivals.rbegin(); it != arrivals.rend(); ++it)
         if (TagOf(*it) == MessageTag::Pos)
@@ -100,7 +100,7 @@ std::string lastPositions(const Arrivals& arrivals)
     return {};
 }
 
-OpponentOptions options(DuelRole role, quint16 port, std::uint64_t seed)
+OpponentOptions Options(DuelRole role, quint16 port, std::uint64_t seed)
 {
     OpponentOptions o;
     o.role = role;
@@ -154,8 +154,8 @@ private:
 void tst_opponent::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("Test session"));
     windowGot.clear();
     connect(&host->server(), &TSimpleTCPServer::OnClientRead, this,
@@ -177,7 +177,7 @@ void tst_opponent::startHostWindow()
 
 std::unique_ptr<Opponent> tst_opponent::joinOpponent(std::uint64_t seed)
 {
-    auto opponent = std::make_unique<Opponent>(options(DuelRole::Client, host->server().ListeningPort(), seed));
+    auto opponent = std::make_unique<Opponent>(Options(DuelRole::Client, host->server().ListeningPort(), seed));
     opponent->Start();
     [&] {
         QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Computer\"!")));
@@ -199,12 +199,12 @@ void tst_opponent::joinsTheHostWindow()
     const std::string opponentPositions = windowGot.at(2);
 
     // the player hides his pieces in the top rows; the opponent bombs as soon as they arrive
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
     button(host, "sendit")->click();
     QTRY_COMPARE(opponent->Session().Board().BombMarkCount, std::int8_t(5));
-    const std::array<int, 5> opponentMarks = marksOf(opponent->Session().Board());
-    const DuelOutcome opponentBombing = outcomeAgainst("[pos] 26272829303132333435", opponentMarks);
-    const DuelOutcome told = toldOutcome(opponentBombing);
+    const std::array<int, 5> opponentMarks = MarksOf(opponent->Session().Board());
+    const DuelOutcome opponentBombing = OutcomeAgainst("[pos] 26272829303132333435", opponentMarks);
+    const DuelOutcome told = ToldOutcome(opponentBombing);
     QTRY_COMPARE(textOf(host, "Label11").toStdString(), OutcomeLabel(told).English());
     QCOMPARE(logOf(host).last().toStdString(), ReceivedOutcomeLogLine(told, "Computer").English());
 
@@ -231,9 +231,9 @@ void tst_opponent::joinsTheHostWindow()
     QCOMPARE(finished.first().first().toInt(), 0);
     QVERIFY(program->dialogs.messages.isEmpty());
 
-    compareArrivals(windowGot, {exactly("[nic] Computer"), chatLine(), exactly(opponentPositions),
-                                exactly(OutcomeMessage(opponentBombing)), chatLine(),
-                                chatLine(), exactly(windowGot.at(6)), exactly("[dis] Disconnect")});
+    CompareArrivals(windowGot, {Exactly("[nic] Computer"), ChatLine(), Exactly(opponentPositions),
+                                Exactly(OutcomeMessage(opponentBombing)), ChatLine(),
+                                ChatLine(), Exactly(windowGot.at(6)), Exactly("[dis] Disconnect")});
     QVERIFY(ParsePositions(windowGot.at(6)).positions);
     QCOMPARE(opponent->Session().Board().PeerNick, std::string("Hosty"));
 }
@@ -253,7 +253,7 @@ void tst_opponent::hostsTheClientWindow()
     QFETCH(QString, address);
     if (address == QLatin1String("::1") && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
         QSKIP("this machine has no IPv6 loopback address");
-    OpponentOptions o = options(DuelRole::Host, 0, 11);
+    OpponentOptions o = Options(DuelRole::Host, 0, 11);
     o.allowRestart = allowRestart;
     o.games = 2;
     Opponent opponent(o);
@@ -273,35 +273,35 @@ void tst_opponent::hostsTheClientWindow()
     // could follow the window's "[nic]" so closely that both arrive as one message
     QTRY_VERIFY(get<QPlainTextEdit>(client, "Memo1")->toPlainText().contains(QStringLiteral("Computer> ")));
 
-    QList<Expected> expected{exactly(std::string("[nic] Computer ") + (allowRestart ? "[aer]" : "[ser]") +
+    QList<Expected> expected{Exactly(std::string("[nic] Computer ") + (allowRestart ? "[aer]" : "[ser]") +
                                      " Duel against the computer")};
     for (int duel = 1; duel <= 2; ++duel) {
         // the client window plays: Victims in the bottom row, Dragons above them
-        place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+        Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
         button(client, "sendit")->click();
         QTRY_VERIFY(cell(client, 1)->isEnabled());  // the opponent's positions have come
-        const std::string theirs = lastPositions(windowGot);
+        const std::string theirs = LastPositions(windowGot);
         // as a player would, the test bombs once its own positions have had time to arrive whole
         QTRY_COMPARE(opponent.Session().Board().BombMarkCount, std::int8_t(5));
         const std::array<int, 5> marks{1, 2, 3, 4, 5};
         for (const int n : marks)
             click(client, n);
         button(client, "BombIt")->click();
-        QCOMPARE(textOf(client, "Label12").toStdString(), OutcomeLabel(outcomeAgainst(theirs, marks)));
+        QCOMPARE(textOf(client, "Label12").toStdString(), OutcomeLabel(OutcomeAgainst(theirs, marks)));
         QCOMPARE(button(client, "RestartBut")->isEnabled(), allowRestart);
         QCOMPARE(button(client, "RestartBut")->text(), allowRestart ? QStringLiteral("Play again") : QStringLiteral("[ denied ]"));
 
         // the opponent's bombing of the client's field, and its result as the client window sees it
         QTRY_VERIFY(textOf(client, "Label11") != QStringLiteral("[ result ]"));
         const DuelOutcome opponentBombing =
-            outcomeAgainst("[pos] 46474849504142434445", marksOf(opponent.Session().Board()));
-        QCOMPARE(textOf(client, "Label11").toStdString(), OutcomeLabel(toldOutcome(opponentBombing)).English());
+            OutcomeAgainst("[pos] 46474849504142434445", MarksOf(opponent.Session().Board()));
+        QCOMPARE(textOf(client, "Label11").toStdString(), OutcomeLabel(ToldOutcome(opponentBombing)).English());
         QTRY_COMPARE(opponent.DuelsPlayed(), duel);
-        expected << chatLine() << exactly(theirs) << exactly(OutcomeMessage(opponentBombing)) << chatLine();
+        expected << ChatLine() << Exactly(theirs) << Exactly(OutcomeMessage(opponentBombing)) << ChatLine();
         if (duel == 1) {
             // the host starts the next duel
             QTRY_VERIFY(logOf(client).contains(QStringLiteral("[game] New game started!")));
-            expected << exactly("[res]");
+            expected << Exactly("[res]");
         }
     }
     // after two duels it leaves: the client window answers and disconnects
@@ -310,8 +310,8 @@ void tst_opponent::hostsTheClientWindow()
     QVERIFY(logOf(client).contains(QStringLiteral("[» Server closed!")));
     QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
     QVERIFY(!box(client, "serverbox")->isChecked());
-    expected << exactly("[dis] Disconnect");
-    compareArrivals(windowGot, expected);
+    expected << Exactly("[dis] Disconnect");
+    CompareArrivals(windowGot, expected);
     QVERIFY(program->dialogs.messages.isEmpty());
 }
 
@@ -332,10 +332,10 @@ void tst_opponent::bombsWithoutLookingAtThePositions()
         std::unique_ptr<Opponent> opponent = joinOpponent(2026);
         QVERIFY(opponent);
         positions[run] = windowGot.at(2);
-        place(host, victims[run], dragons[run]);
+        Place(host, victims[run], dragons[run]);
         button(host, "sendit")->click();
         QTRY_COMPARE(opponent->Session().Board().BombMarkCount, std::int8_t(5));
-        marks[run] = marksOf(opponent->Session().Board());
+        marks[run] = MarksOf(opponent->Session().Board());
     }
     QCOMPARE(positions[0], positions[1]);
     QCOMPARE(marks[0], marks[1]);
@@ -344,7 +344,7 @@ void tst_opponent::bombsWithoutLookingAtThePositions()
 
 void tst_opponent::aHostKeepsItsPlacesAndItsPrivilege()
 {
-    OpponentOptions o = options(DuelRole::Host, 0, 13);
+    OpponentOptions o = Options(DuelRole::Host, 0, 13);
     o.allowRestart = false;
     Opponent opponent(o);
     QStringList lines;

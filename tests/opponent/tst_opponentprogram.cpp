@@ -72,7 +72,7 @@ private:
 };
 
 // Waits for a line of the opponent's log that matches and returns its first capture.
-QString waitForLine(QProcess& process, QByteArray& log, const QRegularExpression& pattern)
+QString WaitForLine(QProcess& process, QByteArray& log, const QRegularExpression& pattern)
 {
     QRegularExpressionMatch match;
     (void)QTest::qWaitFor([&] {
@@ -83,7 +83,7 @@ QString waitForLine(QProcess& process, QByteArray& log, const QRegularExpression
     return match.captured(1);
 }
 
-quint16 freePort()
+quint16 FreePort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::AnyIPv4, 0);
@@ -92,12 +92,12 @@ quint16 freePort()
 
 // One whole duel against the program started with these arguments, the other side hiding as
 // positions says and winning its bombing; the program leaves after it. Returns its log.
-QByteArray playOneDuel(const QStringList& arguments, const QByteArray& positions)
+QByteArray PlayOneDuel(const QStringList& arguments, const QByteArray& positions)
 {
     QProcess process;
     process.start(Program, QStringList{"--host", "--port", "0", "--games", "1", "--gap", "50", "--restart-delay", "100"} + arguments);
     QByteArray log;
-    const quint16 port = waitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
+    const quint16 port = WaitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
     if (port == 0)
         return log;
     QTcpSocket peer;
@@ -112,7 +112,7 @@ QByteArray playOneDuel(const QStringList& arguments, const QByteArray& positions
         return log;
     peer.write(positions);
     // the result it sends is the one its logged bombs make against these positions
-    const QString bombed = waitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
+    const QString bombed = WaitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
     const EnemyPositions cells = *ParsePositions(positions.toStdString()).positions;
     int victims = 0;
     int dragons = 0;
@@ -134,7 +134,7 @@ QByteArray playOneDuel(const QStringList& arguments, const QByteArray& positions
     return log;
 }
 
-QString lineOf(const QByteArray& log, const QString& start)
+QString LineOf(const QByteArray& log, const QString& start)
 {
     const QRegularExpressionMatch match = QRegularExpression("(?:^|\n)(" + QRegularExpression::escape(start) + "[^\n]*)").match(QString::fromUtf8(log));
     return match.captured(1);
@@ -191,7 +191,7 @@ void tst_opponentprogram::refusesBadArguments()
 void tst_opponentprogram::refusedConnectionEndsWithAnError()
 {
     QProcess process;
-    process.start(Program, {"--join", "127.0.0.1", "--port", QString::number(freePort())});
+    process.start(Program, {"--join", "127.0.0.1", "--port", QString::number(FreePort())});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 1);
     const QString log = QString::fromUtf8(process.readAllStandardOutput());
@@ -204,7 +204,7 @@ void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
     process.start(Program, {"--host", "--port", "0", "--deny-restart", "--name", QStringLiteral("R\u00E4uber"),
                             "--session", "Moor", "--seed", "5", "--gap", "250", "--restart-delay", "100"});
     QByteArray log;
-    const quint16 port = waitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
+    const quint16 port = WaitForLine(process, log, QRegularExpression("start: listening on port (\\d+)\n")).toUShort();
     QVERIFY(port != 0);
 
     QTcpSocket peer;
@@ -219,7 +219,7 @@ void tst_opponentprogram::hostsADuelAndLeavesOnSigterm()
 
     peer.write("[pos] 26272829303132333435");
     // it bombs five cells and works the result out from them as a window does
-    const QString bombed = waitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
+    const QString bombed = WaitForLine(process, log, QRegularExpression("duel: 1 bombs ([\\d ]+)\n"));
     int victims = 0;
     int dragons = 0;
     for (const QString& cell : bombed.split(' ')) {
@@ -269,7 +269,7 @@ void tst_opponentprogram::playsADuelAtEachLevel()
     QFETCH(bool, learns);
     QTemporaryDir folder;
     const QString learned = folder.filePath(QStringLiteral("learned.txt"));
-    const QByteArray log = playOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
+    const QByteArray log = PlayOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
     QVERIFY2(log.endsWith("test: ended well\n"), log.constData());
     QVERIFY(log.contains("\nstart: level " + level.toLatin1() + "\n"));
     QVERIFY(log.contains("log: [game] Tester lost!\n"));
@@ -289,7 +289,7 @@ void tst_opponentprogram::playsADuelAtEachLevel()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("vexmoor learned 1\nplayer\n");
     file.close();
-    const QByteArray again = playOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
+    const QByteArray again = PlayOneDuel({"--level", level, "--learned", learned, "--seed", "8"}, "[pos] 26272829303132333435");
     QVERIFY2(again.endsWith("test: ended well\n"), again.constData());
     QVERIFY(again.contains("\ninfo: Could not load \"learned.txt\"! The file is damaged; it was kept as "
                            "\"learned.txt.damaged\". The computer starts learning afresh.\n"));
@@ -317,10 +317,10 @@ void tst_opponentprogram::hardBombsWithoutLookingAtThePositions()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(FormatLearned(memory)));
         file.close();
-        const QByteArray log = playOneDuel({"--level", "hard", "--learned", path, "--seed", "21"}, positions);
+        const QByteArray log = PlayOneDuel({"--level", "hard", "--learned", path, "--seed", "21"}, positions);
         QVERIFY2(log.endsWith("test: ended well\n"), log.constData());
-        bombs << lineOf(log, "duel: 1 bombs ");
-        hidings << lineOf(log, "duel: 1 hides ");
+        bombs << LineOf(log, "duel: 1 bombs ");
+        hidings << LineOf(log, "duel: 1 hides ");
         QVERIFY(file.open(QIODevice::ReadOnly));
         learned << file.readAll();
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString accented(const QString& source)
+QString Accented(const QString& source)
 {
     static const QString lower = QStringLiteral("àƀçðéƒĝĥîĵķļɱñôþǫŕšţûṽŵẋýž");
     static const QString upper = QStringLiteral("ÀƁÇÐÉƑĜĤÎĴĶĻṀÑÔÞǪŔŠŢÛṼŴẊÝŽ");
@@ -99,11 +99,11 @@ int main(int argc, char** argv)
             if (counted) {
                 // a count's forms: one and more, as in English
                 writer.writeStartElement(QStringLiteral("translation"));
-                writer.writeTextElement(QStringLiteral("numerusform"), accented(source));
-                writer.writeTextElement(QStringLiteral("numerusform"), accented(source));
+                writer.writeTextElement(QStringLiteral("numerusform"), Accented(source));
+                writer.writeTextElement(QStringLiteral("numerusform"), Accented(source));
                 writer.writeEndElement();
             } else {
-                writer.writeTextElement(QStringLiteral("translation"), accented(source));
+                writer.writeTextElement(QStringLiteral("translation"), Accented(source));
             }
             writer.writeEndElement();
         }

@@ -39,8 +39,8 @@ void TestProgram::Create()
 
 void TestProgram::ReadyDuelWindows(const QString& sessionName)
 {
-    Tvexmoor_host* host = &shell->vexmoor_host;
-    Tvexmoor_client* client = &shell->vexmoor_client;
+    Tvexmoor_host* host = &shell->HostWindow();
+    Tvexmoor_client* client = &shell->ClientWindow();
     probe::edit(host, "nick")->setText(QStringLiteral("Hosty"));
     probe::edit(host, "servername")->setText(sessionName);
     probe::edit(client, "nick")->setText(QStringLiteral("Clienty"));
@@ -63,7 +63,7 @@ QWidget* TestProgram::Window(const QString& className) const
 
 bool TestProgram::ShowBombingWithKill(GameType type)
 {
-    THaupt& main = shell->Haupt;
+    THaupt& main = shell->MainWindow();
     main.StartNewGame(type);
     SessionTestAccess::random(session).Seed(7);
     for (int n = 1; n <= 5; ++n)

@@ -11,10 +11,10 @@ using namespace vexmoor;
 namespace {
 
 // The session's Windows-1252 texts for comparison with the tables (Latin-1 agrees on "»" and "«").
-QString shown(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
-std::string bytesOf(const QString& text) { return text.toLatin1().toStdString(); }
+QString Shown(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+std::string BytesOf(const QString& text) { return text.toLatin1().toStdString(); }
 
-QString nameOf(DuelElement element)
+QString NameOf(DuelElement element)
 {
     switch (element) {
     case DuelElement::ChatLine: return "sendtext";
@@ -31,7 +31,7 @@ QString nameOf(DuelElement element)
     return "?";
 }
 
-QString nameOf(DuelText text)
+QString NameOf(DuelText text)
 {
     switch (text) {
     case DuelText::VictimsLeft: return "vLeft";
@@ -46,7 +46,7 @@ QString nameOf(DuelText text)
     return "?";
 }
 
-QString nameOf(DuelField field)
+QString NameOf(DuelField field)
 {
     switch (field) {
     case DuelField::Nick: return "nick";
@@ -56,33 +56,33 @@ QString nameOf(DuelField field)
     return "?";
 }
 
-QString nameOf(Picture picture)
+QString NameOf(Picture picture)
 {
     const char* names[] = {"Smile", "Mark", "Victim", "Dragon", "VictimHit", "DragonHit"};
     return names[int(picture)];
 }
 
-QString sideOf(DuelSide side) { return side == DuelSide::Own ? "own" : "enemy"; }
+QString SideOf(DuelSide side) { return side == DuelSide::Own ? "own" : "enemy"; }
 
-QString describe(const DuelEffect& effect)
+QString Describe(const DuelEffect& effect)
 {
     return std::visit(
         Overloaded{
-            [](const effect::Log& e) { return "log: " + shown(e.text.English()); },
-            [](const effect::ReplaceLastLog& e) { return "log replaced: " + shown(e.text.English()); },
-            [](const effect::Chat& e) { return "chat: " + shown(e.text.English()); },
-            [](const effect::SetText& e) { return nameOf(e.element) + " = " + shown(e.text.English()); },
-            [](const effect::Enable& e) { return (e.enabled ? "+" : "-") + nameOf(e.element); },
+            [](const effect::Log& e) { return "log: " + Shown(e.text.English()); },
+            [](const effect::ReplaceLastLog& e) { return "log replaced: " + Shown(e.text.English()); },
+            [](const effect::Chat& e) { return "chat: " + Shown(e.text.English()); },
+            [](const effect::SetText& e) { return NameOf(e.element) + " = " + Shown(e.text.English()); },
+            [](const effect::Enable& e) { return (e.enabled ? "+" : "-") + NameOf(e.element); },
             [](const effect::Check& e) { return QString(e.checked ? "serverbox checked" : "serverbox cleared"); },
-            [](const effect::ClearField& e) { return "clear " + nameOf(e.field); },
-            [](const effect::Cell& e) { return QStringLiteral("Image%1: ").arg(e.cell) + nameOf(e.picture); },
+            [](const effect::ClearField& e) { return "clear " + NameOf(e.field); },
+            [](const effect::Cell& e) { return QStringLiteral("Image%1: ").arg(e.cell) + NameOf(e.picture); },
             [](const effect::ResetCells& e) {
-                return sideOf(e.side) + " cells plain, " + (e.enabled ? "enabled" : "disabled");
+                return SideOf(e.side) + " cells plain, " + (e.enabled ? "enabled" : "disabled");
             },
-            [](const effect::EnableCells& e) { return (e.enabled ? "+" : "-") + sideOf(e.side) + " cells"; },
-            [](const effect::ErrorBox& e) { return "error box: " + shown(e.text.English()); },
-            [](const effect::InfoBox& e) { return "box: " + shown(e.text.English()); },
-            [](const effect::Send& e) { return "send: " + shown(e.bytes); },
+            [](const effect::EnableCells& e) { return (e.enabled ? "+" : "-") + SideOf(e.side) + " cells"; },
+            [](const effect::ErrorBox& e) { return "error box: " + Shown(e.text.English()); },
+            [](const effect::InfoBox& e) { return "box: " + Shown(e.text.English()); },
+            [](const effect::Send& e) { return "send: " + Shown(e.bytes); },
             [](const effect::Listen& e) { return QString(e.on ? "listen" : "stop listening"); },
             [](const effect::SetHost&) { return QString("host := adresse"); },
             [](const effect::Connect& e) { return QString(e.on ? "connect" : "disconnect"); },
@@ -92,18 +92,18 @@ QString describe(const DuelEffect& effect)
 
 // Carries out a list as a window would: every operation that ends a list gets the next scripted
 // outcome (an error text; none left or empty: success) and the session goes on from there.
-QStringList drive(DuelSession& session, DuelEffects effects, QStringList& outcomes)
+QStringList Drive(DuelSession& session, DuelEffects effects, QStringList& outcomes)
 {
     QStringList done;
     for (;;) {
         for (const DuelEffect& effect : effects)
-            done << describe(effect);
+            done << Describe(effect);
         if (effects.empty() || !IsTransportOperation(effects.back()))
             return done;
         const QString outcome = outcomes.isEmpty() ? QString() : outcomes.takeFirst();
         if (!outcome.isEmpty())
             done << "  failed: " + outcome;
-        effects = session.OperationDone(bytesOf(outcome));
+        effects = session.OperationDone(BytesOf(outcome));
     }
 }
 
@@ -119,9 +119,9 @@ QStringList drive(DuelSession& session, DuelEffects effects, QStringList& outcom
 //   refused <address> any|address   host: a caller turned away (too many in all, or from its address)
 //   connected, disconnected, connect failed, error up|down:<text>
 // The host greets as "Hosty" of session "  Game  ", the client as "Clienty"; chat lines are signed "Me".
-DuelEffects input(DuelSession& session, const QString& command)
+DuelEffects Input(DuelSession& session, const QString& command)
 {
-    const auto rest = [&command] { return bytesOf(command.section(':', 1)); };
+    const auto rest = [&command] { return BytesOf(command.section(':', 1)); };
     const QStringList words = command.section(':', 0, 0).split(' ');
     const QString& verb = words.first();
     if (verb == "recv")
@@ -161,7 +161,7 @@ DuelEffects input(DuelSession& session, const QString& command)
         return session.ClientConnected(words.size() > 2 ? words[2].toULongLong() : 7);
     }
     if (verb == "refused")
-        return session.ConnectionRefused(bytesOf(words[1]),
+        return session.ConnectionRefused(BytesOf(words[1]),
                                          words[2] == "address" ? Refusal::TooManyFromAddress : Refusal::TooManyConnections);
     if (command == "connected") {
         session.SetNames("Clienty", session.SecondName());
@@ -177,11 +177,11 @@ DuelEffects input(DuelSession& session, const QString& command)
 }
 
 // Runs inputs one after the other (separated by " | "); every outcome comes from one script.
-QStringList run(DuelSession& session, const QString& inputs, QStringList outcomes = {})
+QStringList Run(DuelSession& session, const QString& inputs, QStringList outcomes = {})
 {
     QStringList done;
     for (const QString& command : inputs.split(" | "))
-        done += drive(session, input(session, command), outcomes);
+        done += Drive(session, Input(session, command), outcomes);
     return done;
 }
 
@@ -201,12 +201,12 @@ enum class From {
     ClientLost,       // the connection ended without a "[dis]"; the box is cleared
 };
 
-void reach(DuelSession& session, From from)
+void Reach(DuelSession& session, From from)
 {
     const auto quietly = [&session](const QString& inputs) {
         QStringList none;
         for (const QString& command : inputs.split(" | "))
-            drive(session, input(session, command), none);
+            Drive(session, Input(session, command), none);
     };
     switch (from) {
     case From::HostIdle:
@@ -235,7 +235,7 @@ void reach(DuelSession& session, From from)
     }
 }
 
-DuelRole roleOf(From from)
+DuelRole RoleOf(From from)
 {
     return from < From::ClientIdle ? DuelRole::Host : DuelRole::Client;
 }
@@ -493,25 +493,25 @@ void tst_duelsession::stateAndInputGiveEffects()
     QFETCH(QString, inputs);
     QFETCH(QStringList, outcomes);
     QFETCH(QStringList, effects);
-    DuelSession session(roleOf(from));
-    reach(session, from);
-    QCOMPARE(run(session, inputs, outcomes), effects);
+    DuelSession session(RoleOf(from));
+    Reach(session, from);
+    QCOMPARE(Run(session, inputs, outcomes), effects);
 }
 
 void tst_duelsession::startShowsAFreshBoard()
 {
     DuelSession host(DuelRole::Host);
     QStringList none;
-    QCOMPARE(drive(host, host.Start(), none),
+    QCOMPARE(Drive(host, host.Start(), none),
              (QStringList{"own cells plain, enabled", "enemy cells plain, disabled", "-sendit",
                           "Label10 = 5 fields left", "vLeft = 5", "dLeft = 5", "-BombIt", "-serverbox"}));
     QVERIFY(host.OwnCellsOpen() && !host.EnemyCellsOpen() && !host.ChatOpen() && !host.Listening());
 
     // the privilege the host grants is the allow box's state at the start of each game
-    run(host, "allow on | box on | client connected | recv:[pos] 26272829303132333435");
+    Run(host, "allow on | box on | client connected | recv:[pos] 26272829303132333435");
     QVERIFY(host.AllowClientRestart());
     QCOMPARE(host.Board().EnemyDragonCells, (std::array<int, 5>{6, 7, 8, 9, 10}));
-    run(host, "recv:[pos] 2627 | recv:[nic] Rival");
+    Run(host, "recv:[pos] 2627 | recv:[nic] Rival");
     QCOMPARE(host.Board().EnemyVictimCells, (std::array<int, 5>{1, 2, 3, 4, 5}));  // a refused one changes nothing
     QCOMPARE(host.Board().PeerNick, std::string("Rival"));
 }
@@ -521,31 +521,31 @@ void tst_duelsession::startShowsAFreshBoard()
 void tst_duelsession::theDuelsOutcomesAndTheDepartureAreKept()
 {
     DuelSession host(DuelRole::Host);
-    reach(host, From::HostCanBomb);
+    Reach(host, From::HostCanBomb);
     QVERIFY(host.PeerGreeted() && !host.PeerLeft());
     const int game = host.GamesStarted();
     QVERIFY(!host.OwnOutcome() && !host.PeerOutcome());
 
-    run(host, "bomb");  // two Victims, one Dragon: won
+    Run(host, "bomb");  // two Victims, one Dragon: won
     QCOMPARE(host.OwnOutcome(), std::optional(DuelOutcome::Won));
     QCOMPARE(host.DuelsOver(), 0);
-    run(host, "read 7:[701] | read 7:[700]");  // told twice: the duel counts once, the first word holds
+    Run(host, "read 7:[701] | read 7:[700]");  // told twice: the duel counts once, the first word holds
     QCOMPARE(host.DuelsOver(), 1);
     QCOMPARE(host.PeerOutcome(), std::optional(DuelOutcome::Won));
     QCOMPARE(host.LastDuel().own, DuelOutcome::Won);
 
-    run(host, "again");
+    Run(host, "again");
     QCOMPARE(host.GamesStarted(), game + 1);
     QVERIFY(!host.OwnOutcome() && !host.PeerOutcome());
     QCOMPARE(host.DuelsOver(), 1);
 
-    run(host, "gone 7 0");
+    Run(host, "gone 7 0");
     QVERIFY(host.PeerLeft());
 
     DuelSession client(DuelRole::Client);
-    reach(client, From::ClientConnected);
+    Reach(client, From::ClientConnected);
     QVERIFY(client.PeerGreeted() && !client.PeerLeft());
-    run(client, "recv:[dis] Disconnect");
+    Run(client, "recv:[dis] Disconnect");
     QVERIFY(client.PeerLeft());
 }
 
@@ -554,7 +554,7 @@ void tst_duelsession::theDuelsOutcomesAndTheDepartureAreKept()
 void tst_duelsession::aDuelIsRecordedOnceHoweverOftenItsResultIsTold()
 {
     DuelSession host(DuelRole::Host);
-    reach(host, From::HostCanBomb);
+    Reach(host, From::HostCanBomb);
     DuelRecord record;
     FinishedDuels finished;
     const DuelOpponent bob = DuelOpponent::Player(host.Board().PeerNick);
@@ -563,7 +563,7 @@ void tst_duelsession::aDuelIsRecordedOnceHoweverOftenItsResultIsTold()
             record.Count(bob, *duel);
     };
     for (const char* step : {"read 7:[702]", "bomb", "read 7:[701]", "read 7:[701]", "read 7:[700]"}) {
-        run(host, step);
+        Run(host, step);
         count();
         count();
     }
@@ -571,7 +571,7 @@ void tst_duelsession::aDuelIsRecordedOnceHoweverOftenItsResultIsTold()
     QCOMPARE(record.Find(bob)->yourBombings, (OutcomeCounts{1, 0, 0}));
     QCOMPARE(record.Find(bob)->theirBombings, (OutcomeCounts{0, 1, 0}));
 
-    run(host, "again | " + OwnBattlefield + " | sendit | recv:[pos] 26272829303132333435 | enemy 1 | enemy 2 | "
+    Run(host, "again | " + OwnBattlefield + " | sendit | recv:[pos] 26272829303132333435 | enemy 1 | enemy 2 | "
               "enemy 6 | enemy 7 | enemy 25 | bomb | read 7:[702]");
     count();
     QCOMPARE(record.Find(bob)->yourBombings, (OutcomeCounts{1, 1, 0}));
@@ -594,12 +594,12 @@ void tst_duelsession::closingIsRefusedWhileTheLinkIsUp()
 {
     QFETCH(From, from);
     QFETCH(QStringList, box);
-    DuelSession session(roleOf(from));
-    reach(session, from);
+    DuelSession session(RoleOf(from));
+    Reach(session, from);
     const DuelSession::CloseAnswer answer = session.CloseRequested();
     QCOMPARE(answer.allowed, box.isEmpty());
     QStringList none;
-    QCOMPARE(drive(session, answer.effects, none), box);
+    QCOMPARE(Drive(session, answer.effects, none), box);
 }
 
 void tst_duelsession::anOperationUnderWayLetsOtherEventsIn()
@@ -607,19 +607,19 @@ void tst_duelsession::anOperationUnderWayLetsOtherEventsIn()
     // Disconnecting closes the connection at once: the transport tells so while the operation is
     // still under way, and the rest of the "[dis]" handler runs after it.
     DuelSession client(DuelRole::Client);
-    reach(client, From::ClientConnected);
+    Reach(client, From::ClientConnected);
     QStringList effects;
     DuelEffects list = client.Received("[dis] Disconnect");
     QStringList none;
     while (!list.empty() && IsTransportOperation(list.back())) {
         for (const DuelEffect& effect : list)
-            effects << describe(effect);
+            effects << Describe(effect);
         if (std::holds_alternative<effect::Connect>(list.back()))
-            effects += drive(client, client.Disconnected(), none);
+            effects += Drive(client, client.Disconnected(), none);
         list = client.OperationDone("");
     }
     for (const DuelEffect& effect : list)
-        effects << describe(effect);
+        effects << Describe(effect);
     QCOMPARE(effects, (QStringList{"log: [» Server closed!", "chat: [» Server closed!", "-sendtext",
                                    "serverbox cleared", "host := adresse", "send: [dis] Disconnect", "disconnect",
                                    "log: [» Disconnected from server!", "-sendtext", "-PageControl1"}));
@@ -657,10 +657,10 @@ void tst_duelsession::restartIsObeyedOnlyWhereItWasGranted()
     QFETCH(QString, inputs);
     QFETCH(QStringList, effects);
     DuelSession host(DuelRole::Host);
-    reach(host, From::HostIdle);
+    Reach(host, From::HostIdle);
     const QStringList commands = inputs.split(" | ");
-    run(host, commands.mid(0, commands.size() - 1).join(" | "));
-    const QStringList last = run(host, commands.last());
+    Run(host, commands.mid(0, commands.size() - 1).join(" | "));
+    const QStringList last = Run(host, commands.last());
     QCOMPARE(last.filter(QRegularExpression("^log: ")), effects);
     // a refused restart leaves the board as it was
     QCOMPARE(last.contains("own cells plain, enabled"), effects == QStringList{"log: [game] New game started!"});
@@ -685,11 +685,11 @@ void tst_duelsession::handshakeOfThousandsOfTagsStaysBounded()
     std::string message = "[nic] Hosty";
     for (int i = 0; i < tags - 1; ++i)
         message += i % 2 == 0 ? " [aer]" : " [ser]";
-    message += " " + bytesOf(lastTag) + " Session";
+    message += " " + BytesOf(lastTag) + " Session";
     DuelSession client(DuelRole::Client);
-    reach(client, From::ClientConnected);
+    Reach(client, From::ClientConnected);
     QStringList none;
-    const QStringList effects = drive(client, client.Received(message), none);
+    const QStringList effects = Drive(client, client.Received(message), none);
     QCOMPARE(effects.size(), int(MaxLogLines) + 4);
     QCOMPARE(effects.filter("RestartBut = "), QStringList{"RestartBut = " + caption});
     QCOMPARE(effects.at(int(MaxLogLines) - 2), "log: [» Restart-privilege granted");  // the tag before: "[aer]"

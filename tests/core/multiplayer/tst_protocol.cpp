@@ -12,8 +12,8 @@ Q_DECLARE_METATYPE(DuelRole)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-std::string bytes(const char* text) { return std::string(text); }
-QString privilegesText(const std::vector<bool>& privileges)
+std::string Bytes(const char* text) { return std::string(text); }
+QString PrivilegesText(const std::vector<bool>& privileges)
 {
     QString text;
     for (const bool granted : privileges)
@@ -55,21 +55,21 @@ void tst_protocol::dispatchesOnTheFirstFiveCharacters_data()
 {
     QTest::addColumn<std::string>("message");
     QTest::addColumn<MessageTag>("tag");
-    QTest::newRow("empty") << bytes("") << MessageTag::Empty;
-    QTest::newRow("nic") << bytes("[nic] Bob") << MessageTag::Nic;
-    QTest::newRow("exact nic") << bytes("[nic]") << MessageTag::Nic;
-    QTest::newRow("pos") << bytes("[pos] 26272829303132333435") << MessageTag::Pos;
-    QTest::newRow("res") << bytes("[res]") << MessageTag::Res;
-    QTest::newRow("dis") << bytes("[dis] Disconnect") << MessageTag::Dis;
-    QTest::newRow("700") << bytes("[700] You lost") << MessageTag::Lost700;
-    QTest::newRow("701") << bytes("[701] You won") << MessageTag::Won701;
-    QTest::newRow("702") << bytes("[702] Draw") << MessageTag::Draw702;
-    QTest::newRow("chat") << bytes("Bob> hello") << MessageTag::Chat;
-    QTest::newRow("chat line starting with a tag") << bytes("[res]Bob> hello") << MessageTag::Res;
-    QTest::newRow("case matters") << bytes("[NIC] Bob") << MessageTag::Chat;
-    QTest::newRow("short") << bytes("[ni") << MessageTag::Chat;
-    QTest::newRow("unknown number") << bytes("[703] x") << MessageTag::Chat;
-    QTest::newRow("two in one read") << bytes("[702] Draw[res]") << MessageTag::Draw702;
+    QTest::newRow("empty") << Bytes("") << MessageTag::Empty;
+    QTest::newRow("nic") << Bytes("[nic] Bob") << MessageTag::Nic;
+    QTest::newRow("exact nic") << Bytes("[nic]") << MessageTag::Nic;
+    QTest::newRow("pos") << Bytes("[pos] 26272829303132333435") << MessageTag::Pos;
+    QTest::newRow("res") << Bytes("[res]") << MessageTag::Res;
+    QTest::newRow("dis") << Bytes("[dis] Disconnect") << MessageTag::Dis;
+    QTest::newRow("700") << Bytes("[700] You lost") << MessageTag::Lost700;
+    QTest::newRow("701") << Bytes("[701] You won") << MessageTag::Won701;
+    QTest::newRow("702") << Bytes("[702] Draw") << MessageTag::Draw702;
+    QTest::newRow("chat") << Bytes("Bob> hello") << MessageTag::Chat;
+    QTest::newRow("chat line starting with a tag") << Bytes("[res]Bob> hello") << MessageTag::Res;
+    QTest::newRow("case matters") << Bytes("[NIC] Bob") << MessageTag::Chat;
+    QTest::newRow("short") << Bytes("[ni") << MessageTag::Chat;
+    QTest::newRow("unknown number") << Bytes("[703] x") << MessageTag::Chat;
+    QTest::newRow("two in one read") << Bytes("[702] Draw[res]") << MessageTag::Draw702;
 }
 
 void tst_protocol::dispatchesOnTheFirstFiveCharacters()
@@ -192,25 +192,25 @@ void tst_protocol::parsesOneMessagePerArrival_data()
     QTest::addColumn<std::string>("message");
     QTest::addColumn<DuelRole>("receiver");
     QTest::addColumn<QString>("parsed");
-    QTest::newRow("empty") << bytes("") << DuelRole::Host << "nothing";
-    QTest::newRow("nick at the host") << bytes("[nic] Bob [aer] x") << DuelRole::Host << "nick 'Bob [aer] x'";
-    QTest::newRow("handshake at the client") << bytes("[nic] Bob [ser] [aer] x") << DuelRole::Client
+    QTest::newRow("empty") << Bytes("") << DuelRole::Host << "nothing";
+    QTest::newRow("nick at the host") << Bytes("[nic] Bob [aer] x") << DuelRole::Host << "nick 'Bob [aer] x'";
+    QTest::newRow("handshake at the client") << Bytes("[nic] Bob [ser] [aer] x") << DuelRole::Client
                                              << "handshake SA 'Bob [ser]' 'x'";
-    QTest::newRow("handshake without a tag") << bytes("[nic] Bob") << DuelRole::Client << "handshake  '' none";
-    QTest::newRow("positions") << bytes("[pos] 50494847463132333435") << DuelRole::Host
+    QTest::newRow("handshake without a tag") << Bytes("[nic] Bob") << DuelRole::Client << "handshake  '' none";
+    QTest::newRow("positions") << Bytes("[pos] 50494847463132333435") << DuelRole::Host
                                << "positions 25 24 23 22 21 / 6 7 8 9 10";
-    QTest::newRow("short positions") << bytes("[pos] 2627") << DuelRole::Client
+    QTest::newRow("short positions") << Bytes("[pos] 2627") << DuelRole::Client
                                      << "refused 'expected 20 digits, got 4 characters' '[pos] 2627'";
     QTest::newRow("long refused positions") << "[pos] " + std::string(100, '9') << DuelRole::Client
                                             << "refused 'expected 20 digits, got 100 characters' '[pos] " +
                                                    QString(55, '9') + "'";
-    QTest::newRow("restart") << bytes("[res]") << DuelRole::Client << "restart";
-    QTest::newRow("chat line starting with a tag") << bytes("[res]Bob> hi") << DuelRole::Host << "restart";
-    QTest::newRow("leave") << bytes("[dis] Disconnect") << DuelRole::Client << "leave";
-    QTest::newRow("700: the receiver lost") << bytes("[700] You lost") << DuelRole::Host << "result lost";
-    QTest::newRow("701: the receiver won") << bytes("[701]") << DuelRole::Client << "result won";
-    QTest::newRow("702") << bytes("[702] Draw[res]") << DuelRole::Host << "result draw";
-    QTest::newRow("chat") << bytes("Bob> [res] <b>x</b>") << DuelRole::Host << "chat 'Bob> [res] <b>x</b>'";
+    QTest::newRow("restart") << Bytes("[res]") << DuelRole::Client << "restart";
+    QTest::newRow("chat line starting with a tag") << Bytes("[res]Bob> hi") << DuelRole::Host << "restart";
+    QTest::newRow("leave") << Bytes("[dis] Disconnect") << DuelRole::Client << "leave";
+    QTest::newRow("700: the receiver lost") << Bytes("[700] You lost") << DuelRole::Host << "result lost";
+    QTest::newRow("701: the receiver won") << Bytes("[701]") << DuelRole::Client << "result won";
+    QTest::newRow("702") << Bytes("[702] Draw[res]") << DuelRole::Host << "result draw";
+    QTest::newRow("chat") << Bytes("Bob> [res] <b>x</b>") << DuelRole::Host << "chat 'Bob> [res] <b>x</b>'";
 }
 
 void tst_protocol::parsesOneMessagePerArrival()
@@ -237,7 +237,7 @@ void tst_protocol::parsesOneMessagePerArrival()
                 if constexpr (std::is_same_v<M, peer::Nick>)
                     return "nick " + q(m.nick);
                 else if constexpr (std::is_same_v<M, Handshake>)
-                    return "handshake " + privilegesText(m.privileges) + " " + q(m.peerNick) + " " +
+                    return "handshake " + PrivilegesText(m.privileges) + " " + q(m.peerNick) + " " +
                            (m.sessionName ? q(*m.sessionName) : QString("none"));
                 else if constexpr (std::is_same_v<M, peer::Positions>)
                     return "positions " + cells(m.cells.victims) + " / " + cells(m.cells.dragons);
@@ -261,19 +261,19 @@ void tst_protocol::buildsEveryMessageByteForByte_data()
 {
     QTest::addColumn<std::string>("built");
     QTest::addColumn<std::string>("expected");
-    QTest::newRow("client nick, blanks kept") << ClientNickMessage(" Bob ") << bytes("[nic]  Bob ");
-    QTest::newRow("client nick, Windows-1252") << ClientNickMessage("J\xF6rg") << bytes("[nic] J\xF6rg");
+    QTest::newRow("client nick, blanks kept") << ClientNickMessage(" Bob ") << Bytes("[nic]  Bob ");
+    QTest::newRow("client nick, Windows-1252") << ClientNickMessage("J\xF6rg") << Bytes("[nic] J\xF6rg");
     QTest::newRow("handshake granted") << HostHandshakeMessage("Host", true, "  My game  ")
-                                       << bytes("[nic] Host [aer] My game");
+                                       << Bytes("[nic] Host [aer] My game");
     QTest::newRow("handshake denied") << HostHandshakeMessage(" Host", false, "Game")
-                                      << bytes("[nic]  Host [ser] Game");
-    QTest::newRow("chat") << ChatMessage("Bob", "hi there") << bytes("Bob> hi there");
-    QTest::newRow("empty chat") << ChatMessage("Bob", "") << bytes("Bob> ");
-    QTest::newRow("restart") << std::string(RestartMessage) << bytes("[res]");
-    QTest::newRow("leave") << std::string(DisconnectMessage) << bytes("[dis] Disconnect");
-    QTest::newRow("won") << OutcomeMessage(DuelOutcome::Won) << bytes("[700] You lost");
-    QTest::newRow("lost") << OutcomeMessage(DuelOutcome::Lost) << bytes("[701] You won");
-    QTest::newRow("draw") << OutcomeMessage(DuelOutcome::Draw) << bytes("[702] Draw");
+                                      << Bytes("[nic]  Host [ser] Game");
+    QTest::newRow("chat") << ChatMessage("Bob", "hi there") << Bytes("Bob> hi there");
+    QTest::newRow("empty chat") << ChatMessage("Bob", "") << Bytes("Bob> ");
+    QTest::newRow("restart") << std::string(RestartMessage) << Bytes("[res]");
+    QTest::newRow("leave") << std::string(DisconnectMessage) << Bytes("[dis] Disconnect");
+    QTest::newRow("won") << OutcomeMessage(DuelOutcome::Won) << Bytes("[700] You lost");
+    QTest::newRow("lost") << OutcomeMessage(DuelOutcome::Lost) << Bytes("[701] You won");
+    QTest::newRow("draw") << OutcomeMessage(DuelOutcome::Draw) << Bytes("[702] Draw");
 }
 
 void tst_protocol::buildsEveryMessageByteForByte()
@@ -285,10 +285,10 @@ void tst_protocol::buildsEveryMessageByteForByte()
 
 void tst_protocol::hostReadsTheClientNick()
 {
-    QCOMPARE(ClientNickOf("[nic] Bob "), bytes("Bob "));
-    QCOMPARE(ClientNickOf("[nic]"), bytes(""));
-    QCOMPARE(ClientNickOf("[nic] "), bytes(""));
-    QCOMPARE(ConnectedWithLine(""), bytes("[\xBB Connected with \"\"!"));
+    QCOMPARE(ClientNickOf("[nic] Bob "), Bytes("Bob "));
+    QCOMPARE(ClientNickOf("[nic]"), Bytes(""));
+    QCOMPARE(ClientNickOf("[nic] "), Bytes(""));
+    QCOMPARE(ConnectedWithLine(""), Bytes("[\xBB Connected with \"\"!"));
 }
 
 void tst_protocol::clientReadsTheHandshake_data()
@@ -298,16 +298,16 @@ void tst_protocol::clientReadsTheHandshake_data()
     QTest::addColumn<std::string>("nick");
     QTest::addColumn<bool>("hasSession");
     QTest::addColumn<std::string>("session");
-    QTest::newRow("granted") << bytes("[nic] Host [aer] Game") << "A" << bytes("Host") << true << bytes("Game");
-    QTest::newRow("denied") << bytes("[nic] Host [ser] My game") << "S" << bytes("Host") << true << bytes("My game");
-    QTest::newRow("no tag") << bytes("[nic] Host Game") << "" << bytes("") << false << bytes("");
-    QTest::newRow("exact nic") << bytes("[nic]") << "" << bytes("") << false << bytes("");
-    QTest::newRow("several, last decides") << bytes("[nic] A [aer] B [ser] C") << "AS" << bytes("A [aer] B") << true
-                                           << bytes("C");
-    QTest::newRow("tag at position 7") << bytes("[nic] [ser]x") << "S" << bytes("") << true << bytes("");
-    QTest::newRow("tag before position 7 is not seen") << bytes("[nic][ser] x") << "" << bytes("") << false
-                                                       << bytes("");
-    QTest::newRow("empty session") << bytes("[nic] Bob [aer] ") << "A" << bytes("Bob") << true << bytes("");
+    QTest::newRow("granted") << Bytes("[nic] Host [aer] Game") << "A" << Bytes("Host") << true << Bytes("Game");
+    QTest::newRow("denied") << Bytes("[nic] Host [ser] My game") << "S" << Bytes("Host") << true << Bytes("My game");
+    QTest::newRow("no tag") << Bytes("[nic] Host Game") << "" << Bytes("") << false << Bytes("");
+    QTest::newRow("exact nic") << Bytes("[nic]") << "" << Bytes("") << false << Bytes("");
+    QTest::newRow("several, last decides") << Bytes("[nic] A [aer] B [ser] C") << "AS" << Bytes("A [aer] B") << true
+                                           << Bytes("C");
+    QTest::newRow("tag at position 7") << Bytes("[nic] [ser]x") << "S" << Bytes("") << true << Bytes("");
+    QTest::newRow("tag before position 7 is not seen") << Bytes("[nic][ser] x") << "" << Bytes("") << false
+                                                       << Bytes("");
+    QTest::newRow("empty session") << Bytes("[nic] Bob [aer] ") << "A" << Bytes("Bob") << true << Bytes("");
 }
 
 void tst_protocol::clientReadsTheHandshake()
@@ -318,7 +318,7 @@ void tst_protocol::clientReadsTheHandshake()
     QFETCH(bool, hasSession);
     QFETCH(std::string, session);
     const Handshake handshake = ParseHandshake(message);
-    QCOMPARE(privilegesText(handshake.privileges), privileges);
+    QCOMPARE(PrivilegesText(handshake.privileges), privileges);
     QCOMPARE(handshake.peerNick, nick);
     QCOMPARE(handshake.sessionName.has_value(), hasSession);
     if (hasSession)
@@ -333,7 +333,7 @@ void tst_protocol::encodesPositionsInAscendingOrder()
     for (const int cell : {49, 27, 45, 31, 36})
         PlaceOnOwnCell(board, cell, true);
     QVERIFY(ReadyToSend(board));
-    QCOMPARE(PositionsOf(board), bytes("[pos] 26303341502731364549"));
+    QCOMPARE(PositionsOf(board), Bytes("[pos] 26303341502731364549"));
     // and the receiver reads them back as its bombing cells 1..25
     const PositionsParse parsed = ParsePositions(PositionsOf(board));
     QVERIFY(parsed.positions);
@@ -345,21 +345,21 @@ void tst_protocol::readsPositions_data()
 {
     QTest::addColumn<std::string>("message");
     QTest::addColumn<QString>("error");  // empty: accepted
-    QTest::newRow("good") << bytes("[pos] 26272829303132333435") << QString();
-    QTest::newRow("any order is fine") << bytes("[pos] 50494847463132333435") << QString();
-    QTest::newRow("too short") << bytes("[pos] 262728293031323334") << "expected 20 digits";
-    QTest::newRow("too long") << bytes("[pos] 2627282930313233343536") << "expected 20 digits";
-    QTest::newRow("two messages in one read") << bytes("[pos] 26272829303132333435[700] You lost")
+    QTest::newRow("good") << Bytes("[pos] 26272829303132333435") << QString();
+    QTest::newRow("any order is fine") << Bytes("[pos] 50494847463132333435") << QString();
+    QTest::newRow("too short") << Bytes("[pos] 262728293031323334") << "expected 20 digits";
+    QTest::newRow("too long") << Bytes("[pos] 2627282930313233343536") << "expected 20 digits";
+    QTest::newRow("two messages in one read") << Bytes("[pos] 26272829303132333435[700] You lost")
                                               << "expected 20 digits";
-    QTest::newRow("nothing") << bytes("[pos]") << "expected 20 digits";
-    QTest::newRow("letter") << bytes("[pos] 26272829303132333a35") << "field 9 is not a number";
-    QTest::newRow("sign") << bytes("[pos] 26272829303132-13435") << "field 8 is not a number";
-    QTest::newRow("blank") << bytes("[pos] 2627282930313233 435") << "field 9 is not a number";
-    QTest::newRow("below 26") << bytes("[pos] 25272829303132333435") << "field 1 is outside";
-    QTest::newRow("zero") << bytes("[pos] 26272829303132333400") << "field 10 is outside";
-    QTest::newRow("above 50") << bytes("[pos] 26272829303132333451") << "field 10 is outside";
-    QTest::newRow("cell twice among Victims") << bytes("[pos] 26262829303132333435") << "field 2 repeats";
-    QTest::newRow("Victim and Dragon on one cell") << bytes("[pos] 26272829303026333435") << "field 6 repeats";
+    QTest::newRow("nothing") << Bytes("[pos]") << "expected 20 digits";
+    QTest::newRow("letter") << Bytes("[pos] 26272829303132333a35") << "field 9 is not a number";
+    QTest::newRow("sign") << Bytes("[pos] 26272829303132-13435") << "field 8 is not a number";
+    QTest::newRow("blank") << Bytes("[pos] 2627282930313233 435") << "field 9 is not a number";
+    QTest::newRow("below 26") << Bytes("[pos] 25272829303132333435") << "field 1 is outside";
+    QTest::newRow("zero") << Bytes("[pos] 26272829303132333400") << "field 10 is outside";
+    QTest::newRow("above 50") << Bytes("[pos] 26272829303132333451") << "field 10 is outside";
+    QTest::newRow("cell twice among Victims") << Bytes("[pos] 26262829303132333435") << "field 2 repeats";
+    QTest::newRow("Victim and Dragon on one cell") << Bytes("[pos] 26272829303026333435") << "field 6 repeats";
 }
 
 void tst_protocol::readsPositions()
@@ -386,14 +386,14 @@ void tst_protocol::decidesTheResult_data()
     QTest::addColumn<std::string>("message");
     QTest::addColumn<std::string>("receiverLabel");
     QTest::addColumn<std::string>("receiverLog");
-    QTest::newRow("V > D") << 3 << 2 << bytes("[ You won ]") << bytes("[game] You won against Bob!")
-                           << bytes("[700] You lost") << bytes("[ You lost ]") << bytes("[game] Ann won!");
-    QTest::newRow("V < D") << 0 << 1 << bytes("[ You lost ]") << bytes("[game] You lost against Bob!")
-                           << bytes("[701] You won") << bytes("[ You won ]") << bytes("[game] Ann lost!");
-    QTest::newRow("V = D") << 2 << 2 << bytes("[ Draw ]") << bytes("[game] Draw against Bob!") << bytes("[702] Draw")
-                           << bytes("[ Draw ]") << bytes("[game] Ann bombed a draw!");
-    QTest::newRow("nothing hit") << 0 << 0 << bytes("[ Draw ]") << bytes("[game] Draw against Bob!")
-                                 << bytes("[702] Draw") << bytes("[ Draw ]") << bytes("[game] Ann bombed a draw!");
+    QTest::newRow("V > D") << 3 << 2 << Bytes("[ You won ]") << Bytes("[game] You won against Bob!")
+                           << Bytes("[700] You lost") << Bytes("[ You lost ]") << Bytes("[game] Ann won!");
+    QTest::newRow("V < D") << 0 << 1 << Bytes("[ You lost ]") << Bytes("[game] You lost against Bob!")
+                           << Bytes("[701] You won") << Bytes("[ You won ]") << Bytes("[game] Ann lost!");
+    QTest::newRow("V = D") << 2 << 2 << Bytes("[ Draw ]") << Bytes("[game] Draw against Bob!") << Bytes("[702] Draw")
+                           << Bytes("[ Draw ]") << Bytes("[game] Ann bombed a draw!");
+    QTest::newRow("nothing hit") << 0 << 0 << Bytes("[ Draw ]") << Bytes("[game] Draw against Bob!")
+                                 << Bytes("[702] Draw") << Bytes("[ Draw ]") << Bytes("[game] Ann bombed a draw!");
 }
 
 void tst_protocol::decidesTheResult()
@@ -420,11 +420,11 @@ void tst_protocol::decidesTheResult()
 void tst_protocol::namesAreNeverReadAsPlaceholders()
 {
     // a line's parts go in once: a nickname or address that looks like a placeholder stays itself
-    QCOMPARE(OutcomeLogLine(DuelOutcome::Won, "%1%2").English(), bytes("[game] You won against %1%2!"));
-    QCOMPARE(ConnectedWithLine("100%").English(), bytes("[\xBB Connected with \"100%\"!"));
+    QCOMPARE(OutcomeLogLine(DuelOutcome::Won, "%1%2").English(), Bytes("[game] You won against %1%2!"));
+    QCOMPARE(ConnectedWithLine("100%").English(), Bytes("[\xBB Connected with \"100%\"!"));
     QCOMPARE(RefusalLogLine("%2", Refusal::TooManyFromAddress).English(),
-             bytes("[\xBB Connection from %2 refused: too many connections from that address"));
-    QCOMPARE(Text::Fill("%1 and %3", {"%2", "x"}), bytes("%2 and %3"));
+             Bytes("[\xBB Connection from %2 refused: too many connections from that address"));
+    QCOMPARE(Text::Fill("%1 and %3", {"%2", "x"}), Bytes("%2 and %3"));
 }
 
 void tst_protocol::placingCountsBelowZero()
@@ -458,15 +458,15 @@ void tst_protocol::markingTextsAndBombButton()
     for (int i = 0; i < 7; ++i) {
         const MarkChange change = ToggleMark(board, i + 1);
         QCOMPARE(change.picture, Picture::Mark);
-        QCOMPARE(change.fieldsLeft, bytes(expected[i]));
+        QCOMPARE(change.fieldsLeft, Bytes(expected[i]));
         QCOMPARE(change.bombEnabled, i == 4);
     }
-    QCOMPARE(ToggleMark(board, 7).fieldsLeft, bytes("Only 5 fields max!"));
+    QCOMPARE(ToggleMark(board, 7).fieldsLeft, Bytes("Only 5 fields max!"));
     const MarkChange back = ToggleMark(board, 6);
     QCOMPARE(back.picture, Picture::Smile);
-    QCOMPARE(back.fieldsLeft, bytes("Ready to bomb!!!"));
+    QCOMPARE(back.fieldsLeft, Bytes("Ready to bomb!!!"));
     QVERIFY(back.bombEnabled);
-    QCOMPARE(ToggleMark(board, 0).fieldsLeft, bytes(""));  // no such cell: nothing changes
+    QCOMPARE(ToggleMark(board, 0).fieldsLeft, Bytes(""));  // no such cell: nothing changes
     QCOMPARE(board.BombMarkCount, std::int8_t(5));
 }
 
@@ -498,7 +498,7 @@ void tst_protocol::clipsHugeLines()
     const std::string shown = ClipForDisplay(huge);
     QVERIFY(shown.size() < 2 * MaxShownLineLength);
     QVERIFY(shown.ends_with(" [...]"));
-    QCOMPARE(ClipForDisplay("short"), bytes("short"));
+    QCOMPARE(ClipForDisplay("short"), Bytes("short"));
     QVERIFY(RefusedPositionsLine("[pos] " + huge, "expected 20 digits").English().size() < 200);
 }
 

@@ -28,7 +28,7 @@ Counts operator+(Counts a, const Counts& b)
 }
 
 // Counts with the given cells (1..25) at value.
-Counts countsAt(std::initializer_list<int> cells, double value)
+Counts CountsAt(std::initializer_list<int> cells, double value)
 {
     Counts counts{};
     for (const int cell : cells)
@@ -38,7 +38,7 @@ Counts countsAt(std::initializer_list<int> cells, double value)
 
 // The order of the ways of foreseeing in the file.
 enum { Counting, CountingByRing, Repeating, MirroredSideways, MirroredUpsideDown, Turned, RepeatingTheOneBefore, Gathering };
-Experts leading(int expert)
+Experts Leading(int expert)
 {
     Experts experts{};
     experts.fill(0.1);
@@ -46,7 +46,7 @@ Experts leading(int expert)
     return experts;
 }
 
-PlayerHabits sampleHabits(const std::string& nick, double shift)
+PlayerHabits SampleHabits(const std::string& nick, double shift)
 {
     PlayerHabits p;
     p.nick = nick;
@@ -131,28 +131,28 @@ void tst_levels::hardAims_data()
     QTest::newRow("nothing learned: no aim, at random")
         << Counts{} << Counts{} << unknown << Experts{} << 0.0 << Five{1, 2, 3, 4, 5} << false;
     QTest::newRow("Victims in the top row")
-        << countsAt({1, 2, 3, 4, 5}, 8) << Counts{} << unknown << leading(Counting) << 1.0 << Five{1, 2, 3, 4, 5} << true;
-    QTest::newRow("a Dragon spoils a Victims' cell") << countsAt({1, 2, 3, 4, 5, 25}, 8) << countsAt({3}, 9) << unknown
-                                                     << leading(Counting) << 1.0 << Five{1, 2, 4, 5, 25} << true;
+        << CountsAt({1, 2, 3, 4, 5}, 8) << Counts{} << unknown << Leading(Counting) << 1.0 << Five{1, 2, 3, 4, 5} << true;
+    QTest::newRow("a Dragon spoils a Victims' cell") << CountsAt({1, 2, 3, 4, 5, 25}, 8) << CountsAt({3}, 9) << unknown
+                                                     << Leading(Counting) << 1.0 << Five{1, 2, 4, 5, 25} << true;
     QTest::newRow("Dragons everywhere else: the emptiest cells")
-        << Counts{} << countsAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 3) << unknown
-        << leading(Counting) << 1.0 << Five{21, 22, 23, 24, 25} << true;
+        << Counts{} << CountsAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 3) << unknown
+        << Leading(Counting) << 1.0 << Five{21, 22, 23, 24, 25} << true;
     // one cell inside is counted most, but the border is where he hides
-    const Counts border = countsAt({1, 2, 3, 4, 5, 6, 10, 11, 15, 16, 20, 21, 22, 23, 24, 25}, 2) + countsAt({1, 2, 3, 4, 5}, 1) +
-                          countsAt({7}, 6);
+    const Counts border = CountsAt({1, 2, 3, 4, 5, 6, 10, 11, 15, 16, 20, 21, 22, 23, 24, 25}, 2) + CountsAt({1, 2, 3, 4, 5}, 1) +
+                          CountsAt({7}, 6);
     QTest::newRow("Victims on the border, cell by cell")
-        << border << countsAt({13}, 8) << unknown << leading(Counting) << 1.0 << Five{1, 2, 3, 4, 7} << true;
+        << border << CountsAt({13}, 8) << unknown << Leading(Counting) << 1.0 << Five{1, 2, 3, 4, 7} << true;
     QTest::newRow("Victims on the border, by ring")
-        << border << countsAt({13}, 8) << unknown << leading(CountingByRing) << 1.0 << Five{1, 2, 3, 4, 5} << true;
-    QTest::newRow("he repeats") << countsAt({21, 22, 23, 24, 25}, 8) << Counts{} << left << leading(Repeating) << 1.0
+        << border << CountsAt({13}, 8) << unknown << Leading(CountingByRing) << 1.0 << Five{1, 2, 3, 4, 5} << true;
+    QTest::newRow("he repeats") << CountsAt({21, 22, 23, 24, 25}, 8) << Counts{} << left << Leading(Repeating) << 1.0
                                 << Five{1, 6, 11, 16, 21} << true;
     QTest::newRow("he mirrors sideways")
-        << Counts{} << Counts{} << left << leading(MirroredSideways) << 1.0 << Five{5, 10, 15, 20, 25} << true;
-    QTest::newRow("he turns the field") << Counts{} << Counts{} << left << leading(Turned) << 1.0 << Five{5, 10, 15, 20, 25} << true;
+        << Counts{} << Counts{} << left << Leading(MirroredSideways) << 1.0 << Five{5, 10, 15, 20, 25} << true;
+    QTest::newRow("he turns the field") << Counts{} << Counts{} << left << Leading(Turned) << 1.0 << Five{5, 10, 15, 20, 25} << true;
     QTest::newRow("he mirrors upside down") << Counts{} << Counts{} << Duel{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-                                            << leading(MirroredUpsideDown) << 1.0 << Five{21, 22, 23, 24, 25} << true;
+                                            << Leading(MirroredUpsideDown) << 1.0 << Five{21, 22, 23, 24, 25} << true;
     QTest::newRow("aims that have not paid: at random")
-        << countsAt({1, 2, 3, 4, 5}, 8) << Counts{} << unknown << leading(Counting) << -0.5 << Five{1, 2, 3, 4, 5} << false;
+        << CountsAt({1, 2, 3, 4, 5}, 8) << Counts{} << unknown << Leading(Counting) << -0.5 << Five{1, 2, 3, 4, 5} << false;
 }
 
 void tst_levels::hardAims()
@@ -211,7 +211,7 @@ void tst_levels::learningEntersOnlyAfterTheDuel()
 void tst_levels::memoryReadsBackWhatWasWritten()
 {
     LearnedMemory memory;
-    memory.players = {sampleHabits("Tester", 0), sampleHabits("R\xE4uber 100%\x7F", 0.5), sampleHabits("[nic]", 0)};
+    memory.players = {SampleHabits("Tester", 0), SampleHabits("R\xE4uber 100%\x7F", 0.5), SampleHabits("[nic]", 0)};
     memory.players[0].seen = 7;
     memory.players[1].seen = 9;
     memory.players[2].seen = 8;
@@ -255,7 +255,7 @@ void tst_levels::damagedMemoryIsKeptAside_data()
     QTest::addColumn<std::string>("content");
     QTest::addColumn<QString>("keptAs");
     LearnedMemory one;
-    one.players = {sampleHabits("Tester", 0)};
+    one.players = {SampleHabits("Tester", 0)};
     one.players[0].seen = one.serial = 1;
     const std::string good = FormatLearned(one);
     const auto replaced = [&](const std::string& from, const std::string& to) {

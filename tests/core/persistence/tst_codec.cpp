@@ -6,16 +6,16 @@
 using namespace vexmoor;
 
 namespace {
-std::string s(const QByteArray& bytes) { return bytes.toStdString(); }
+std::string S(const QByteArray& bytes) { return bytes.toStdString(); }
 
-std::string randomKey(RandomSource& random)
+std::string RandomKey(RandomSource& random)
 {
     std::vector<std::string> keys;
     AddRandomLines(1, KeyLength, keys, random);
     return keys.front();
 }
 
-std::vector<std::string> statValues()
+std::vector<std::string> StatValues()
 {
     return {"3", "2", "1", "0", "812", "455", "250", "1267", "-1", "250", "2147483647", "-2147483648"};
 }
@@ -87,7 +87,7 @@ void CodecTest::routines()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, expected);
-    const std::string in = s(input);
+    const std::string in = S(input);
     std::string out;
     if (routine == "NumberToBits")
         out = NumberToBits(std::stoll(in));
@@ -104,9 +104,9 @@ void CodecTest::routines()
     else if (routine == "BitsToNumberText")
         out = BitsToNumberText(in);
     else if (routine == "ScrambleText")
-        out = ScrambleText(in, s(key));
+        out = ScrambleText(in, S(key));
     else if (routine == "UnscrambleText")
-        out = UnscrambleText(in, s(key));
+        out = UnscrambleText(in, S(key));
     else
         QFAIL("unknown routine");
     QCOMPARE(QByteArray::fromStdString(out), expected);
@@ -119,12 +119,12 @@ void CodecTest::scrambleRoundTrip()
     for (int c = 0; c <= 254; ++c)
         all.push_back(static_cast<char>(c));
     for (int round = 0; round < 50; ++round) {
-        const std::string key = randomKey(random);
+        const std::string key = RandomKey(random);
         QCOMPARE(UnscrambleText(ScrambleText(all, key), key), all);
         QCOMPARE(BitsToText(TextToBits(all)), all);
     }
     // code 255 scrambles like code 0 and reads back as 0
-    const std::string key = randomKey(random);
+    const std::string key = RandomKey(random);
     QCOMPARE(ScrambleText("x\xFFy", key), ScrambleText(std::string("x\0y", 3), key));
     QCOMPARE(UnscrambleText(ScrambleText("x\xFFy", key), key), std::string("x\0y", 3));
 }
@@ -132,7 +132,7 @@ void CodecTest::scrambleRoundTrip()
 void CodecTest::keyIsUsedCyclically()
 {
     RandomSource random(11);
-    const std::string key = randomKey(random);
+    const std::string key = RandomKey(random);
     const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXY"; // 25 characters
     const std::string bits = ScrambleText(text, key);
     QCOMPARE(bits.size(), std::size_t(200));
@@ -173,7 +173,7 @@ void CodecTest::fileLayout()
     QFETCH(int, count);
     QFETCH(int, decoys);
     RandomSource random(5);
-    std::vector<std::string> values = statValues();
+    std::vector<std::string> values = StatValues();
     values.resize(static_cast<std::size_t>(count));
     values[0] = std::string(31, 'N'); // the longest value the format can hold
     const std::vector<std::string> lines = WriteScrambledLines(values, decoys, random);
@@ -202,7 +202,7 @@ void CodecTest::fileLayout()
 void CodecTest::writesDifferButReadEqual()
 {
     RandomSource random(9);
-    const auto values = statValues();
+    const auto values = StatValues();
     const auto first = WriteScrambledLines(values, 8, random);
     const auto second = WriteScrambledLines(values, 8, random);
     QVERIFY(first != second);
@@ -213,7 +213,7 @@ void CodecTest::writesDifferButReadEqual()
 void CodecTest::paddingAndDecoysDoNotMatter()
 {
     RandomSource random(13);
-    const auto values = statValues();
+    const auto values = StatValues();
     auto lines = WriteScrambledLines(values, 8, random);
     const auto flip = [](char& c) { c = c == '0' ? '1' : '0'; };
     for (std::size_t i = 12; i < 20; ++i) // first decoy block

@@ -19,7 +19,7 @@ const std::string IniFile = Dir + "setup.ini";
 const std::string Ini = "[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                         "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n";
 
-GameState game(std::int64_t money, std::int32_t victims)
+GameState Game(std::int64_t money, std::int32_t victims)
 {
     GameState state;
     state.PlayerMoney = money;
@@ -29,7 +29,7 @@ GameState game(std::int64_t money, std::int32_t victims)
     return state;
 }
 
-StatRecord stats(std::int32_t all)
+StatRecord Stats(std::int32_t all)
 {
     StatRecord record;
     record.SetCounters({all, all, all, all, all, all, all, all, all, all, all, all});
@@ -44,15 +44,15 @@ struct Disk {
     Disk()
     {
         const Prompts quiet;
-        SaveSlot(storage, Dir, 1, "Old", game(1000, 5), random, quiet);
-        SaveStatistic(storage, Dir, StatisticFileName, stats(3), random, quiet);
-        SaveStatistic(storage, Dir, ExportFile, stats(4), random, quiet);
+        SaveSlot(storage, Dir, 1, "Old", Game(1000, 5), random, quiet);
+        SaveStatistic(storage, Dir, StatisticFileName, Stats(3), random, quiet);
+        SaveStatistic(storage, Dir, ExportFile, Stats(4), random, quiet);
         storage.files[IniFile] = Ini;
     }
 };
 
 // content lengthened by a last line of "0" to exactly size bytes
-std::string paddedTo(const std::string& content, std::size_t size)
+std::string PaddedTo(const std::string& content, std::size_t size)
 {
     return content + std::string(size - content.size() - 2, '0') + "\r\n";
 }
@@ -75,7 +75,7 @@ private slots:
 
 namespace {
 // The write of path fails: the disk is full, or the file is write-protected.
-void failWrites(Disk& disk, const std::string& path, bool fullDisk)
+void FailWrites(Disk& disk, const std::string& path, bool fullDisk)
 {
     if (fullDisk)
         disk.storage.fullDisk = true;
@@ -96,10 +96,10 @@ void FileFailuresTest::failedSaveKeepsTheOldSlot()
     QFETCH(bool, fullDisk);
     Disk disk;
     const auto before = disk.storage.files;
-    failWrites(disk, SlotFile1, fullDisk);
+    FailWrites(disk, SlotFile1, fullDisk);
     RecordingPrompts asked;
     asked.answers = {true};
-    QVERIFY(!SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, asked.prompts()));
+    QVERIFY(!SaveSlot(disk.storage, Dir, 1, "New", Game(1, 2), disk.random, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot1.save\"!"});
     QVERIFY(disk.storage.files == before);  // nothing else written, the old file as it was
@@ -121,9 +121,9 @@ void FileFailuresTest::failedWriteKeepsTheOldStatistic()
     QFETCH(bool, fullDisk);
     Disk disk;
     const auto before = disk.storage.files;
-    failWrites(disk, exported ? ExportFile : StatFile, fullDisk);
+    FailWrites(disk, exported ? ExportFile : StatFile, fullDisk);
     RecordingPrompts asked;
-    QVERIFY(!SaveStatistic(disk.storage, Dir, exported ? ExportFile : StatisticFileName, stats(9), disk.random,
+    QVERIFY(!SaveStatistic(disk.storage, Dir, exported ? ExportFile : StatisticFileName, Stats(9), disk.random,
                            asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{exported ? "Could not save statistic to \"/elsewhere/friend.stat\"!"
                                                                : "Could not save statistic to \"Vexmoor.stat\"!"});
@@ -137,7 +137,7 @@ void FileFailuresTest::settingsKeepTheOldFileOrMakeItWritable()
     for (const bool fullDisk : {true, false}) {
         Disk disk;
         const auto before = disk.storage.files;
-        failWrites(disk, IniFile, fullDisk);
+        FailWrites(disk, IniFile, fullDisk);
         TIniFile ini(disk.storage, IniFile);
         ini.WriteString("Einstellungen", "Name", "New");
         QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("New"));  // kept in the store
@@ -216,8 +216,8 @@ void FileFailuresTest::fileGoneOrUnreadable()
     Prompts prompts;
     prompts.Confirm = [&said](const Text& q) { said.push_back(q.English()); return true; };
     prompts.Inform = [&said](const Text& m) { said.push_back(m.English()); };
-    GameState state = game(77, 7);
-    StatRecord record = stats(1);
+    GameState state = Game(77, 7);
+    StatRecord record = Stats(1);
     if (action == "load slot") {
         QVERIFY(!LoadSlot(disk.storage, Dir, 1, state, prompts).loaded);
         QCOMPARE(state.PlayerMoney, 77);
@@ -225,12 +225,12 @@ void FileFailuresTest::fileGoneOrUnreadable()
     } else if (action == "delete slot") {
         QVERIFY(!DeleteSlot(disk.storage, Dir, 1, prompts));
     } else if (action == "save slot") {
-        QCOMPARE(SaveSlot(disk.storage, Dir, 1, "New", game(1, 2), disk.random, prompts), fault == "vanished");
+        QCOMPARE(SaveSlot(disk.storage, Dir, 1, "New", Game(1, 2), disk.random, prompts), fault == "vanished");
         if (fault == "vanished")
             QCOMPARE(ReadSlotFile(disk.storage, Dir, 1).contents.PlayerName, std::string("New"));
     } else if (action == "load statistic") {
         QVERIFY(!LoadStatistic(disk.storage, Dir, record, prompts));
-        QCOMPARE(record.Counters(), stats(1).Counters());
+        QCOMPARE(record.Counters(), Stats(1).Counters());
     } else {
         TIniFile ini(disk.storage, IniFile);
         QCOMPARE(ini.ReadString("Einstellungen", "Name", "0"), std::string("0"));
@@ -270,11 +270,11 @@ void FileFailuresTest::oversizedFileIsDamaged()
     QFETCH(bool, read);
     Disk disk;
     const std::string path = file == "slot" ? SlotFile1 : file == "settings" ? IniFile : ExportFile;
-    const std::string content = paddedTo(disk.storage.at(path), static_cast<std::size_t>(size));
+    const std::string content = PaddedTo(disk.storage.at(path), static_cast<std::size_t>(size));
     disk.storage.files[path] = content;
     RecordingPrompts asked;
     if (file == "slot") {
-        GameState state = game(77, 7);
+        GameState state = Game(77, 7);
         QCOMPARE(LoadSlot(disk.storage, Dir, 1, state, asked.prompts()).loaded, read);
         QCOMPARE(state.PlayerMoney, read ? 1000 : 77);
         QCOMPARE(asked.messages, read ? std::vector<std::string>{}
@@ -284,7 +284,7 @@ void FileFailuresTest::oversizedFileIsDamaged()
         disk.storage.files[StatFile] = content;
         StatRecord record;
         QCOMPARE(LoadStatistic(disk.storage, Dir, record, asked.prompts()), read);
-        QCOMPARE(record.Counters(), (read ? stats(4) : StatRecord()).Counters());
+        QCOMPARE(record.Counters(), (read ? Stats(4) : StatRecord()).Counters());
         if (!read) {
             QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! The file is damaged; "
                                                               "it was kept as \"Vexmoor.stat.damaged\". Starting "

@@ -14,7 +14,7 @@ namespace {
 const std::string Dir = "/golden/";
 
 // The golden files as the game finds them in its folder.
-MemoryStorage goldenFolder()
+MemoryStorage GoldenFolder()
 {
     MemoryStorage storage;
     for (const char* name : {"Slot1.save", "Vexmoor.stat", "setup.ini"}) {
@@ -37,7 +37,7 @@ private slots:
 
 void GoldenTest::slot()
 {
-    MemoryStorage storage = goldenFolder();
+    MemoryStorage storage = GoldenFolder();
     GameState state;
     GameView view;
     Prompts unexpected;
@@ -58,7 +58,7 @@ void GoldenTest::slot()
 
 void GoldenTest::statistic()
 {
-    MemoryStorage storage = goldenFolder();
+    MemoryStorage storage = GoldenFolder();
     const std::array<std::int32_t, 12> expected{12, 5, 2, 1, 4711, 2345, 1500, 7056, 443, 1499, 2147483647,
                                                 -2147483647 - 1};
     StatRecord record;
@@ -76,7 +76,7 @@ void GoldenTest::statistic()
 
 void GoldenTest::settings()
 {
-    MemoryStorage storage = goldenFolder();
+    MemoryStorage storage = GoldenFolder();
     const std::string golden = storage.at(Dir + "setup.ini");
     {
         TIniFile ini(storage, Dir + "setup.ini");

@@ -9,7 +9,7 @@
 using namespace vexmoor;
 
 namespace {
-GameState game(std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
+GameState Game(std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
 {
     GameState state;
     state.PlayerMoney = money;
@@ -75,7 +75,7 @@ void SlotsTest::roundTrip()
     QFETCH(QString, label15);
     RecordingPrompts asked;
     QVERIFY(SaveSlot(storage_, exeDir_, 2, name.toStdString(),
-                     game(money, victims, dragons, static_cast<std::uint8_t>(type)), random_, asked.prompts()));
+                     Game(money, victims, dragons, static_cast<std::uint8_t>(type)), random_, asked.prompts()));
     QVERIFY(asked.questions.empty() && asked.messages.empty());
 
     const auto lines = SplitFileLines(storage_.at(exeDir_ + "Slot2.save"));
@@ -108,17 +108,17 @@ void SlotsTest::roundTrip()
 void SlotsTest::overwriteAsksFirst()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(storage_, exeDir_, 1, "First", game(1000, 1, 2, 1), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 1, "First", Game(1000, 1, 2, 1), random_, asked.prompts()));
     const std::string before = storage_.at(exeDir_ + "Slot1.save");
 
     asked.answers = {false};
-    QVERIFY(!SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_, 1, "Second", Game(5, 5, 5, 2), random_, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Savegame already exists. Overwrite?"});
     QVERIFY(asked.messages.empty());
     QCOMPARE(storage_.at(exeDir_ + "Slot1.save"), before);
 
     asked.answers = {true};
-    QVERIFY(SaveSlot(storage_, exeDir_, 1, "Second", game(5, 5, 5, 2), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 1, "Second", Game(5, 5, 5, 2), random_, asked.prompts()));
     QCOMPARE(ReadSlotFile(storage_, exeDir_, 1).contents.PlayerName, std::string("Second"));
 }
 
@@ -139,7 +139,7 @@ void SlotsTest::nameTheFileCannotKeepIsRefused()
     QFETCH(QByteArray, name);
     QFETCH(QString, told);
     RecordingPrompts asked;
-    QVERIFY(!SaveSlot(storage_, exeDir_, 3, name.toStdString(), game(1000, 0, 0, 1), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_, 3, name.toStdString(), Game(1000, 0, 0, 1), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{told.toStdString()});
     QVERIFY(!storage_.Exists(exeDir_ + "Slot3.save"));
 }
@@ -175,7 +175,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
     const std::string content = JoinFileLines(file);
     storage_.files[exeDir_ + "Slot1.save"] = content;
 
-    GameState state = game(1234, 5, 6, 1);
+    GameState state = Game(1234, 5, 6, 1);
     GameView view;
     view.Money = "1234";
     view.Kill = "Triple kill!";
@@ -194,7 +194,7 @@ void SlotsTest::unreadableSlotAppliesNothing()
 
 void SlotsTest::missingSlot()
 {
-    GameState state = game(99, 1, 2, 3);
+    GameState state = Game(99, 1, 2, 3);
     GameView view;
     RecordingPrompts asked;
     QVERIFY(!LoadSlot(storage_, exeDir_, 2, state, asked.prompts()).loaded);
@@ -206,7 +206,7 @@ void SlotsTest::missingSlot()
 void SlotsTest::deleteSlot()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveSlot(storage_, exeDir_, 3, "Del", game(1, 1, 1, 1), random_, asked.prompts()));
+    QVERIFY(SaveSlot(storage_, exeDir_, 3, "Del", Game(1, 1, 1, 1), random_, asked.prompts()));
     asked.answers = {false};
     QVERIFY(!DeleteSlot(storage_, exeDir_, 3, asked.prompts()));
     QCOMPARE(asked.questions, std::vector<std::string>{"Delete savegame in Slot3?"});
@@ -226,7 +226,7 @@ void SlotsTest::aSaveWhoseFolderIsGoneIsTold()
     // (a failed write that keeps the old file is tst_filefailures' promise)
     RecordingPrompts asked;
     storage_.closedFolders.insert("/game/missing");
-    QVERIFY(!SaveSlot(storage_, exeDir_ + "missing/", 2, "New", game(1, 2, 3, 2), random_, asked.prompts()));
+    QVERIFY(!SaveSlot(storage_, exeDir_ + "missing/", 2, "New", Game(1, 2, 3, 2), random_, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not save game to \"Slot2.save\"!"});
 }
 

@@ -9,7 +9,7 @@
 using namespace vexmoor;
 
 namespace {
-StatRecord sample()
+StatRecord Sample()
 {
     StatRecord r;
     r.SetCounters({1, 2, 3, 4, 250, 120, 400, 370, 1630, 400, 2147483647, -2147483647 - 1});
@@ -43,7 +43,7 @@ void StatisticsTest::init()
 void StatisticsTest::writeAndReadBack()
 {
     RecordingPrompts asked;
-    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", Sample(), random_, asked.prompts()));
     const std::string content = storage_.at(path("Vexmoor.stat"));
     QCOMPARE(content.size(), std::size_t(52 * 290));
     const auto lines = SplitFileLines(content);
@@ -54,21 +54,21 @@ void StatisticsTest::writeAndReadBack()
     }
     StatRecord loaded;
     QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
-    QCOMPARE(loaded.Counters(), sample().Counters());
+    QCOMPARE(loaded.Counters(), Sample().Counters());
     QVERIFY(asked.messages.empty());
 
     // a second write differs everywhere it may, and reads back the same
-    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, "Vexmoor.stat", Sample(), random_, asked.prompts()));
     QVERIFY(storage_.at(path("Vexmoor.stat")) != content);
     QVERIFY(LoadStatistic(storage_, exeDir_, loaded, asked.prompts()));
-    QCOMPARE(loaded.Counters(), sample().Counters());
+    QCOMPARE(loaded.Counters(), Sample().Counters());
 }
 
 void StatisticsTest::exportUsesThePathAsGiven()
 {
     const std::string exported = "/elsewhere/friend.stat";
     RecordingPrompts asked;
-    QVERIFY(SaveStatistic(storage_, exeDir_, exported, sample(), random_, asked.prompts()));
+    QVERIFY(SaveStatistic(storage_, exeDir_, exported, Sample(), random_, asked.prompts()));
     QVERIFY(!storage_.Exists(path("friend.stat")));
     const DataFileValues file = ReadStatisticFile(storage_, exported);
     QCOMPARE(file.status, DataFileStatus::Read);
@@ -79,11 +79,11 @@ void StatisticsTest::exportUsesThePathAsGiven()
 
 void StatisticsTest::firstStart()
 {
-    StatRecord record = sample();
+    StatRecord record = Sample();
     RecordingPrompts asked;
     QVERIFY(!LoadStatistic(storage_, exeDir_, record, asked.prompts()));
     QCOMPARE(asked.messages, std::vector<std::string>{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
-    QCOMPARE(record.Counters(), sample().Counters());
+    QCOMPARE(record.Counters(), Sample().Counters());
     QCOMPARE(ReadStatisticFile(storage_, path("Vexmoor.stat")).status, DataFileStatus::Missing);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* Dir = "/game/";
 
 // A game in its second round at $1000: saving costs $40.
-void playing(Session& s)
+void Playing(Session& s)
 {
     s.NewGame(GameType::Endless);
     SessionTestAccess::game(s).SaveIsFree = false;
@@ -63,7 +63,7 @@ private slots:
     {
         MemoryStorage disk;
         Session s(disk, Dir);
-        playing(s);
+        Playing(s);
         RecordingPrompts p;
         // a name the file cannot hold: nothing written, nothing paid
         s.SetNames({std::string(300, 'x'), "", ""});
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(SaveSlot(disk, s.ExeDir(), 2, "Eve", saved, SessionTestAccess::random(s), p.prompts()));
 
         // a failed load changes nothing: not the money, not the round on the board
-        playing(s);
+        Playing(s);
         s.MarkCell(7);
         const GameState before = s.Game();
         const SlotLoad missing = s.LoadSlot(1, p.prompts());

@@ -27,7 +27,7 @@ private slots:
     {
         program = std::make_unique<TestProgram>();
         program->shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
-        host = &program->shell->vexmoor_host;
+        host = &program->shell->HostWindow();
         host->SetPort(0);  // the game's 9999 may be taken on a test machine
     }
     void cleanup() { program.reset(); }
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(program->dialogs.messages.isEmpty());
 
         // a duel over the network listens on every address of both families again
-        program->shell->Haupt.findChild<QAction*>(QStringLiteral("Spielbeitreten1"))->trigger();
+        program->shell->MainWindow().findChild<QAction*>(QStringLiteral("Spielbeitreten1"))->trigger();
         QVERIFY(host->StartServer());
         QCOMPARE(host->server().ListeningAddress(), QHostAddress(QHostAddress::Any));
         box(host, "serverbox")->setChecked(false);
@@ -158,7 +158,7 @@ private slots:
     // opponent with the file it learns into, is named in the log and is offered checked next time.
     void theLevelChosenIsRememberedAndHandedToTheOpponent()
     {
-        QMenu* levels = program->shell->Haupt.findChild<QMenu*>(QStringLiteral("ComputerLevels1"));
+        QMenu* levels = program->shell->MainWindow().findChild<QMenu*>(QStringLiteral("ComputerLevels1"));
         QVERIFY(levels);
         emit levels->aboutToShow();
         QVERIFY(action("LevelNormal1")->isChecked());  // nothing chosen yet
@@ -179,9 +179,9 @@ private slots:
         program->WriteFile(QStringLiteral("opponent.ini"), "[Computer]\nLevel=easy\n");
         program->Create();
         program->shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
-        host = &program->shell->vexmoor_host;
+        host = &program->shell->HostWindow();
         host->SetPort(0);
-        emit program->shell->Haupt.findChild<QMenu*>(QStringLiteral("ComputerLevels1"))->aboutToShow();
+        emit program->shell->MainWindow().findChild<QMenu*>(QStringLiteral("ComputerLevels1"))->aboutToShow();
         QVERIFY(action("LevelEasy1")->isChecked());
         duelTheComputer();
         QTRY_VERIFY_WITH_TIMEOUT(logOf(host).contains(QStringLiteral("[» The computer plays at level Easy")), 30000);
@@ -244,10 +244,10 @@ private slots:
     }
 
 private:
-    void duelTheComputer() { program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger(); }
+    void duelTheComputer() { program->shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger(); }
     QAction* action(const char* name) const
     {
-        QAction* found = program->shell->Haupt.findChild<QAction*>(QLatin1String(name));
+        QAction* found = program->shell->MainWindow().findChild<QAction*>(QLatin1String(name));
         if (!found)
             qFatal("no action %s", name);
         return found;

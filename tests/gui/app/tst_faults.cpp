@@ -36,7 +36,7 @@ namespace {
 
 // Puts kind under name in the program's folder: "line feeds" (a file of nothing else), "oversized"
 // (a file of 2 MiB) or one of FileKinds' kinds, holding content where it is a file.
-void put(FileKinds& kinds, TestProgram& t, const QString& name, const QString& kind,
+void Put(FileKinds& kinds, TestProgram& t, const QString& name, const QString& kind,
          const QByteArray& content = QByteArray(64 * 1024, '\n'))
 {
     if (kind == QLatin1String("line feeds")) {
@@ -48,7 +48,7 @@ void put(FileKinds& kinds, TestProgram& t, const QString& name, const QString& k
     }
 }
 
-QStringList entriesOf(const QString& folder)
+QStringList EntriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
@@ -56,7 +56,7 @@ QStringList entriesOf(const QString& folder)
 // Root writes into any folder whatever its permissions, and only root can mount a small disk that
 // fills up. So as root the tests take mounts of their own, seen by this process alone; empty when
 // they can, else why not.
-QString privateMounts()
+QString PrivateMounts()
 {
     static const QString why = [] {
         if (geteuid() != 0)
@@ -94,7 +94,7 @@ private:
 };
 
 // Fills the disk under folder up to its last byte.
-bool fillDisk(const QString& folder)
+bool FillDisk(const QString& folder)
 {
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -158,23 +158,23 @@ void TestFaults::slotThatIsNotASlot()
 
     TestProgram t;
     FileKinds kinds;
-    put(kinds, t, QStringLiteral("Slot1.save"), kind, "a savegame of someone else's\r\n");
+    Put(kinds, t, QStringLiteral("Slot1.save"), kind, "a savegame of someone else's\r\n");
     const QString before = FileKinds::At(t.Path(QStringLiteral("Slot1.save")));
     AsPlayer player;
     QVERIFY(player.Works());
     SessionTestAccess::game(t.session).PlayerMoney = 777;
     // the overview looks at the slot without waiting on it
-    t.shell->LadenMenu.Timer1Timer();
-    QCOMPARE(t.shell->LadenMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
-    t.shell->LadenMenu.BitBtn1Click();
+    t.shell->LoadWindow().Timer1Timer();
+    QCOMPARE(t.shell->LoadWindow().findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
+    t.shell->LoadWindow().BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{loaded});
     QCOMPARE(t.session.Game().PlayerMoney, 777);
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.Timer1Timer();
-    QCOMPARE(t.shell->SpeicherMenu.findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    QCOMPARE(t.shell->SaveWindow().findChild<QLabel*>(QStringLiteral("mode1"))->text(), mode);
+    t.shell->SaveWindow().BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), saved);
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("Slot1.save"))), replaced ? QStringLiteral("file") : before);
     QCOMPARE(t.session.Game().PlayerMoney, 777);
@@ -207,7 +207,7 @@ void TestFaults::statisticThatIsNotAStatistic()
 
     TestProgram t(TestProgram::QuietIni, false);
     FileKinds kinds;
-    put(kinds, t, QStringLiteral("Vexmoor.stat"), kind);
+    Put(kinds, t, QStringLiteral("Vexmoor.stat"), kind);
     const QString before = FileKinds::At(t.Path(QStringLiteral("Vexmoor.stat")));
     AsPlayer player;
     QVERIFY(player.Works());
@@ -242,17 +242,17 @@ void TestFaults::statisticElsewhereThatIsNotAFile()
     TestProgram t;
     FileKinds kinds;
     const QString path = t.Path(QStringLiteral("friend.stat"));
-    put(kinds, t, QStringLiteral("friend.stat"), kind, "a statistic of someone else's\r\n");
+    Put(kinds, t, QStringLiteral("friend.stat"), kind, "a statistic of someone else's\r\n");
     const QString before = FileKinds::At(path);
     AsPlayer player;
     QVERIFY(player.Works());
 
     t.dialogs.fileNames = {path, path};
-    t.shell->stat.SpeedButton1Click();
-    t.shell->stat.SpeedButton2Click();
+    t.shell->StatisticWindow().SpeedButton1Click();
+    t.shell->StatisticWindow().SpeedButton2Click();
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + path + "\"!" + viewed,
                                              "Could not save statistic to \"" + path + "\"!"}));
-    QVERIFY(!t.shell->showstat.isVisible());
+    QVERIFY(!t.shell->StatisticFileWindow().isVisible());
     QCOMPARE(FileKinds::At(path), before);
 }
 
@@ -297,7 +297,7 @@ void TestFaults::settingsThatCannotBeRead()
         QVERIFY(kinds.Make(t.Path(QStringLiteral("setup.ini")), QStringLiteral("file"),
                            lf + QByteArray(600 * 1024, '\n')));
     } else {
-        put(kinds, t, QStringLiteral("setup.ini"), kind, settings);
+        Put(kinds, t, QStringLiteral("setup.ini"), kind, settings);
     }
     const QString before = FileKinds::At(t.Path(QStringLiteral("setup.ini")));
     const std::string bytes = t.ReadFile(QStringLiteral("setup.ini"));
@@ -320,7 +320,7 @@ void TestFaults::settingsThatCannotBeRead()
     QCOMPARE(FromCp1252(t.session.Names().player), player);
 
     // what the player stores is there at the next start, which tells nothing more
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{});
     QCOMPARE(FileKinds::At(t.Path(QStringLiteral("setup.ini"))), QStringLiteral("file"));
     QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).size() <= IniFileLimit);
@@ -340,15 +340,15 @@ void TestFaults::readOnlyFolderLosesNothing()
     // root writes through permissions: for root the folder is on a read-only mount
     const bool root = geteuid() == 0;
     MountOver readOnly(t.dir.path());
-    if (root && (!privateMounts().isEmpty() || !readOnly.ReadOnly()))
-        QSKIP(qPrintable("a read-only folder for root needs a mount: " + privateMounts()));
+    if (root && (!PrivateMounts().isEmpty() || !readOnly.ReadOnly()))
+        QSKIP(qPrintable("a read-only folder for root needs a mount: " + PrivateMounts()));
     if (!root)
         QVERIFY(QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->SaveWindow().BitBtn1Click();
     const bool statSaved = t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs));
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     if (!root)
         QVERIFY(QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -362,8 +362,8 @@ void TestFaults::readOnlyFolderLosesNothing()
 
 void TestFaults::fullDiskLosesNothing()
 {
-    if (!privateMounts().isEmpty())
-        QSKIP(qPrintable("a full disk is a small tmpfs, which needs root and a mount namespace: " + privateMounts()));
+    if (!PrivateMounts().isEmpty())
+        QSKIP(qPrintable("a full disk is a small tmpfs, which needs root and a mount namespace: " + PrivateMounts()));
     TestProgram t(TestProgram::QuietIni, false);
     MountOver disk(t.dir.path());
     QVERIFY(disk.Tmpfs("256k"));
@@ -371,21 +371,21 @@ void TestFaults::fullDiskLosesNothing()
     t.Create();
     SessionTestAccess::game(t.session).PlayerMoney = 5000;
     SessionTestAccess::game(t.session).GameType = 1;
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->SaveWindow().BitBtn1Click();
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
     QCOMPARE(t.dialogs.texts(), QStringList{});
     const std::string slot = t.ReadFile(QStringLiteral("Slot1.save"));
     const std::string stat = t.ReadFile(QStringLiteral("Vexmoor.stat"));
     const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
 
-    QVERIFY(fillDisk(t.dir.path()));
+    QVERIFY(FillDisk(t.dir.path()));
     SessionTestAccess::game(t.session).PlayerMoney = 6000;
     SessionTestAccess::stats(t.session).Rounds = 99;
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().BitBtn1Click();
     const bool statSaved = t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs));
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
 
     QVERIFY(!statSaved);
     QCOMPARE(t.dialogs.texts(), (QStringList{"Savegame already exists. Overwrite?",
@@ -395,13 +395,13 @@ void TestFaults::fullDiskLosesNothing()
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), slot);
     QCOMPARE(t.ReadFile(QStringLiteral("Vexmoor.stat")), stat);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), ini);
-    QCOMPARE(entriesOf(t.dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "filler", "setup.ini"}));
+    QCOMPARE(EntriesOf(t.dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "filler", "setup.ini"}));
 
     // room again: the next save goes through
     QVERIFY(QFile::remove(t.Path(QStringLiteral("filler"))));
     t.dialogs.messages.clear();
     t.dialogs.answers = {Answer::Yes};
-    t.shell->SpeicherMenu.BitBtn1Click();
+    t.shell->SaveWindow().BitBtn1Click();
     QVERIFY(t.session.SaveStatisticAtClose(DialogPrompts(t.dialogs)));
     QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
     QVERIFY(t.ReadFile(QStringLiteral("Slot1.save")) != slot);
@@ -439,7 +439,7 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     }
 
     // every file left behind is either whole or a temporary of an interrupted write
-    for (const QString& name : entriesOf(dir.path())) {
+    for (const QString& name : EntriesOf(dir.path())) {
         if (name != QLatin1String("Slot1.save") && name != QLatin1String("Vexmoor.stat")) {
             const std::string left = QFile::encodeName(dir.filePath(name)).toStdString();
             QVERIFY2(QtStorage::IsUnfinishedWrite(left, "Slot1.save") ||
@@ -458,7 +458,7 @@ void TestFaults::killedWhileSavingLeavesWholeFiles()
     QVERIFY(next.LoadSlot(1, prompts).loaded);
     QVERIFY(next.Game().PlayerMoney > 1000);
     QCOMPARE(told, QStringList{});
-    QCOMPARE(entriesOf(dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "setup.ini"}));
+    QCOMPARE(EntriesOf(dir.path()), (QStringList{"Slot1.save", "Vexmoor.stat", "setup.ini"}));
 }
 
 QTEST_MAIN(TestFaults)

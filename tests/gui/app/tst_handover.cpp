@@ -85,7 +85,7 @@ void tst_handover::laterStartHandsItsLinkOver()
     QCOMPARE(running.TakeOrHandOver(QString()), RunningGame::Start::First);
     connect(&running, &RunningGame::Requested, first.shell.get(), &Shell::OpenRequest);
     running.Deliver();
-    Tvexmoor_client* client = &first.shell->vexmoor_client;
+    Tvexmoor_client* client = &first.shell->ClientWindow();
 
     QCOMPARE(RunProgram(arguments), 0);
     if (!address.isEmpty()) {
@@ -109,9 +109,9 @@ void tst_handover::aLinkWaitsForTheStartToEnd()
     // the disclaimer is due: the client window opens once it has been agreed to
     TestProgram first("[Einstellungen]\r\nSplash=nein\r\nDisclaimer=ja\r\nFade=nein\r\n");
     first.shell->OpenRequest(QStringLiteral("vexmoor://192.0.2.7:10007"));
-    Tvexmoor_client* client = &first.shell->vexmoor_client;
+    Tvexmoor_client* client = &first.shell->ClientWindow();
     QVERIFY(!client->isVisible());
-    first.shell->Disclaimer.BitBtn1Click();
+    first.shell->DisclaimerWindow().BitBtn1Click();
     QVERIFY(client->isVisible());
     QCOMPARE(edit(client, "adresse")->text(), QStringLiteral("192.0.2.7:10007"));
     QVERIFY(!client->client().Open());

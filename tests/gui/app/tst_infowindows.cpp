@@ -26,7 +26,7 @@ using namespace vexmoor;
 namespace {
 
 template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
+T* Child(QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found)
@@ -34,14 +34,14 @@ T* child(QWidget* window, const char* name)
     return found;
 }
 
-void writeText(const QString& path, const QByteArray& content)
+void WriteText(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
 
-std::string iniValue(TestProgram& t, const char* section, const char* key)
+std::string IniValue(TestProgram& t, const char* section, const char* key)
 {
     TIniFile ini(t.storage, t.session.IniPath());
     return ini.ReadString(section, key, "0");
@@ -79,8 +79,8 @@ void TestInfoWindows::init()
     // license.txt and help.txt are read from the current folder
     oldCurrent_ = QDir::currentPath();
     current_ = std::make_unique<QTemporaryDir>();
-    writeText(current_->filePath(QStringLiteral("license.txt")), "Terms\r\nline two\n\nlast line\n");
-    writeText(current_->filePath(QStringLiteral("help.txt")), "Help\rsecond\n");
+    WriteText(current_->filePath(QStringLiteral("license.txt")), "Terms\r\nline two\n\nlast line\n");
+    WriteText(current_->filePath(QStringLiteral("help.txt")), "Help\rsecond\n");
     QDir::setCurrent(current_->path());
 }
 
@@ -136,12 +136,12 @@ void TestInfoWindows::textFileOrFallback()
 
     TestProgram t(TestProgram::QuietIni, false);
     if (files == QLatin1String("both folders")) {
-        writeText(t.Path(QStringLiteral("license.txt")), "Other terms\n");
-        writeText(t.Path(QStringLiteral("help.txt")), "Other help\n");
+        WriteText(t.Path(QStringLiteral("license.txt")), "Other terms\n");
+        WriteText(t.Path(QStringLiteral("help.txt")), "Other help\n");
     } else if (files == QLatin1String("program's folder")) {
         // the files lie beside the program, but the current folder is another one
-        writeText(t.Path(QStringLiteral("license.txt")), "Terms\n");
-        writeText(t.Path(QStringLiteral("help.txt")), "Help\n");
+        WriteText(t.Path(QStringLiteral("license.txt")), "Terms\n");
+        WriteText(t.Path(QStringLiteral("help.txt")), "Help\n");
         QDir::setCurrent(QDir::rootPath());
         QVERIFY(!QFile::exists(QStringLiteral("license.txt")));
     } else if (files == QLatin1String("oversized")) {
@@ -156,24 +156,24 @@ void TestInfoWindows::textFileOrFallback()
             QCOMPARE(::mkfifo(name, 0600), 0);
         }
     } else if (files == QLatin1String("one long line")) {
-        writeText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, 'x'));
-        writeText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, 'x'));
+        WriteText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, 'x'));
+        WriteText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, 'x'));
     } else if (files == QLatin1String("empty lines")) {
-        writeText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, '\n'));
-        writeText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, '\n'));
+        WriteText(QStringLiteral("license.txt"), QByteArray(InfoTextLimit, '\n'));
+        WriteText(QStringLiteral("help.txt"), QByteArray(InfoTextLimit, '\n'));
     } else if (files == QLatin1String("at the bounds")) {
-        writeText(QStringLiteral("help.txt"), QByteArray(4000, 'y') + QByteArray(10000, '\n'));
+        WriteText(QStringLiteral("help.txt"), QByteArray(4000, 'y') + QByteArray(10000, '\n'));
     }
     t.Create();
     const bool present = files != QLatin1String("oversized") && files != QLatin1String("pipe");
 
-    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->Help)
-                                                 : static_cast<QWidget*>(&t.shell->Disclaimer);
-    QCOMPARE(child<QPlainTextEdit>(w, "Memo1")->toPlainText(), text);
-    QVERIFY(child<QPlainTextEdit>(w, "Memo1")->isReadOnly());
-    if (w == &t.shell->Disclaimer) {
-        QCOMPARE(child<QPushButton>(w, "SpeedButton1")->isEnabled(), present);
-        QCOMPARE(child<QPushButton>(w, "SpeedButton2")->text(),
+    QWidget* w = window == QLatin1String("Help") ? static_cast<QWidget*>(&t.shell->HelpWindow())
+                                                 : static_cast<QWidget*>(&t.shell->DisclaimerWindow());
+    QCOMPARE(Child<QPlainTextEdit>(w, "Memo1")->toPlainText(), text);
+    QVERIFY(Child<QPlainTextEdit>(w, "Memo1")->isReadOnly());
+    if (w == &t.shell->DisclaimerWindow()) {
+        QCOMPARE(Child<QPushButton>(w, "SpeedButton1")->isEnabled(), present);
+        QCOMPARE(Child<QPushButton>(w, "SpeedButton2")->text(),
                  present ? QStringLiteral("I don't agree. Close Vexmoor.") : QStringLiteral("Close Vexmoor"));
     }
 }
@@ -181,7 +181,7 @@ void TestInfoWindows::textFileOrFallback()
 void TestInfoWindows::disclaimerRefusesCloseBoxUntilAccepted()
 {
     TestProgram t;
-    TDisclaimer* d = &t.shell->Disclaimer;
+    TDisclaimer* d = &t.shell->DisclaimerWindow();
     ShowModal(d);
 
     QVERIFY(!d->close());
@@ -203,39 +203,39 @@ void TestInfoWindows::iAgreeStoresAndRevealsOnce()
 {
     // opened from the menu over an opaque main window: "nein" again, nothing visible changes
     TestProgram t;
-    t.shell->Haupt.show();
-    QCOMPARE(t.shell->Haupt.Opacity(), 255);
-    ShowModal(&t.shell->Disclaimer);
+    t.shell->MainWindow().show();
+    QCOMPARE(t.shell->MainWindow().Opacity(), 255);
+    ShowModal(&t.shell->DisclaimerWindow());
 
-    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton1")->click();
+    Child<QPushButton>(&t.shell->DisclaimerWindow(), "SpeedButton1")->click();
 
-    QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-    QVERIFY(!t.shell->Disclaimer.isVisible());
-    QVERIFY(t.shell->Haupt.isVisible());
-    QCOMPARE(t.shell->Haupt.Opacity(), 255);
-    QVERIFY(!probe::EffectOn(&t.shell->Haupt, "Timer1"));
+    QCOMPARE(IniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
+    QVERIFY(!t.shell->DisclaimerWindow().isVisible());
+    QVERIFY(t.shell->MainWindow().isVisible());
+    QCOMPARE(t.shell->MainWindow().Opacity(), 255);
+    QVERIFY(!probe::EffectOn(&t.shell->MainWindow(), "Timer1"));
 }
 
 void TestInfoWindows::iDontAgreeStoresAndClosesTheProgram()
 {
     TestProgram t;
-    t.shell->Haupt.show();
-    QSignalSpy closed(&t.shell->Haupt, &THaupt::ProgramEnding);
-    ShowModal(&t.shell->Disclaimer);
+    t.shell->MainWindow().show();
+    QSignalSpy closed(&t.shell->MainWindow(), &THaupt::ProgramEnding);
+    ShowModal(&t.shell->DisclaimerWindow());
 
-    child<QPushButton>(&t.shell->Disclaimer, "SpeedButton2")->click();
+    Child<QPushButton>(&t.shell->DisclaimerWindow(), "SpeedButton2")->click();
 
-    QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("ja"));
+    QCOMPARE(IniValue(t, "Einstellungen", "Disclaimer"), std::string("ja"));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!t.shell->Haupt.isVisible());
-    QVERIFY(!t.shell->Disclaimer.DisclaimerAccepted);
+    QVERIFY(!t.shell->MainWindow().isVisible());
+    QVERIFY(!t.shell->DisclaimerWindow().DisclaimerAccepted);
 
     // the quit that follows closes every window: neither the main window nor
     // the still unaccepted disclaimer may refuse it
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
     QVERIFY(quit.isAccepted());
-    QVERIFY(!t.shell->Disclaimer.isVisible());
+    QVERIFY(!t.shell->DisclaimerWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(closed.count(), 1);
 }
@@ -262,7 +262,7 @@ void TestInfoWindows::startEffect()
     QFETCH(int, opacity);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     for (const char* name : {"Timer1", "Timer3", "Timer4"})
         QCOMPARE(probe::EffectOn(h, name), timer == QLatin1String(name));
     QCOMPARE(h->Opacity(), opacity);
@@ -284,8 +284,8 @@ void TestInfoWindows::splashHandsOver()
     QFETCH(bool, disclaimer);
 
     TestProgram t(ini.isNull() ? nullptr : ini.constData());
-    THaupt* h = &t.shell->Haupt;
-    TSplashScr* s = &t.shell->SplashScr;
+    THaupt* h = &t.shell->MainWindow();
+    TSplashScr* s = &t.shell->SplashWindow();
     h->show(); // as the message loop does, still transparent
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
 
@@ -298,16 +298,16 @@ void TestInfoWindows::splashHandsOver()
     s->Timer1Timer();
     QVERIFY(!s->isVisible());
     QVERIFY(!s->Timer1.isActive());
-    QCOMPARE(t.shell->Disclaimer.isVisible(), disclaimer);
+    QCOMPARE(t.shell->DisclaimerWindow().isVisible(), disclaimer);
     QCOMPARE(h->isVisible(), !disclaimer);
     QCOMPARE(probe::EffectOn(h, "Timer1"), !disclaimer);
 
     if (disclaimer) {
         // shown without blocking, over nothing: the main window waits for "I agree"
-        QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::NonModal);
-        t.shell->Disclaimer.BitBtn1Click();
-        QCOMPARE(iniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
-        QVERIFY(!t.shell->Disclaimer.isVisible());
+        QCOMPARE(t.shell->DisclaimerWindow().windowModality(), Qt::NonModal);
+        t.shell->DisclaimerWindow().BitBtn1Click();
+        QCOMPARE(IniValue(t, "Einstellungen", "Disclaimer"), std::string("nein"));
+        QVERIFY(!t.shell->DisclaimerWindow().isVisible());
         QVERIFY(h->isVisible());
         QVERIFY(probe::EffectOn(h, "Timer1"));
     }
@@ -323,7 +323,7 @@ void TestInfoWindows::splashHandsOver()
     if (disclaimer) {
         t.shell.reset();
         t.Create();
-        QVERIFY(probe::EffectOn(&t.shell->Haupt, "Timer3"));
+        QVERIFY(probe::EffectOn(&t.shell->MainWindow(), "Timer3"));
         QVERIFY(!t.session.DisclaimerPending());
     }
 }
@@ -331,25 +331,25 @@ void TestInfoWindows::splashHandsOver()
 void TestInfoWindows::disclaimerStartOverTransparentWindow()
 {
     TestProgram t("[Einstellungen]\nSplash=nein\nDisclaimer=ja\nFade=nein\n");
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
 
     h->Timer4Timer();
     QVERIFY(!probe::EffectOn(h, "Timer4"));
-    QVERIFY(t.shell->Disclaimer.isVisible());
-    QCOMPARE(t.shell->Disclaimer.windowModality(), Qt::ApplicationModal);
+    QVERIFY(t.shell->DisclaimerWindow().isVisible());
+    QCOMPARE(t.shell->DisclaimerWindow().windowModality(), Qt::ApplicationModal);
     QCOMPARE(h->Opacity(), 0);
 
-    t.shell->Disclaimer.BitBtn1Click();
+    t.shell->DisclaimerWindow().BitBtn1Click();
     QCOMPARE(h->Opacity(), 255); // no fading: opaque at once
 }
 
 void TestInfoWindows::aboutScrollsAndWraps()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
-    auto* s1 = child(a, "scroller1");
-    auto* s2 = child(a, "scroller2");
+    TAboutBox* a = &t.shell->AboutWindow();
+    auto* s1 = Child(a, "scroller1");
+    auto* s2 = Child(a, "scroller2");
     QCOMPARE(s1->geometry(), QRect(8, 220, 449, 365));
     QCOMPARE(s2->geometry(), QRect(8, 590, 449, 365));
     QCOMPARE(a->Timer1.interval(), 50);
@@ -371,17 +371,17 @@ void TestInfoWindows::aboutScrollsAndWraps()
 void TestInfoWindows::aboutClicksPauseAndResume()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
+    TAboutBox* a = &t.shell->AboutWindow();
     a->Timer1.start();
     ShowModal(a);
 
     struct { QWidget* target; QPoint at; bool toggles; } clicks[] = {
-        {child(a, "StaticText5"), QPoint(200, 8), true},      // a credit line
-        {child(a, "scroller1"), QPoint(2, 2), true},          // the panel between lines
+        {Child(a, "StaticText5"), QPoint(200, 8), true},      // a credit line
+        {Child(a, "scroller1"), QPoint(2, 2), true},          // the panel between lines
         {a, QPoint(3, 150), true},                            // the window's background
-        {child(a, "Image1"), QPoint(100, 40), false},         // the header
-        {child(a, "Panel3"), QPoint(120, 10), false},         // the button bar
-        {child(a, "StaticText20"), QPoint(200, 8), true},     // a line of the second copy
+        {Child(a, "Image1"), QPoint(100, 40), false},         // the header
+        {Child(a, "Panel3"), QPoint(120, 10), false},         // the button bar
+        {Child(a, "StaticText20"), QPoint(200, 8), true},     // a line of the second copy
     };
     bool running = true;
     for (const auto& click : clicks) {
@@ -395,10 +395,10 @@ void TestInfoWindows::aboutClicksPauseAndResume()
 void TestInfoWindows::aboutCloseResetsAndLinksOpen()
 {
     TestProgram t;
-    TAboutBox* a = &t.shell->AboutBox;
-    auto* s1 = child(a, "scroller1");
-    auto* s2 = child(a, "scroller2");
-    QAction* menuItem = t.shell->Haupt.findChild<QAction*>(QStringLiteral("ber1"));
+    TAboutBox* a = &t.shell->AboutWindow();
+    auto* s1 = Child(a, "scroller1");
+    auto* s2 = Child(a, "scroller2");
+    QAction* menuItem = t.shell->MainWindow().findChild<QAction*>(QStringLiteral("ber1"));
     menuItem->trigger();
     QVERIFY(a->isVisible());
     QVERIFY(a->Timer1.isActive());
@@ -407,13 +407,13 @@ void TestInfoWindows::aboutCloseResetsAndLinksOpen()
     a->scroller1Click();
     QVERIFY(!a->Timer1.isActive()); // paused
 
-    QCOMPARE(child<QPushButton>(a, "SpeedButton2")->toolTip(), "Visit " + QString::fromStdString(t.session.InspirationUrl));
-    QCOMPARE(child<QPushButton>(a, "SpeedButton1")->toolTip(), "Visit " + QString::fromStdString(t.session.HomepageUrl));
-    child<QPushButton>(a, "SpeedButton2")->click();
-    child<QPushButton>(a, "SpeedButton1")->click();
+    QCOMPARE(Child<QPushButton>(a, "SpeedButton2")->toolTip(), "Visit " + QString::fromStdString(t.session.InspirationUrl));
+    QCOMPARE(Child<QPushButton>(a, "SpeedButton1")->toolTip(), "Visit " + QString::fromStdString(t.session.HomepageUrl));
+    Child<QPushButton>(a, "SpeedButton2")->click();
+    Child<QPushButton>(a, "SpeedButton1")->click();
     QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
 
-    child<QPushButton>(a, "SpeedButton3")->click();
+    Child<QPushButton>(a, "SpeedButton3")->click();
     QVERIFY(!a->isVisible());
     QVERIFY(!a->Timer1.isActive());
     QCOMPARE(s1->y(), 220);

@@ -33,7 +33,7 @@ using namespace vexmoor::probe;
 namespace {
 
 // Presses keys, one token each ("Space", "Right", "Ctrl+N", "Return"), on whatever has the focus.
-void press(const QString& keys)
+void Press(const QString& keys)
 {
     for (const QString& token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QKeySequence sequence = QKeySequence::fromString(token);
@@ -46,14 +46,14 @@ void press(const QString& keys)
     }
 }
 
-void activate(QWidget* window)
+void Activate(QWidget* window)
 {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-QList<int> cellsShowing(QWidget* window, Picture picture, int first = 1)
+QList<int> CellsShowing(QWidget* window, Picture picture, int first = 1)
 {
     QList<int> cells;
     for (int n = first; n < first + CellCount; ++n)
@@ -62,13 +62,13 @@ QList<int> cellsShowing(QWidget* window, Picture picture, int first = 1)
     return cells;
 }
 
-QString accessibleName(QObject* object)
+QString AccessibleName(QObject* object)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-QAccessible::Role accessibleRole(QObject* object)
+QAccessible::Role AccessibleRole(QObject* object)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->role() : QAccessible::NoRole;
@@ -127,16 +127,16 @@ void tst_keyboard::singlePlayerKeys()
     QFETCH(int, bombings);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
-    activate(h);
-    press(QStringLiteral("Ctrl+N"));  // a new endless game; the first cell has the focus
+    THaupt* h = &t.shell->MainWindow();
+    Activate(h);
+    Press(QStringLiteral("Ctrl+N"));  // a new endless game; the first cell has the focus
     QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral("Endless game"));
     QCOMPARE(QApplication::focusWidget(), cell(h, 1));
 
-    press(keys);
+    Press(keys);
     QCOMPARE(t.session.Stats().Bombings, bombings);
     if (bombings == 0) {
-        QCOMPARE(cellsShowing(h, Picture::Mark), marked);
+        QCOMPARE(CellsShowing(h, Picture::Mark), marked);
         QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text(), status);
         QCOMPARE(button(h, "BombIt")->isEnabled(), marked.size() == 5);
         return;
@@ -145,30 +145,30 @@ void tst_keyboard::singlePlayerKeys()
     QVERIFY(!cell(h, 1)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), button(h, "RestartBut"));
     QVERIFY(h->Announcements().Text().startsWith(QStringLiteral("Victims Bombed! ")));
-    press(QStringLiteral("F5"));
-    QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
+    Press(QStringLiteral("F5"));
+    QCOMPARE(CellsShowing(h, Picture::Smile).size(), CellCount);
     QVERIFY(cell(h, 1)->isEnabled());
     QVERIFY(qobject_cast<CellImage*>(QApplication::focusWidget()));
     // Return on the focused "next round" button does the same
-    press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return Return"));
+    Press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return Return"));
     QCOMPARE(t.session.Stats().Bombings, 2);
-    QCOMPARE(cellsShowing(h, Picture::Smile).size(), CellCount);
+    QCOMPARE(CellsShowing(h, Picture::Smile).size(), CellCount);
 }
 
 void tst_keyboard::roundsToTheWinByKeys()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
-    activate(h);
+    THaupt* h = &t.shell->MainWindow();
+    Activate(h);
     // F10 opens the first menu
-    press(QStringLiteral("F10"));
+    Press(QStringLiteral("F10"));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Spiel1"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(h->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     // a game of 100 dead Victims from the menu by its letters: Alt+S, N, 1
-    press(QStringLiteral("Alt+S"));
+    Press(QStringLiteral("Alt+S"));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N1Spieler1"));
@@ -176,10 +176,10 @@ void tst_keyboard::roundsToTheWinByKeys()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(t.session.Game().GameType, 2);
     // F10 and Escape twice: the keyboard is back on the board, on the cell it was on
-    press(QStringLiteral("Right"));
+    Press(QStringLiteral("Right"));
     QWidget* onBoard = QApplication::focusWidget();
     QVERIFY(qobject_cast<CellImage*>(onBoard));
-    press(QStringLiteral("F10"));
+    Press(QStringLiteral("F10"));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(h->menuBar(), Qt::Key_Escape);
@@ -187,10 +187,10 @@ void tst_keyboard::roundsToTheWinByKeys()
     // the offscreen platform leaves no window active once a popup has closed by Escape
     QApplication::setActiveWindow(h);
     QCOMPARE(QApplication::focusWidget(), onBoard);
-    press(QStringLiteral("Left"));
+    Press(QStringLiteral("Left"));
     SessionTestAccess::game(t.session).DeadVictims = -1;  // one Victim from the goal
     for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
-        press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
+        Press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
     QCOMPARE(t.dialogs.messages.size(), 1);
     QVERIFY(t.dialogs.messages.first().text.startsWith(QStringLiteral("Congratulation! You won!")));
 }
@@ -198,78 +198,78 @@ void tst_keyboard::roundsToTheWinByKeys()
 void tst_keyboard::wholeDuelByKeys()
 {
     TestProgram t;
-    auto* host = &t.shell->vexmoor_host;
-    auto* client = &t.shell->vexmoor_client;
+    auto* host = &t.shell->HostWindow();
+    auto* client = &t.shell->ClientWindow();
     host->SetPort(0);
 
     // the host: nick, server name, then Space on "Server active"
-    activate(host);
+    Activate(host);
     edit(host, "nick")->setFocus();
     QTest::keyClicks(edit(host, "nick"), QStringLiteral("Hosty"));
-    press(QStringLiteral("Tab"));
+    Press(QStringLiteral("Tab"));
     QCOMPARE(QApplication::focusWidget(), edit(host, "servername"));
     QTest::keyClicks(edit(host, "servername"), QStringLiteral("Keys"));
-    press(QStringLiteral("Tab"));
+    Press(QStringLiteral("Tab"));
     QCOMPARE(QApplication::focusWidget(), box(host, "serverbox"));
-    press(QStringLiteral("Space"));
+    Press(QStringLiteral("Space"));
     QVERIFY(host->server().Listen());
     client->SetPort(host->server().ListeningPort());
 
-    activate(client);
+    Activate(client);
     edit(client, "nick")->setFocus();
     QTest::keyClicks(edit(client, "nick"), QStringLiteral("Clienty"));
-    press(QStringLiteral("Tab"));
+    Press(QStringLiteral("Tab"));
     QCOMPARE(QApplication::focusWidget(), edit(client, "adresse"));
     edit(client, "adresse")->selectAll();
     QTest::keyClicks(edit(client, "adresse"), QStringLiteral("127.0.0.1"));
-    press(QStringLiteral("Tab"));
+    Press(QStringLiteral("Tab"));
     QCOMPARE(QApplication::focusWidget(), box(client, "serverbox"));
-    press(QStringLiteral("Space"));
+    Press(QStringLiteral("Space"));
     QTRY_VERIFY(logOf(host).contains(QStringLiteral("[» Connected with \"Clienty\"!")));
 
     // each hides five Victims (V) in one row and five Dragons (D) in the next, Return sends
     const QString victimsThenDragons =
         QStringLiteral("V Right V Right V Right V Right V Down D Left D Left D Left D Left D Return");
-    activate(host);
-    press(QStringLiteral("Ctrl+1"));  // your battlefield, its first cell
+    Activate(host);
+    Press(QStringLiteral("Ctrl+1"));  // your battlefield, its first cell
     QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), cell(host, 26));
     // a screen reader hears what was placed and taken away
-    press(QStringLiteral("V"));
+    Press(QStringLiteral("V"));
     QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: Victim"));
-    press(QStringLiteral("V"));
+    Press(QStringLiteral("V"));
     QCOMPARE(host->Announcements().Text(), QStringLiteral("Row 1, column 1: plain"));
-    press(victimsThenDragons);
-    QCOMPARE(cellsShowing(host, Picture::Victim, 26), (QList<int>{26, 27, 28, 29, 30}));
-    QCOMPARE(cellsShowing(host, Picture::Dragon, 26), (QList<int>{31, 32, 33, 34, 35}));
+    Press(victimsThenDragons);
+    QCOMPARE(CellsShowing(host, Picture::Victim, 26), (QList<int>{26, 27, 28, 29, 30}));
+    QCOMPARE(CellsShowing(host, Picture::Dragon, 26), (QList<int>{31, 32, 33, 34, 35}));
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("Positions received! Bombfield enabled!")));
-    activate(client);
-    press(QStringLiteral("Ctrl+1 Up Up"));
-    press(victimsThenDragons);
+    Activate(client);
+    Press(QStringLiteral("Ctrl+1 Up Up"));
+    Press(victimsThenDragons);
     QTRY_VERIFY(logOf(host).contains(QStringLiteral("Positions received! Bombfield enabled!")));
 
     // the host goes on from the tabs to the enemy battlefield and bombs the client's Victims
-    activate(host);
+    Activate(host);
     QCOMPARE(QApplication::focusWidget(), get<QTabWidget>(host, "PageControl1")->tabBar());
-    press(QStringLiteral("Right Tab"));
+    Press(QStringLiteral("Right Tab"));
     QCOMPARE(get<QTabWidget>(host, "PageControl1")->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), cell(host, 1));
-    press(QStringLiteral("Up Up Space Right Space Right Space Right Space Right Space Return"));
+    Press(QStringLiteral("Up Up Space Right Space Right Space Right Space Right Space Return"));
     QCOMPARE(textOf(host, "Label12"), QStringLiteral("[ You won ]"));
     QCOMPARE(host->Announcements().Text(), QStringLiteral("[ You won ]"));
     QTRY_COMPARE(textOf(client, "Label11"), QStringLiteral("[ You lost ]"));
     QCOMPARE(client->Announcements().Text(), QStringLiteral("[ You lost ]"));
 
     // the client bombs the host's Dragons
-    activate(client);
-    press(QStringLiteral("Ctrl+2"));
+    Activate(client);
+    Press(QStringLiteral("Ctrl+2"));
     QCOMPARE(QApplication::focusWidget(), cell(client, 1));
-    press(QStringLiteral("Down Space Right Space Right Space Right Space Right Space Return"));
+    Press(QStringLiteral("Down Space Right Space Right Space Right Space Right Space Return"));
     QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ You lost ]"));
     QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You won ]"));
 
     // the client cannot leave by Escape while connected, as by its close box
-    press(QStringLiteral("Escape"));
+    Press(QStringLiteral("Escape"));
     QVERIFY(client->isVisible());
     QCOMPARE(t.dialogs.texts().last(), QStringLiteral("Can not close while client is active!"));
 }
@@ -277,8 +277,8 @@ void tst_keyboard::wholeDuelByKeys()
 void tst_keyboard::focusMarksOnlyForTheKeyboard()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
-    activate(h);
+    THaupt* h = &t.shell->MainWindow();
+    Activate(h);
     h->N1Spieler1Click();
     // the mouse player: no focus frame on the cells, no glow on the buttons
     for (int n = 1; n <= 5; ++n)
@@ -288,10 +288,10 @@ void tst_keyboard::focusMarksOnlyForTheKeyboard()
     QCOMPARE(t.session.Stats().Bombings, 1);
     QVERIFY(!button(h, "RestartBut")->graphicsEffect());
     // a key: the marks show
-    press(QStringLiteral("F5 Right"));
+    Press(QStringLiteral("F5 Right"));
     QVERIFY(KeyboardInUse());
     QCOMPARE(QApplication::focusWidget(), cell(h, 2));
-    press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return"));
+    Press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return"));
     QCOMPARE(QApplication::focusWidget(), button(h, "RestartBut"));
     QVERIFY(button(h, "RestartBut")->graphicsEffect());  // it glows
 }
@@ -316,25 +316,25 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
     QFETCH(QString, name);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->N1Spieler1Click();
     if (picture == Picture::Mark)
         h->ImageClick(n);
     else
         cell(h, n)->SetPicture(picture);
-    QCOMPARE(accessibleName(cell(h, n)), name);
-    QCOMPARE(accessibleRole(cell(h, n)), picture == Picture::Smile || picture == Picture::Mark
+    QCOMPARE(AccessibleName(cell(h, n)), name);
+    QCOMPARE(AccessibleRole(cell(h, n)), picture == Picture::Smile || picture == Picture::Mark
                                              ? QAccessible::CheckBox : QAccessible::Button);
     // a cell that Space marks and unmarks is a toggle: a screen reader says "checked" as it is marked
     const QAccessible::State state = QAccessible::queryAccessibleInterface(cell(h, n))->state();
     QCOMPARE(bool(state.checkable), picture == Picture::Smile || picture == Picture::Mark);
     QCOMPARE(bool(state.checked), picture == Picture::Mark);
     // the same words on both duel battlefields; the own field counts from Image26
-    auto* host = &t.shell->vexmoor_host;
+    auto* host = &t.shell->HostWindow();
     cell(host, n + 25)->SetPicture(picture);
-    QCOMPARE(accessibleName(cell(host, n + 25)), name);
+    QCOMPARE(AccessibleName(cell(host, n + 25)), name);
     cell(host, n)->SetPicture(picture);
-    QCOMPARE(accessibleName(cell(host, n)), name);
+    QCOMPARE(AccessibleName(cell(host, n)), name);
     // pressing the cell through the screen reader marks it, as a click does
     if (picture == Picture::Smile) {
         QAccessible::queryAccessibleInterface(cell(h, n))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -345,51 +345,51 @@ void tst_keyboard::cellsSayWhereTheyAreAndWhatTheyShow()
 void tst_keyboard::controlsAndWindowsForScreenReaders()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
-    QCOMPARE(accessibleRole(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))), QAccessible::StatusBar);
-    QCOMPARE(accessibleName(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))),
+    THaupt* h = &t.shell->MainWindow();
+    QCOMPARE(AccessibleRole(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))), QAccessible::StatusBar);
+    QCOMPARE(AccessibleName(h->findChild<QWidget*>(QStringLiteral("StatusBar1"))),
              h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text());
-    QCOMPARE(accessibleName(button(h, "RestartBut")), QStringLiteral("Next round"));
-    QCOMPARE(accessibleName(button(h, "BombIt")), QStringLiteral("Vexmoor!"));
+    QCOMPARE(AccessibleName(button(h, "RestartBut")), QStringLiteral("Next round"));
+    QCOMPARE(AccessibleName(button(h, "BombIt")), QStringLiteral("Vexmoor!"));
     // the icons beside the dead counters are pictures, not buttons
-    QCOMPARE(accessibleRole(cell(h, 26)), QAccessible::Graphic);
-    QCOMPARE(accessibleName(cell(h, 26)), QStringLiteral("Victim"));
+    QCOMPARE(AccessibleRole(cell(h, 26)), QAccessible::Graphic);
+    QCOMPARE(AccessibleName(cell(h, 26)), QStringLiteral("Victim"));
     // picture buttons without a caption say what they do
-    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton5")), QStringLiteral("Delete statistic"));
-    QCOMPARE(accessibleName(button(&t.shell->stat, "SpeedButton4")), QStringLiteral("Close"));
+    QCOMPARE(AccessibleName(button(&t.shell->StatisticWindow(), "SpeedButton5")), QStringLiteral("Delete statistic"));
+    QCOMPARE(AccessibleName(button(&t.shell->StatisticWindow(), "SpeedButton4")), QStringLiteral("Close"));
     // the statistic's values are read with their captions
     SessionTestAccess::stats(t.session).KilledVictims = 42;
-    t.shell->stat.Timer1Timer();
-    QCOMPARE(accessibleName(t.shell->stat.findChild<QLabel*>(QStringLiteral("VictimsL"))),
+    t.shell->StatisticWindow().Timer1Timer();
+    QCOMPARE(AccessibleName(t.shell->StatisticWindow().findChild<QLabel*>(QStringLiteral("VictimsL"))),
              QStringLiteral("Killed Victims: 42"));
-    QCOMPARE(accessibleName(t.shell->showstat.findChild<QLabel*>(QStringLiteral("LostL"))),
+    QCOMPARE(AccessibleName(t.shell->StatisticFileWindow().findChild<QLabel*>(QStringLiteral("LostL"))),
              QStringLiteral("Money lost: 0"));
     // the settings' text fields are named by the labels above them
-    QWidget* setup = &t.shell->Setup;
-    QCOMPARE(accessibleName(edit(setup, "Spielername")), QStringLiteral("Name - Singleplayer"));
-    QCOMPARE(accessibleName(edit(setup, "Multiname")), QStringLiteral("Name - Multiplayer"));
-    QCOMPARE(accessibleName(edit(setup, "Servername")), QStringLiteral("Servername"));
+    QWidget* setup = &t.shell->SettingsWindow();
+    QCOMPARE(AccessibleName(edit(setup, "Spielername")), QStringLiteral("Name - Singleplayer"));
+    QCOMPARE(AccessibleName(edit(setup, "Multiname")), QStringLiteral("Name - Multiplayer"));
+    QCOMPARE(AccessibleName(edit(setup, "Servername")), QStringLiteral("Servername"));
     for (QWidget* window : t.shell->All()) {
         if (window == h)
             continue;
-        QCOMPARE(accessibleRole(window), QAccessible::Dialog);
-        QCOMPARE(accessibleName(window), window->windowTitle());
+        QCOMPARE(AccessibleRole(window), QAccessible::Dialog);
+        QCOMPARE(AccessibleName(window), window->windowTitle());
         // X11 names an owner (WM_TRANSIENT_FOR) only for a dialog; the splash has no frame at all
-        if (window != &t.shell->SplashScr)
+        if (window != &t.shell->SplashWindow())
             QCOMPARE(window->windowType(), Qt::Dialog);
     }
-    QCOMPARE(accessibleRole(h), QAccessible::Window);
+    QCOMPARE(AccessibleRole(h), QAccessible::Window);
 
     // a window that shows is the main window's: transient for it, and still in the middle of the screen
     h->show();
-    ShowModal(&t.shell->Help);
-    QVERIFY(t.shell->Help.windowHandle());
-    QCOMPARE(t.shell->Help.windowHandle()->transientParent(), h->windowHandle());
-    const QRect screen = t.shell->Help.screen()->geometry();
-    QCOMPARE(t.shell->Help.pos(), QPoint((screen.width() - t.shell->Help.width()) / 2,
-                                         (screen.height() - t.shell->Help.height()) / 2));
-    QVERIFY(t.shell->Help.parent() == nullptr);
-    t.shell->Help.close();
+    ShowModal(&t.shell->HelpWindow());
+    QVERIFY(t.shell->HelpWindow().windowHandle());
+    QCOMPARE(t.shell->HelpWindow().windowHandle()->transientParent(), h->windowHandle());
+    const QRect screen = t.shell->HelpWindow().screen()->geometry();
+    QCOMPARE(t.shell->HelpWindow().pos(), QPoint((screen.width() - t.shell->HelpWindow().width()) / 2,
+                                         (screen.height() - t.shell->HelpWindow().height()) / 2));
+    QVERIFY(t.shell->HelpWindow().parent() == nullptr);
+    t.shell->HelpWindow().close();
 
     // the outcome of a bombing is a notification
     h->N1Spieler1Click();
@@ -397,8 +397,8 @@ void tst_keyboard::controlsAndWindowsForScreenReaders()
         h->ImageClick(n);
     h->BombItClick();
     auto* notice = h->findChild<Announcer*>();
-    QCOMPARE(accessibleRole(notice), QAccessible::Notification);
-    QCOMPARE(accessibleName(notice), h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text() + QLatin1Char(' ') +
+    QCOMPARE(AccessibleRole(notice), QAccessible::Notification);
+    QCOMPARE(AccessibleName(notice), h->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text() + QLatin1Char(' ') +
                                          h->findChild<QLabel*>(QStringLiteral("Label1"))->text() + QLatin1Char(' ') +
                                          h->findChild<QLabel*>(QStringLiteral("Label2"))->text() +
                                          [h] {
@@ -420,21 +420,21 @@ void tst_keyboard::escapeClosesWhereTheCloseBoxDoes_data()
     QTest::addColumn<WindowOf>("windowOf");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("help") << WindowOf([](TestProgram& t) { return &t.shell->Help; }) << true << QString();
-    QTest::newRow("about") << WindowOf([](TestProgram& t) { return &t.shell->AboutBox; }) << true << QString();
-    QTest::newRow("settings") << WindowOf([](TestProgram& t) { return &t.shell->Setup; }) << true << QString();
-    QTest::newRow("statistic") << WindowOf([](TestProgram& t) { return &t.shell->stat; }) << true << QString();
-    QTest::newRow("load") << WindowOf([](TestProgram& t) { return &t.shell->LadenMenu; }) << true << QString();
-    QTest::newRow("delete") << WindowOf([](TestProgram& t) { return &t.shell->DelMenu; }) << true << QString();
-    QTest::newRow("host, not serving") << WindowOf([](TestProgram& t) { return &t.shell->vexmoor_host; }) << true
+    QTest::newRow("help") << WindowOf([](TestProgram& t) { return &t.shell->HelpWindow(); }) << true << QString();
+    QTest::newRow("about") << WindowOf([](TestProgram& t) { return &t.shell->AboutWindow(); }) << true << QString();
+    QTest::newRow("settings") << WindowOf([](TestProgram& t) { return &t.shell->SettingsWindow(); }) << true << QString();
+    QTest::newRow("statistic") << WindowOf([](TestProgram& t) { return &t.shell->StatisticWindow(); }) << true << QString();
+    QTest::newRow("load") << WindowOf([](TestProgram& t) { return &t.shell->LoadWindow(); }) << true << QString();
+    QTest::newRow("delete") << WindowOf([](TestProgram& t) { return &t.shell->DeleteWindow(); }) << true << QString();
+    QTest::newRow("host, not serving") << WindowOf([](TestProgram& t) { return &t.shell->HostWindow(); }) << true
                                        << QString();
     QTest::newRow("disclaimer, not yet agreed")
-        << WindowOf([](TestProgram& t) { return &t.shell->Disclaimer; }) << false
+        << WindowOf([](TestProgram& t) { return &t.shell->DisclaimerWindow(); }) << false
         << QStringLiteral("Please use the buttons to agree or disagree");
     QTest::newRow("host, serving") << WindowOf([](TestProgram& t) {
-        t.shell->vexmoor_host.SetPort(0);
-        box(&t.shell->vexmoor_host, "serverbox")->setChecked(true);
-        return &t.shell->vexmoor_host;
+        t.shell->HostWindow().SetPort(0);
+        box(&t.shell->HostWindow(), "serverbox")->setChecked(true);
+        return &t.shell->HostWindow();
     }) << false << QStringLiteral("Can not close while server is active!");
 }
 
@@ -450,7 +450,7 @@ void tst_keyboard::escapeClosesWhereTheCloseBoxDoes()
     ShowModal(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     t.dialogs.messages.clear();
-    press(QStringLiteral("Escape"));
+    Press(QStringLiteral("Escape"));
     QCOMPARE(window->isVisible(), !closes);
     QCOMPARE(t.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
 }
@@ -459,44 +459,44 @@ void tst_keyboard::returnPressesTheDefaultButton()
 {
     TestProgram t;
     // the help window: Return closes
-    ShowModal(&t.shell->Help);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Help));
-    press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->Help.isVisible());
+    ShowModal(&t.shell->HelpWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->HelpWindow()));
+    Press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->HelpWindow().isVisible());
 
     // the load window: Return closes and loads nothing
-    ShowModal(&t.shell->LadenMenu);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->LadenMenu));
-    press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->LadenMenu.isVisible());
+    ShowModal(&t.shell->LoadWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->LoadWindow()));
+    Press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->LoadWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // the statistic, just opened: Return is "close", never the file dialog of its first button
-    ShowModal(&t.shell->stat);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
-    press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->stat.isVisible());
+    ShowModal(&t.shell->StatisticWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->StatisticWindow()));
+    Press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->StatisticWindow().isVisible());
     QVERIFY(t.dialogs.messages.isEmpty());
     QVERIFY(t.dialogs.fileRequests.isEmpty());
 
     // the statistic: Return on the button that has the focus presses that one (and asks first)
-    ShowModal(&t.shell->stat);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->stat));
-    button(&t.shell->stat, "SpeedButton5")->setFocus(Qt::TabFocusReason);
+    ShowModal(&t.shell->StatisticWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->StatisticWindow()));
+    button(&t.shell->StatisticWindow(), "SpeedButton5")->setFocus(Qt::TabFocusReason);
     t.dialogs.answers = {Answer::No};
-    press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
     QCOMPARE(t.dialogs.texts(), QStringList{QStringLiteral("Do you really want to delete your current statistic?")});
-    QVERIFY(t.shell->stat.isVisible());
-    t.shell->stat.close();
+    QVERIFY(t.shell->StatisticWindow().isVisible());
+    t.shell->StatisticWindow().close();
 
     // the settings: Return is "close", which keeps the edited name
-    ShowModal(&t.shell->Setup);
-    QVERIFY(QTest::qWaitForWindowActive(&t.shell->Setup));
-    edit(&t.shell->Setup, "Spielername")->setFocus();
-    edit(&t.shell->Setup, "Spielername")->selectAll();
-    QTest::keyClicks(edit(&t.shell->Setup, "Spielername"), QStringLiteral("Keyboard"));
-    press(QStringLiteral("Return"));
-    QVERIFY(!t.shell->Setup.isVisible());
+    ShowModal(&t.shell->SettingsWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&t.shell->SettingsWindow()));
+    edit(&t.shell->SettingsWindow(), "Spielername")->setFocus();
+    edit(&t.shell->SettingsWindow(), "Spielername")->selectAll();
+    QTest::keyClicks(edit(&t.shell->SettingsWindow(), "Spielername"), QStringLiteral("Keyboard"));
+    Press(QStringLiteral("Return"));
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
     QVERIFY(t.ReadFile(QStringLiteral("setup.ini")).find("Name=Keyboard") != std::string::npos);
 }
 
@@ -504,8 +504,8 @@ void tst_keyboard::destructiveQuestionsDefaultToNo()
 {
     TestProgram t;
     t.dialogs.answers = {Answer::No, Answer::No, Answer::No};
-    button(&t.shell->stat, "SpeedButton5")->click();  // delete the statistic
-    button(&t.shell->Setup, "SpeedButton3")->click();  // restore the defaults
+    button(&t.shell->StatisticWindow(), "SpeedButton5")->click();  // delete the statistic
+    button(&t.shell->SettingsWindow(), "SpeedButton3")->click();  // restore the defaults
     QCOMPARE(t.dialogs.messages.size(), 2);
     for (const MessageRequest& question : t.dialogs.messages) {
         QCOMPARE(question.kind, MessageKind::Confirmation);

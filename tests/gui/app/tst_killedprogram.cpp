@@ -47,7 +47,7 @@ const char* QuietIni = "[Einstellungen]\r\nName=Killed\r\nSplash=nein\r\nFade=ne
 
 // Each data file in the folder as "name=sha1", the missing ones left out; setup.ini as its bytes
 // in hex, to be compared setting by setting.
-QString fingerprints(const QString& folder)
+QString Fingerprints(const QString& folder)
 {
     QStringList parts;
     for (const QString& name : DataFiles) {
@@ -64,7 +64,7 @@ QString fingerprints(const QString& folder)
 }
 
 // The settings of a setup.ini given in hex, as "section/key" and value.
-std::map<QString, QString> settingsOf(const QString& hex)
+std::map<QString, QString> SettingsOf(const QString& hex)
 {
     std::map<QString, QString> values;
     QString section;
@@ -78,7 +78,7 @@ std::map<QString, QString> settingsOf(const QString& hex)
     return values;
 }
 
-std::map<QString, QString> parseFingerprints(const QString& text)
+std::map<QString, QString> ParseFingerprints(const QString& text)
 {
     std::map<QString, QString> files;
     for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -88,7 +88,7 @@ std::map<QString, QString> parseFingerprints(const QString& text)
 
 // ---- the player ----
 
-void say(const QString& line)
+void Say(const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
@@ -98,7 +98,7 @@ class PlayerDialogs final : public Dialogs {
 public:
     Answer Message(const MessageRequest& request) override
     {
-        say(QStringLiteral("box: ") + request.text);
+        Say(QStringLiteral("box: ") + request.text);
         return request.kind == MessageKind::Confirmation ? Answer::Yes : Answer::Ok;
     }
     QString FileName(const FileRequest&) override { return {}; }
@@ -114,17 +114,17 @@ public:
     {
         if (what == QLatin1String("save")) {
             bomb();
-            shell_.SpeicherMenu.SaveButtonClick(1 + (round - 1) % 3);
+            shell_.SaveWindow().SaveButtonClick(1 + (round - 1) % 3);
             if (round == 1)
-                shell_.SpeicherMenu.SaveButtonClick(2);
+                shell_.SaveWindow().SaveButtonClick(2);
         } else if (what == QLatin1String("statistic")) {
             bomb();
-            shell_.stat.SpeedButton3Click();
+            shell_.StatisticWindow().SpeedButton3Click();
         } else if (what == QLatin1String("settings")) {
-            probe::edit(&shell_.Setup, "Spielername")->setText(QStringLiteral("Killed %1").arg(round));
-            probe::edit(&shell_.Setup, "Multiname")->setText(QStringLiteral("Remote %1").arg(round));
-            probe::edit(&shell_.Setup, "Servername")->setText(QStringLiteral("Moor %1").arg(round));
-            shell_.Setup.SpeedButton1Click();
+            probe::edit(&shell_.SettingsWindow(), "Spielername")->setText(QStringLiteral("Killed %1").arg(round));
+            probe::edit(&shell_.SettingsWindow(), "Multiname")->setText(QStringLiteral("Remote %1").arg(round));
+            probe::edit(&shell_.SettingsWindow(), "Servername")->setText(QStringLiteral("Moor %1").arg(round));
+            shell_.SettingsWindow().SpeedButton1Click();
         }
     }
 
@@ -134,45 +134,45 @@ public:
     {
         ++round_;
         if (what != QLatin1String("duel")) {
-            say(QStringLiteral("writing"));
+            Say(QStringLiteral("writing"));
             Step(what, round_);
-            say(QStringLiteral("done ") + fingerprints(folder_));
+            Say(QStringLiteral("done ") + Fingerprints(folder_));
             QTimer::singleShot(0, [this, what] { Loop(what); });
             return;
         }
-        logSeen_ = probe::logOf(&shell_.vexmoor_host).size();
-        shell_.Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
+        logSeen_ = probe::logOf(&shell_.HostWindow()).size();
+        shell_.MainWindow().findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
         waitForOpponent(0);
     }
 
 private:
     void bomb()
     {
-        shell_.Haupt.StartNewGame(GameType::Endless);
+        shell_.MainWindow().StartNewGame(GameType::Endless);
         for (int n = 1; n <= 5; ++n)
-            shell_.Haupt.ImageClick(n);
-        shell_.Haupt.BombItClick();
+            shell_.MainWindow().ImageClick(n);
+        shell_.MainWindow().BombItClick();
     }
 
     // Once the duel is on (both have hidden their Victims), the player stops the server and
     // closes the window.
     void waitForOpponent(int tries)
     {
-        Tvexmoor_host& host = shell_.vexmoor_host;
+        Tvexmoor_host& host = shell_.HostWindow();
         if (!probe::logOf(&host).mid(logSeen_).filter(QStringLiteral("Positions received")).isEmpty()) {
             probe::edit(&host, "servername")->setText(QStringLiteral("Den %1").arg(round_));
-            say(QStringLiteral("writing"));
+            Say(QStringLiteral("writing"));
             probe::box(&host, "serverbox")->setChecked(false);
             host.close();
             // the session name is stored once the close has finished
             QCoreApplication::sendPostedEvents(&shell_, QEvent::MetaCall);
-            say(QStringLiteral("done ") + fingerprints(folder_));
+            Say(QStringLiteral("done ") + Fingerprints(folder_));
             if (host.isVisible())
-                say(QStringLiteral("box: the host window stayed open"));
+                Say(QStringLiteral("box: the host window stayed open"));
             else
                 QTimer::singleShot(0, [this] { Loop(QStringLiteral("duel")); });
         } else if (tries > 1000) {
-            say(QStringLiteral("box: the computer opponent did not join: ") + probe::logOf(&host).mid(logSeen_).join(QStringLiteral(" / ")));
+            Say(QStringLiteral("box: the computer opponent did not join: ") + probe::logOf(&host).mid(logSeen_).join(QStringLiteral(" / ")));
         } else {
             QTimer::singleShot(10, [this, tries] { waitForOpponent(tries + 1); });
         }
@@ -184,7 +184,7 @@ private:
     qsizetype logSeen_ = 0;  // the host window's log lines before this duel
 };
 
-int play(int argc, char** argv)
+int Play(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallFonts();
@@ -201,9 +201,9 @@ int play(int argc, char** argv)
     }
     SessionTestAccess::random(session).Seed(7);  // the same bombing, and so the same files, each time
     Player player(shell, folder);
-    say(QStringLiteral("ready ") + fingerprints(folder));
+    Say(QStringLiteral("ready ") + Fingerprints(folder));
     if (qEnvironmentVariableIsSet("VEXMOOR_PLAYER_LOOP")) {
-        shell.Haupt.show();  // as the program shows it: closing the host window does not end the program
+        shell.MainWindow().show();  // as the program shows it: closing the host window does not end the program
         QTimer::singleShot(0, [&player, what] { player.Loop(what); });
         return app.exec();
     }
@@ -211,7 +211,7 @@ int play(int argc, char** argv)
     std::string go;
     std::getline(std::cin, go);
     player.Step(what, 1);
-    say(QStringLiteral("done ") + fingerprints(folder));
+    Say(QStringLiteral("done ") + Fingerprints(folder));
     return 0;
 }
 
@@ -235,13 +235,13 @@ struct PlayerLog {
                 (ready ? boxes : boxesAtStart) << line.mid(5);
             } else if (line.startsWith(QLatin1String("ready"))) {
                 ready = true;
-                known = parseFingerprints(line.mid(5));
+                known = ParseFingerprints(line.mid(5));
             } else if (line == QLatin1String("writing")) {
                 writing = true;
             } else if (line.startsWith(QLatin1String("done"))) {
                 writing = false;
                 ++steps;
-                known = parseFingerprints(line.mid(4));
+                known = ParseFingerprints(line.mid(4));
                 lastDone = line.mid(5);
             }
         }
@@ -293,7 +293,7 @@ public:
     PlayerLog log;
 };
 
-QStringList entriesOf(const QString& folder)
+QStringList EntriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
@@ -302,10 +302,10 @@ QStringList entriesOf(const QString& folder)
 // was under way, as that step wrote it (newer, when known) or whole as the program reads it; no
 // other file but what is left of an unfinished write. Then the program starts again over it with
 // no box, nothing unfinished is left, and every savegame loads.
-void checkKilled(const QString& folder, const std::map<QString, QString>& old, bool writing,
+void CheckKilled(const QString& folder, const std::map<QString, QString>& old, bool writing,
                  const std::map<QString, QString>& newer, const QString& where)
 {
-    const std::map<QString, QString> now = parseFingerprints(fingerprints(folder));
+    const std::map<QString, QString> now = ParseFingerprints(Fingerprints(folder));
     for (const QString& name : DataFiles) {
         const auto before = old.find(name);
         const auto after = newer.find(name);
@@ -316,9 +316,9 @@ void checkKilled(const QString& folder, const std::map<QString, QString>& old, b
         if (!isOld && writing && found != now.end() && name == QLatin1String("setup.ini") && before != old.end()) {
             // the settings dialog stores its settings one after another, each a whole file: each
             // setting is its old or its new value, and none is lost
-            std::map<QString, QString> was = settingsOf(before->second), is = settingsOf(state), will;
+            std::map<QString, QString> was = SettingsOf(before->second), is = SettingsOf(state), will;
             if (after != newer.end())
-                will = settingsOf(after->second);
+                will = SettingsOf(after->second);
             isNew = true;
             for (const auto& [key, value] : was) {
                 const auto next = will.find(key);
@@ -329,7 +329,7 @@ void checkKilled(const QString& folder, const std::map<QString, QString>& old, b
         }
         QVERIFY2(isOld || isNew, qPrintable(QStringLiteral("%1: %2 is neither the old nor the new one").arg(where, name)));
     }
-    for (const QString& name : entriesOf(folder)) {
+    for (const QString& name : EntriesOf(folder)) {
         if (DataFiles.contains(name))
             continue;
         const std::string left = QFile::encodeName(folder + QLatin1Char('/') + name).toStdString();
@@ -351,12 +351,12 @@ void checkKilled(const QString& folder, const std::map<QString, QString>& old, b
         }
         QVERIFY2(dialogs.texts().isEmpty(), qPrintable(where + QStringLiteral(": ") + dialogs.texts().join(" | ")));
     }
-    for (const QString& name : entriesOf(folder))
+    for (const QString& name : EntriesOf(folder))
         QVERIFY2(DataFiles.contains(name), qPrintable(QStringLiteral("%1: %2 is left after a start").arg(where, name)));
 }
 
 // Empty when strace can stop this program's children, else why not.
-QString whyNoStrace()
+QString WhyNoStrace()
 {
     if (geteuid() != 0)
         return QStringLiteral("the kill at each step of a write needs root for strace to attach to the running "
@@ -367,7 +367,7 @@ QString whyNoStrace()
 }
 
 // An old version of every file but slot 2: the step "save" replaces one savegame and makes one.
-void prepareOldFiles(const QString& folder)
+void PrepareOldFiles(const QString& folder)
 {
     QFile ini(folder + QStringLiteral("/setup.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -384,7 +384,7 @@ void prepareOldFiles(const QString& folder)
 }
 
 // Starts strace on the waiting player, and tells the player to go once strace is attached.
-bool attach(Run& run, QProcess& strace, const QStringList& options)
+bool Attach(Run& run, QProcess& strace, const QStringList& options)
 {
     strace.setProcessChannelMode(QProcess::SeparateChannels);
     strace.start(QStringLiteral("strace"),
@@ -423,14 +423,14 @@ void TestKilledProgram::killedAtEachStepOfAWrite_data()
 void TestKilledProgram::killedAtEachStepOfAWrite()
 {
     QFETCH(QString, what);
-    if (const QString why = whyNoStrace(); !why.isEmpty())
+    if (const QString why = WhyNoStrace(); !why.isEmpty())
         QSKIP(qPrintable(why));
     QTemporaryDir oldFiles;
-    prepareOldFiles(oldFiles.path());
+    PrepareOldFiles(oldFiles.path());
     if (QTest::currentTestFailed())
         return;
     const auto copyOfOld = [&oldFiles](QTemporaryDir& into) {
-        for (const QString& name : entriesOf(oldFiles.path()))
+        for (const QString& name : EntriesOf(oldFiles.path()))
             QVERIFY(QFile::copy(oldFiles.filePath(name), into.filePath(name)));
     };
     // the calls that change what is on the disk, and the openings before them (a close changes nothing there)
@@ -448,13 +448,13 @@ void TestKilledProgram::killedAtEachStepOfAWrite()
         QProcess strace;
         QTemporaryDir traceFolder;
         const QString trace = traceFolder.filePath(QStringLiteral("trace"));
-        if (!attach(run, strace, {"-e", "trace=" + calls.join(','), "-o", trace}))
+        if (!Attach(run, strace, {"-e", "trace=" + calls.join(','), "-o", trace}))
             QSKIP("strace cannot attach to a running program here (no ptrace)");
         QVERIFY(run.process.waitForFinished(30000));
         QVERIFY(strace.waitForFinished(30000));
         run.readLines();
         QCOMPARE(run.log.boxes.filter(QStringLiteral("Could not")), QStringList());
-        newer = parseFingerprints(run.log.lastDone);
+        newer = ParseFingerprints(run.log.lastDone);
         QVERIFY(newer != old);
         QFile log(trace);
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -473,14 +473,14 @@ void TestKilledProgram::killedAtEachStepOfAWrite()
             Run run(folder.path(), what, false);
             QVERIFY(run.WaitForReady());
             QProcess strace;
-            QVERIFY(attach(run, strace,
+            QVERIFY(Attach(run, strace,
                            {"-o", "/dev/null", "-e", "trace=" + call,
                             "-e", QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n)}));
             QVERIFY(run.process.waitForFinished(30000));
             QVERIFY(strace.waitForFinished(30000));
             QCOMPARE(run.process.exitStatus(), QProcess::CrashExit);
             run.log.Take(run.process.readAllStandardOutput());
-            checkKilled(folder.path(), old, true, newer, QStringLiteral("killed at %1 #%2").arg(call).arg(n));
+            CheckKilled(folder.path(), old, true, newer, QStringLiteral("killed at %1 #%2").arg(call).arg(n));
             if (QTest::currentTestFailed())
                 return;
             ++kills;
@@ -495,13 +495,13 @@ void TestKilledProgram::killedAtRandomMoments()
     qInfo("killed at random moments drawn from seed %u", seed);
     QRandomGenerator random(seed);
     QTemporaryDir folder;
-    prepareOldFiles(folder.path());
+    PrepareOldFiles(folder.path());
     if (QTest::currentTestFailed())
         return;
 
     // the same folder throughout, as a player who starts the game again after each kill
     const QStringList steps{"save", "statistic", "settings", "duel"};
-    std::map<QString, QString> known = parseFingerprints(fingerprints(folder.path()));
+    std::map<QString, QString> known = ParseFingerprints(Fingerprints(folder.path()));
     int duringWrite = 0, duelsClosed = 0;
     for (int round = 0; round < 24; ++round) {
         const QString what = steps[round % steps.size()];
@@ -519,13 +519,13 @@ void TestKilledProgram::killedAtRandomMoments()
         QCOMPARE(run.log.boxes.filter(QStringLiteral("Could not")), QStringList());
         QCOMPARE(run.log.boxes.filter(QStringLiteral("computer opponent")), QStringList());
         QCOMPARE(run.log.boxes.filter(QStringLiteral("host window")), QStringList());
-        checkKilled(folder.path(), run.log.known, run.log.writing, {}, where);
+        CheckKilled(folder.path(), run.log.known, run.log.writing, {}, where);
         if (QTest::currentTestFailed())
             return;
         duringWrite += run.log.writing;
         if (what == QLatin1String("duel"))
             duelsClosed += run.log.steps;
-        known = parseFingerprints(fingerprints(folder.path()));
+        known = ParseFingerprints(Fingerprints(folder.path()));
     }
     qInfo("%d of 24 kills came while a step was writing; %d duels came to their close", duringWrite, duelsClosed);
 }
@@ -533,7 +533,7 @@ void TestKilledProgram::killedAtRandomMoments()
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("VEXMOOR_PLAYER"))
-        return play(argc, argv);
+        return Play(argc, argv);
     QApplication app(argc, argv);
     InstallFonts();
     TestKilledProgram test;

@@ -32,7 +32,7 @@
 using namespace vexmoor;
 
 namespace {
-std::string ini(const char* splash, const char* disclaimer, const char* fade)
+std::string Ini(const char* splash, const char* disclaimer, const char* fade)
 {
     std::string text = "[Einstellungen]\r\nName=Tester\r\n";
     if (splash) text += std::string("Splash=") + splash + "\r\n";
@@ -40,7 +40,7 @@ std::string ini(const char* splash, const char* disclaimer, const char* fade)
     if (fade) text += std::string("Fade=") + fade + "\r\n";
     return text;
 }
-QString label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name))->text(); }
+QString Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name))->text(); }
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -147,11 +147,11 @@ private slots:
     void splashStartShowsTheSplash()
     {
         TestProgram t;
-        probe::EffectTimer(&t.shell->Haupt, "Timer3")->start();
-        t.shell->Haupt.Timer3Timer();
-        QVERIFY(!probe::EffectOn(&t.shell->Haupt, "Timer3"));
-        QVERIFY(t.shell->SplashScr.isVisible());
-        QVERIFY(t.shell->SplashScr.Timer1.isActive());
+        probe::EffectTimer(&t.shell->MainWindow(), "Timer3")->start();
+        t.shell->MainWindow().Timer3Timer();
+        QVERIFY(!probe::EffectOn(&t.shell->MainWindow(), "Timer3"));
+        QVERIFY(t.shell->SplashWindow().isVisible());
+        QVERIFY(t.shell->SplashWindow().Timer1.isActive());
     }
 
     void firstStartWritesDefaultsAndStartsTheSplash()
@@ -160,12 +160,12 @@ private slots:
         QCOMPARE(t.ReadFile("setup.ini"),
                  std::string("[Einstellungen]\r\nName=Mr. Victim\r\nSplash=ja\r\nFade=ja\r\nDisclaimer=ja\r\n"
                              "[Multiplayer]\r\nName=Remote Victim\r\nServer=Server of sadism\r\n"));
-        auto* h = &t.shell->Haupt;
+        auto* h = &t.shell->MainWindow();
         QVERIFY(probe::EffectOn(h, "Timer3"));
         QCOMPARE(h->Opacity(), 0);
-        QCOMPARE(label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
-        QCOMPARE(label(h, "provic"), QStringLiteral("$0"));
-        QCOMPARE(label(h, "prodra"), QStringLiteral("$0"));
+        QCOMPARE(Label(h, "Label3"), QStringLiteral("Player \"Mr. Victim\""));
+        QCOMPARE(Label(h, "provic"), QStringLiteral("$0"));
+        QCOMPARE(Label(h, "prodra"), QStringLiteral("$0"));
     }
 
     void startEffect_data()
@@ -192,11 +192,11 @@ private slots:
         auto bytes = [](const QString& s) { return s.isNull() ? QByteArray() : s.toLatin1(); };
         const QByteArray a = bytes(splash), b = bytes(disclaimer), c = bytes(fade);
         TestProgram t(nullptr, false);
-        t.WriteFile("setup.ini", ini(splash.isNull() ? nullptr : a.constData(),
+        t.WriteFile("setup.ini", Ini(splash.isNull() ? nullptr : a.constData(),
                                      disclaimer.isNull() ? nullptr : b.constData(),
                                      fade.isNull() ? nullptr : c.constData()));
         t.Create();
-        auto* h = &t.shell->Haupt;
+        auto* h = &t.shell->MainWindow();
         QCOMPARE(probe::EffectOn(h, "Timer1"), effect == "Timer1");
         QCOMPARE(probe::EffectOn(h, "Timer3"), effect == "Timer3");
         QCOMPARE(probe::EffectOn(h, "Timer4"), effect == "Timer4");
@@ -207,13 +207,13 @@ private slots:
     void missingNameShowsZero()
     {
         TestProgram t("[Einstellungen]\r\nSplash=nein\r\n");
-        QCOMPARE(label(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"0\""));
+        QCOMPARE(Label(&t.shell->MainWindow(), "Label3"), QStringLiteral("Player \"0\""));
     }
 
     void fadeInRunsFiftyOneStepsThenStops()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = &t.shell->Haupt;
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->MainWindow();
         QVERIFY(probe::EffectOn(h, "Timer1"));
         QList<int> seen;
         while (probe::EffectOn(h, "Timer1") && seen.size() < 100) {
@@ -229,8 +229,8 @@ private slots:
 
     void fadeOutCutsFadeInAndEndsAtZero()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = &t.shell->Haupt;
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->MainWindow();
         h->show();
         h->SetOpacity(100);
         h->close(); // the close starts the fade-out
@@ -246,8 +246,8 @@ private slots:
 
     void closeWaitsForTheFadeOut()
     {
-        TestProgram t(ini("nein", "nein", "ja").c_str());
-        auto* h = &t.shell->Haupt;
+        TestProgram t(Ini("nein", "nein", "ja").c_str());
+        auto* h = &t.shell->MainWindow();
         h->show();
         h->SetOpacity(50); // still fading in: the fade-out takes 50 / 5 steps of 10 ms
         QSignalSpy closed(h, &THaupt::ProgramEnding);
@@ -267,18 +267,18 @@ private slots:
         QVERIFY(!probe::EffectOn(h, "Timer1"));
         QVERIFY(!probe::EffectOn(h, "Timer2"));
         // and so does the real timer, without help
-        TestProgram again(ini("nein", "nein", "ja").c_str());
-        QSignalSpy closedAgain(&again.shell->Haupt, &THaupt::ProgramEnding);
-        again.shell->Haupt.show();
-        again.shell->Haupt.SetOpacity(50);
-        again.shell->Haupt.close();
+        TestProgram again(Ini("nein", "nein", "ja").c_str());
+        QSignalSpy closedAgain(&again.shell->MainWindow(), &THaupt::ProgramEnding);
+        again.shell->MainWindow().show();
+        again.shell->MainWindow().SetOpacity(50);
+        again.shell->MainWindow().close();
         QVERIFY(closedAgain.wait(10000));
     }
 
     void closeWithoutFadeDoesNotWait()
     {
         TestProgram t;
-        auto* h = &t.shell->Haupt;
+        auto* h = &t.shell->MainWindow();
         h->show();
         QSignalSpy closed(h, &THaupt::ProgramEnding);
         h->close();
@@ -290,7 +290,7 @@ private slots:
     void menuHoldsEveryItem()
     {
         TestProgram t;
-        auto* bar = t.shell->Haupt.menuBar();
+        auto* bar = t.shell->MainWindow().menuBar();
         // the captions' words; the menu letters are checked below
         auto words = [](QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
         auto captions = [&words](QMenu* menu) {
@@ -320,7 +320,7 @@ private slots:
         for (QAction* a : bar->findChildren<QAction*>())
             if (!a->isSeparator() && !a->menu() && !a->isCheckable() && !a->objectName().isEmpty())
                 QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
-        QVERIFY(!t.shell->Haupt.findChild<QAction*>("Spielsichern1")->isEnabled());
+        QVERIFY(!t.shell->MainWindow().findChild<QAction*>("Spielsichern1")->isEnabled());
 
         // every item has a menu letter of its own caption, none twice in one menu
         QList<QList<QAction*>> menus{bar->actions()};
@@ -345,8 +345,8 @@ private slots:
     void webLinksGoThroughTheDesktop()
     {
         TestProgram t;
-        t.shell->Haupt.findChild<QAction*>("Ashgrovecom1")->trigger();
-        t.shell->Haupt.findChild<QAction*>("VexmoorHomepage1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("Ashgrovecom1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("VexmoorHomepage1")->trigger();
         QCOMPARE(t.dialogs.openedUrls, (QStringList{QString::fromStdString(t.session.InspirationUrl), QString::fromStdString(t.session.HomepageUrl)}));
         QVERIFY(t.dialogs.messages.isEmpty());
     }
@@ -354,17 +354,17 @@ private slots:
     void multiplayerItemsCopyTheLiveNames()
     {
         TestProgram t;
-        auto* setup = reinterpret_cast<QWidget*>(&t.shell->Setup);
-        auto* host = reinterpret_cast<QWidget*>(&t.shell->vexmoor_host);
-        auto* client = reinterpret_cast<QWidget*>(&t.shell->vexmoor_client);
+        auto* setup = reinterpret_cast<QWidget*>(&t.shell->SettingsWindow());
+        auto* host = reinterpret_cast<QWidget*>(&t.shell->HostWindow());
+        auto* client = reinterpret_cast<QWidget*>(&t.shell->ClientWindow());
         setup->findChild<QLineEdit*>("Multiname")->setText("Duelist");
         setup->findChild<QLineEdit*>("Servername")->setText("Arena");
-        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("Spielbeitreten1")->trigger();
         QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
         QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Arena"));
         QVERIFY(host->isVisible());
         host->hide();
-        t.shell->Haupt.findChild<QAction*>("Joingame1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("Joingame1")->trigger();
         QCOMPARE(client->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Duelist"));
         client->hide();
     }
@@ -373,10 +373,10 @@ private slots:
     {
         TestProgram t(TestProgram::QuietIni, false);
         t.shell = std::make_unique<Shell>(t.session, t.dialogs);
-        auto* host = &t.shell->vexmoor_host;
-        auto* client = &t.shell->vexmoor_client;
+        auto* host = &t.shell->HostWindow();
+        auto* client = &t.shell->ClientWindow();
         // the names come from the settings as read at start-up
-        t.shell->Haupt.findChild<QAction*>("Spielbeitreten1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("Spielbeitreten1")->trigger();
         QVERIFY(host->IsBuilt());
         QCOMPARE(host->findChild<QLineEdit*>("nick")->text(), QStringLiteral("Remote Tester"));
         QCOMPARE(host->findChild<QLineEdit*>("servername")->text(), QStringLiteral("Test server"));
@@ -388,24 +388,24 @@ private slots:
         QVERIFY(client->findChild<QLineEdit*>("adresse"));
         client->close();
 
-        auto* about = &t.shell->AboutBox;
+        auto* about = &t.shell->AboutWindow();
         QVERIFY(!about->IsBuilt());
-        t.shell->Haupt.findChild<QAction*>("ber1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("ber1")->trigger();
         QVERIFY(about->IsBuilt());
         QVERIFY(about->Timer1.isActive());
         QCOMPARE(about->findChild<QWidget*>("scroller1")->y(), 220);
         about->close();
 
         // a timer started before the first showing finds the widgets it fills
-        auto* stat = &t.shell->stat;
+        auto* stat = &t.shell->StatisticWindow();
         QVERIFY(!stat->IsBuilt());
         stat->Timer1Timer();
         QVERIFY(stat->IsBuilt());
         QVERIFY(stat->findChild<QLabel*>("DKillsL"));
 
-        auto* help = &t.shell->Help;
+        auto* help = &t.shell->HelpWindow();
         QVERIFY(!help->IsBuilt());
-        t.shell->Haupt.findChild<QAction*>("Anleitung1")->trigger();
+        t.shell->MainWindow().findChild<QAction*>("Anleitung1")->trigger();
         QVERIFY(help->IsBuilt());
         QVERIFY(help->findChild<QPlainTextEdit*>("Memo1"));
         help->close();
@@ -414,7 +414,7 @@ private slots:
     void boardDesign()
     {
         TestProgram t;
-        auto* h = &t.shell->Haupt;
+        auto* h = &t.shell->MainWindow();
         for (int n = 1; n <= 25; ++n) {
             auto* cell = h->findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
             QCOMPARE(cell->geometry(), QRect(8 + 24 * ((n - 1) % 5), 16 + 24 * ((n - 1) / 5), 25, 25));
@@ -427,10 +427,10 @@ private slots:
         QCOMPARE(h->findChild<QPushButton*>("BombIt")->text(), QStringLiteral("Vexmoor!"));
         QCOMPARE(h->findChild<QWidget*>("StartPanel")->geometry(), QRect(5, 5, 466, 220));
         QCOMPARE(h->findChild<QWidget*>("GameMainPanel")->geometry(), QRect(5, 5, 466, 220));
-        QCOMPARE(label(h, "StatusBar1").left(35), QStringLiteral("Vexmoor v2.0 with Multiplayer Beta2"));
+        QCOMPARE(Label(h, "StatusBar1").left(35), QStringLiteral("Vexmoor v2.0 with Multiplayer Beta2"));
         QCOMPARE(h->findChild<QWidget*>("GroupBox2")->property("title").toString(), QStringLiteral(" Bomb here "));
-        QCOMPARE(label(h, "Money"), QStringLiteral("1000"));
-        QCOMPARE(label(h, "Label15"), QStringLiteral("game type"));
+        QCOMPARE(Label(h, "Money"), QStringLiteral("1000"));
+        QCOMPARE(Label(h, "Label15"), QStringLiteral("game type"));
     }
 };
 

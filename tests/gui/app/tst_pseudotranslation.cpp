@@ -37,7 +37,7 @@ const QStringList Data{"Remote Tester", "Tester", "Test server", "Hosty", "Clien
                        "Vexmoor v2.0", "Vexmoor", "localhost"};
 
 // The part of a text that escaped the translation, or nothing.
-QString escaped(QString text)
+QString Escaped(QString text)
 {
     static const QRegularExpression address(QStringLiteral("https?://\\S+"));
     text.remove(address);
@@ -50,11 +50,11 @@ QString escaped(QString text)
 // Every text a player can see or hear in a window as it stands: its title, the visible widgets'
 // texts, tooltips and names for a screen reader, the lines of its lists, and all its menus. Each
 // one that escaped the translation comes back as "where: text".
-QStringList escapedAsItStands(QWidget* window)
+QStringList EscapedAsItStands(QWidget* window)
 {
     QStringList texts;
     const auto add = [&texts](const QString& where, const QString& text) {
-        if (!escaped(text).isEmpty())
+        if (!Escaped(text).isEmpty())
             texts << where + QStringLiteral(": ") + text;
     };
     add(QStringLiteral("title"), window->windowTitle());
@@ -92,24 +92,24 @@ QStringList escapedAsItStands(QWidget* window)
 }
 
 // The texts that escaped the translation.
-QStringList escapedIn(const QStringList& texts)
+QStringList EscapedIn(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (!escaped(text).isEmpty())
+        if (!Escaped(text).isEmpty())
             found << text;
     return found;
 }
 
-QStringList escapedIn(QWidget* window)
+QStringList EscapedIn(QWidget* window)
 {
-    QStringList found = escapedAsItStands(window);
+    QStringList found = EscapedAsItStands(window);
     // every page of a window with pages
     for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
         const int shown = pages->currentIndex();
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            found += escapedAsItStands(window);
+            found += EscapedAsItStands(window);
         }
         pages->setCurrentIndex(shown);
     }
@@ -145,25 +145,25 @@ private slots:
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QStringList found = escapedIn(shown);
+        QStringList found = EscapedIn(shown);
         // the main window again with a game under way and a bombing with a kill shown
-        if (shown == &t.shell->Haupt) {
-            t.shell->Haupt.StartNewGame(GameType::To100DeadVictims);
-            found += escapedIn(shown);
+        if (shown == &t.shell->MainWindow()) {
+            t.shell->MainWindow().StartNewGame(GameType::To100DeadVictims);
+            found += EscapedIn(shown);
             QVERIFY(t.ShowBombingWithKill(GameType::To100DeadVictims));
-            found += escapedIn(shown);
+            found += EscapedIn(shown);
         }
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        QVERIFY2(escapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(EscapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
     }
 
     // A duel from the connection to the results and a new game: the log, the chat, the labels.
     void duel()
     {
         TestProgram t;
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
-        Tvexmoor_client* client = &t.shell->vexmoor_client;
+        Tvexmoor_host* host = &t.shell->HostWindow();
+        Tvexmoor_client* client = &t.shell->ClientWindow();
         t.ReadyDuelWindows(QStringLiteral("Arena"));
         // everything either side received
         QList<std::string> wire;
@@ -194,16 +194,16 @@ private slots:
         button(client, "BombIt")->click();
         QTRY_VERIFY(button(host, "RestartBut")->isEnabled());
         QTRY_VERIFY(logOf(host).size() >= 8 && logOf(client).size() >= 8);
-        QStringList found = escapedIn(host) + escapedIn(client);
+        QStringList found = EscapedIn(host) + EscapedIn(client);
         button(host, "RestartBut")->click();
         QTRY_VERIFY(logOf(client).last() != logOf(host).last());
         // the client leaves; both windows say so
         box(client, "serverbox")->setChecked(false);
         QTRY_VERIFY(!edit(host, "sendtext")->isEnabled());
-        found += escapedIn(host) + escapedIn(client);
+        found += EscapedIn(host) + EscapedIn(client);
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        QVERIFY2(escapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(EscapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
         // nothing translated went on the wire: the names here are ASCII, and so is every message
         QVERIFY(wire.size() >= 6);
         for (const std::string& bytes : wire)
@@ -218,25 +218,25 @@ private slots:
         TestProgram t;
         t.WriteFile(QStringLiteral("duels.txt"), "Vexmoor duel record 1\ncomputer\thard\t1\t0\t2\t0\t1\t0\n"
                                                  "computer\teasy\t3\t0\t0\t0\t0\t1\nplayer\tHosty\t0\t0\t1\t0\t0\t0\n");
-        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+        t.shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
         QWidget* record = t.shell->DuelRecordWindow();
         QVERIFY(record && QTest::qWaitForWindowExposed(record));
-        QStringList found = escapedIn(record);
+        QStringList found = EscapedIn(record);
         auto* table = get<QTableWidget>(record, QStringLiteral("Opponents"));
         QCOMPARE(table->rowCount(), 3);
         for (int column = 0; column < table->columnCount(); ++column) {
             QTableWidgetItem* header = table->horizontalHeaderItem(column);
-            found += escapedIn(QStringList{header->text(), header->toolTip()});
+            found += EscapedIn(QStringList{header->text(), header->toolTip()});
             for (int row = 0; row < table->rowCount(); ++row)
-                found += escapedIn(QStringList{table->item(row, column)->text()});
+                found += EscapedIn(QStringList{table->item(row, column)->text()});
         }
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        Tvexmoor_host* host = &t.shell->HostWindow();
         host->SetComputerLevel(OpponentLevel::Hard);
         host->show();
-        found += escapedIn(host);
+        found += EscapedIn(host);
         QVERIFY(!host->TallyText().isEmpty());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        QVERIFY2(escapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(EscapedIn(t.dialogs.texts()).isEmpty(), qPrintable(t.dialogs.texts().join(QLatin1Char('\n'))));
     }
 
     // What the data files tell the player: a damaged statistic at start-up, a damaged savegame
@@ -249,23 +249,23 @@ private slots:
         t.Create();
         QStringList said = t.startupMessages;
         QVERIFY(!said.isEmpty());
-        t.shell->LadenMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->LadenMenu));
-        QStringList found = escapedIn(&t.shell->LadenMenu);
-        t.shell->LadenMenu.BitBtn1Click();
-        t.shell->Haupt.StartNewGame(GameType::Endless);
-        t.shell->SpeicherMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->SpeicherMenu));
+        t.shell->LoadWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->LoadWindow()));
+        QStringList found = EscapedIn(&t.shell->LoadWindow());
+        t.shell->LoadWindow().BitBtn1Click();
+        t.shell->MainWindow().StartNewGame(GameType::Endless);
+        t.shell->SaveWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->SaveWindow()));
         t.dialogs.answers = {Answer::Yes, Answer::Yes};
-        t.shell->SpeicherMenu.BitBtn2Click();
-        t.shell->SpeicherMenu.BitBtn1Click();  // over the damaged one: asked first
-        found += escapedIn(&t.shell->SpeicherMenu);
-        t.shell->DelMenu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->DelMenu));
-        t.shell->DelMenu.BitBtn2Click();
+        t.shell->SaveWindow().BitBtn2Click();
+        t.shell->SaveWindow().BitBtn1Click();  // over the damaged one: asked first
+        found += EscapedIn(&t.shell->SaveWindow());
+        t.shell->DeleteWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.shell->DeleteWindow()));
+        t.shell->DeleteWindow().BitBtn2Click();
         said += t.dialogs.texts();
         QVERIFY(said.size() >= 5);
-        found += escapedIn(said);
+        found += EscapedIn(said);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 

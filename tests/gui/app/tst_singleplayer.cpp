@@ -38,34 +38,34 @@ private:
     QString label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
 };
 
-QString text(QWidget* window, const char* name)
+QString TextOf(QWidget* window, const char* name)
 {
     auto* label = window->findChild<QLabel*>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-CellImage* cell(QWidget* window, int n)
+CellImage* Cell(QWidget* window, int n)
 {
     return window->findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
 }
 
-QPushButton* button(QWidget* window, const char* name)
+QPushButton* Button(QWidget* window, const char* name)
 {
     return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
-int countPictures(QWidget* window, std::initializer_list<Picture> pictures)
+int CountPictures(QWidget* window, std::initializer_list<Picture> pictures)
 {
     int count = 0;
     for (int n = 1; n <= CellCount; ++n)
-        count += std::find(pictures.begin(), pictures.end(), cell(window, n)->ShownPicture()) != pictures.end();
+        count += std::find(pictures.begin(), pictures.end(), Cell(window, n)->ShownPicture()) != pictures.end();
     return count;
 }
 
-void markFirstFive(QWidget* window)
+void MarkFirstFive(QWidget* window)
 {
     for (int n = 1; n <= 5; ++n)
-        QTest::mouseClick(cell(window, n), Qt::LeftButton);
+        QTest::mouseClick(Cell(window, n), Qt::LeftButton);
 }
 
 } // namespace
@@ -97,101 +97,101 @@ void SinglePlayerTest::menuStartsGame()
     QFETCH(QString, gameType);
 
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     auto* startPanel = h->findChild<QWidget*>(QStringLiteral("StartPanel"));
     auto* saveItem = h->findChild<QAction*>(QStringLiteral("Spielsichern1"));
     QVERIFY(!startPanel->isHidden());
     QVERIFY(!saveItem->isEnabled());
-    const QString status = text(h, "StatusBar1");
+    const QString status = TextOf(h, "StatusBar1");
 
     h->findChild<QAction*>(action)->trigger();
     QVERIFY(startPanel->isHidden());
     QVERIFY(saveItem->isEnabled());
     QCOMPARE(saveItem->text(), QStringLiteral("&Save game"));  // S is its menu letter
-    QCOMPARE(text(h, "VictimCount"), victimCount);
-    QCOMPARE(text(h, "DragonCount"), QStringLiteral("0"));
-    QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
-    QCOMPARE(text(h, "Label15"), gameType);
-    QCOMPARE(text(h, "provic"), QStringLiteral("$111"));
-    QCOMPARE(text(h, "prodra"), QStringLiteral("$100"));
-    QVERIFY(!button(h, "BombIt")->isEnabled());
-    QVERIFY(!button(h, "RestartBut")->isEnabled());
-    QCOMPARE(countPictures(h, {Picture::Smile}), CellCount);
-    QCOMPARE(text(h, "StatusBar1"), status);
+    QCOMPARE(TextOf(h, "VictimCount"), victimCount);
+    QCOMPARE(TextOf(h, "DragonCount"), QStringLiteral("0"));
+    QCOMPARE(TextOf(h, "Money"), QStringLiteral("1000"));
+    QCOMPARE(TextOf(h, "Label15"), gameType);
+    QCOMPARE(TextOf(h, "provic"), QStringLiteral("$111"));
+    QCOMPARE(TextOf(h, "prodra"), QStringLiteral("$100"));
+    QVERIFY(!Button(h, "BombIt")->isEnabled());
+    QVERIFY(!Button(h, "RestartBut")->isEnabled());
+    QCOMPARE(CountPictures(h, {Picture::Smile}), CellCount);
+    QCOMPARE(TextOf(h, "StatusBar1"), status);
 }
 
 void SinglePlayerTest::roundFromClickToRestart()
 {
     TestProgram t;
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     h->show();
     QVERIFY(QTest::qWaitForWindowExposed(h));
     h->findChild<QAction*>(QStringLiteral("EndlosSpiel1"))->trigger();
 
-    markFirstFive(h);
-    QCOMPARE(text(h, "StatusBar1"), QStringLiteral("Ready to bomb!!!"));
-    QVERIFY(button(h, "BombIt")->isEnabled());
-    QTest::mouseClick(button(h, "BombIt"), Qt::LeftButton);
+    MarkFirstFive(h);
+    QCOMPARE(TextOf(h, "StatusBar1"), QStringLiteral("Ready to bomb!!!"));
+    QVERIFY(Button(h, "BombIt")->isEnabled());
+    QTest::mouseClick(Button(h, "BombIt"), Qt::LeftButton);
 
     const GameState& game = SessionTestAccess::game(t.session);
     const int victims = game.LastVictimHits;
     const int dragons = game.LastDragonHits;
     const int hits = victims + dragons;
     // the ten pieces revealed, the hits on the marked cells
-    QCOMPARE(countPictures(h, {Picture::Victim, Picture::VictimHit}), 5);
-    QCOMPARE(countPictures(h, {Picture::Dragon, Picture::DragonHit}), 5);
-    QCOMPARE(countPictures(h, {Picture::VictimHit}), victims);
-    QCOMPARE(countPictures(h, {Picture::DragonHit}), dragons);
+    QCOMPARE(CountPictures(h, {Picture::Victim, Picture::VictimHit}), 5);
+    QCOMPARE(CountPictures(h, {Picture::Dragon, Picture::DragonHit}), 5);
+    QCOMPARE(CountPictures(h, {Picture::VictimHit}), victims);
+    QCOMPARE(CountPictures(h, {Picture::DragonHit}), dragons);
     for (int n = 1; n <= CellCount; ++n)
-        QVERIFY(!cell(h, n)->isEnabled());
-    QVERIFY(!button(h, "BombIt")->isEnabled());
-    QVERIFY(button(h, "RestartBut")->isEnabled());
+        QVERIFY(!Cell(h, n)->isEnabled());
+    QVERIFY(!Button(h, "BombIt")->isEnabled());
+    QVERIFY(Button(h, "RestartBut")->isEnabled());
 
     const bool gained = game.RoundBalance > 0;
     const QString balance = (gained ? QStringLiteral("+$") : QStringLiteral("-$")) +
                             QString::number(gained ? game.RoundBalance : -game.RoundBalance);
-    QCOMPARE(text(h, "Bilanz"), balance);
+    QCOMPARE(TextOf(h, "Bilanz"), balance);
     // a balance of zero in the panel's white, readable on its black
     const char* colour = gained ? "#008000" : game.RoundBalance < 0 ? "#800000" : "#ffffff";
     QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
              QLatin1String(colour));
-    QCOMPARE(text(h, "Treffer"), QString::number(hits));
-    QCOMPARE(text(h, "Verfehlt"), QString::number(5 - hits));
-    QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims: %1").arg(victims));
-    QCOMPARE(text(h, "Label2"), QStringLiteral("Bombed Dragons: %1").arg(dragons));
-    QCOMPARE(text(h, "Money"), QString::number(game.PlayerMoney));
-    QCOMPARE(text(h, "VictimCount"), QString::number(victims));
-    QCOMPARE(text(h, "DragonCount"), QString::number(dragons));
+    QCOMPARE(TextOf(h, "Treffer"), QString::number(hits));
+    QCOMPARE(TextOf(h, "Verfehlt"), QString::number(5 - hits));
+    QCOMPARE(TextOf(h, "Label1"), QStringLiteral("Bombed Victims: %1").arg(victims));
+    QCOMPARE(TextOf(h, "Label2"), QStringLiteral("Bombed Dragons: %1").arg(dragons));
+    QCOMPARE(TextOf(h, "Money"), QString::number(game.PlayerMoney));
+    QCOMPARE(TextOf(h, "VictimCount"), QString::number(victims));
+    QCOMPARE(TextOf(h, "DragonCount"), QString::number(dragons));
     const QString status = QStringLiteral("Victims Bombed! %1 hits, %2 miss -- %3").arg(hits).arg(5 - hits).arg(balance);
-    QCOMPARE(text(h, "StatusBar1"), status);
+    QCOMPARE(TextOf(h, "StatusBar1"), status);
     QCOMPARE(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->text(), QStringLiteral("&Save game [ $40 ]"));
     QCOMPARE(t.session.Stats().Bombings, 1);
     QVERIFY(t.dialogs.messages.isEmpty());
 
     // a closed board ignores clicks
-    QTest::mouseClick(cell(h, 20), Qt::LeftButton);
-    QCOMPARE(text(h, "StatusBar1"), status);
+    QTest::mouseClick(Cell(h, 20), Qt::LeftButton);
+    QCOMPARE(TextOf(h, "StatusBar1"), status);
 
-    QTest::mouseClick(button(h, "RestartBut"), Qt::LeftButton);
-    QCOMPARE(text(h, "Bilanz"), QStringLiteral("$0"));
+    QTest::mouseClick(Button(h, "RestartBut"), Qt::LeftButton);
+    QCOMPARE(TextOf(h, "Bilanz"), QStringLiteral("$0"));
     QCOMPARE(h->findChild<QLabel*>(QStringLiteral("Bilanz"))->palette().color(QPalette::WindowText).name(),
              QStringLiteral("#ffffff"));
-    QCOMPARE(text(h, "Treffer"), QStringLiteral("0"));
-    QCOMPARE(text(h, "Verfehlt"), QStringLiteral("0"));
-    QCOMPARE(text(h, "Label1"), QStringLiteral("Bombed Victims:"));
-    QCOMPARE(text(h, "Label2"), QStringLiteral("Bombed Dragons:"));
-    QCOMPARE(text(h, "Kill"), QString());
-    QCOMPARE(text(h, "KillBonus"), QString());
-    QCOMPARE(text(h, "StatusBar1"), status);
-    QCOMPARE(text(h, "Money"), QString::number(game.PlayerMoney));
-    QCOMPARE(countPictures(h, {Picture::Smile}), CellCount);
+    QCOMPARE(TextOf(h, "Treffer"), QStringLiteral("0"));
+    QCOMPARE(TextOf(h, "Verfehlt"), QStringLiteral("0"));
+    QCOMPARE(TextOf(h, "Label1"), QStringLiteral("Bombed Victims:"));
+    QCOMPARE(TextOf(h, "Label2"), QStringLiteral("Bombed Dragons:"));
+    QCOMPARE(TextOf(h, "Kill"), QString());
+    QCOMPARE(TextOf(h, "KillBonus"), QString());
+    QCOMPARE(TextOf(h, "StatusBar1"), status);
+    QCOMPARE(TextOf(h, "Money"), QString::number(game.PlayerMoney));
+    QCOMPARE(CountPictures(h, {Picture::Smile}), CellCount);
     for (int n = 1; n <= CellCount; ++n)
-        QVERIFY(cell(h, n)->isEnabled());
-    QVERIFY(!button(h, "RestartBut")->isEnabled());
-    QVERIFY(!button(h, "BombIt")->isEnabled());
+        QVERIFY(Cell(h, n)->isEnabled());
+    QVERIFY(!Button(h, "RestartBut")->isEnabled());
+    QVERIFY(!Button(h, "BombIt")->isEnabled());
 
-    markFirstFive(h);
-    QVERIFY(button(h, "BombIt")->isEnabled());
+    MarkFirstFive(h);
+    QVERIFY(Button(h, "BombIt")->isEnabled());
 }
 
 void SinglePlayerTest::wonGameShowsMessageThenCounters()
@@ -199,7 +199,7 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     WatchingDialogs dialogs;
     TestProgram t(TestProgram::QuietIni, false);
     t.shell = std::make_unique<Shell>(t.session, dialogs);
-    THaupt* h = &t.shell->Haupt;
+    THaupt* h = &t.shell->MainWindow();
     dialogs.window = h;
     h->findChild<QAction*>(QStringLiteral("he100th1"))->trigger();
     SessionTestAccess::random(t.session).Seed(3);
@@ -210,10 +210,10 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     // rounds without a hit go on; the first hit wins
     for (int round = 0; round < 50 && dialogs.requests.isEmpty(); ++round) {
         if (round > 0) {
-            QVERIFY(button(h, "RestartBut")->isEnabled());
+            QVERIFY(Button(h, "RestartBut")->isEnabled());
             h->RestartButClick();
         }
-        markFirstFive(h);
+        MarkFirstFive(h);
         h->BombItClick();
     }
     QCOMPARE(dialogs.requests.size(), 1);
@@ -226,22 +226,22 @@ void SinglePlayerTest::wonGameShowsMessageThenCounters()
     // while the box was open the money was new and the counter still old
     QCOMPARE(dialogs.moneyShown[0], money);
     QCOMPARE(dialogs.victimCountShown[0], QStringLiteral("-1"));
-    QCOMPARE(text(h, "VictimCount"), QStringLiteral("0"));
+    QCOMPARE(TextOf(h, "VictimCount"), QStringLiteral("0"));
     QCOMPARE(game.DeadVictims, 0);
 
     // the game is over: nothing on the board reacts
-    QVERIFY(!button(h, "RestartBut")->isEnabled());
-    QVERIFY(!button(h, "BombIt")->isEnabled());
+    QVERIFY(!Button(h, "RestartBut")->isEnabled());
+    QVERIFY(!Button(h, "BombIt")->isEnabled());
     for (int n = 1; n <= CellCount; ++n)
-        QVERIFY(!cell(h, n)->isEnabled());
+        QVERIFY(!Cell(h, n)->isEnabled());
     QVERIFY(h->findChild<QAction*>(QStringLiteral("Spielsichern1"))->isEnabled());
 
     // until a new game
     h->findChild<QAction*>(QStringLiteral("N10001"))->trigger();
-    QCOMPARE(text(h, "Money"), QStringLiteral("1000"));
-    QCOMPARE(text(h, "VictimCount"), QStringLiteral("-200"));
+    QCOMPARE(TextOf(h, "Money"), QStringLiteral("1000"));
+    QCOMPARE(TextOf(h, "VictimCount"), QStringLiteral("-200"));
     for (int n = 1; n <= CellCount; ++n)
-        QVERIFY(cell(h, n)->isEnabled());
+        QVERIFY(Cell(h, n)->isEnabled());
 }
 
 QTEST_MAIN(SinglePlayerTest)

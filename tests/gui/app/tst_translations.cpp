@@ -109,7 +109,7 @@ private slots:
         QVERIFY(shown);
         // the main window with a game under way and a bombing shown: the board, the counts of the
         // bombing, the kill and the status line the rules compose
-        if (shown == &t.shell->Haupt)
+        if (shown == &t.shell->MainWindow())
             QVERIFY(t.ShowBombingWithKill(GameType::Endless));
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -151,11 +151,11 @@ private slots:
         QFETCH(QString, endlessGame);
         const Language speaking(language);
         TestProgram t;
-        QCOMPARE(t.shell->Setup.windowTitle(), settingsCaption);
-        t.shell->vexmoor_host.EnsureBuilt();
-        QCOMPARE(probe::textOf(&t.shell->vexmoor_host, "Label3"), bombedVictims);
-        t.shell->Haupt.StartNewGame(GameType::Endless);
-        QCOMPARE(probe::textOf(&t.shell->Haupt, "Label15"), endlessGame);
+        QCOMPARE(t.shell->SettingsWindow().windowTitle(), settingsCaption);
+        t.shell->HostWindow().EnsureBuilt();
+        QCOMPARE(probe::textOf(&t.shell->HostWindow(), "Label3"), bombedVictims);
+        t.shell->MainWindow().StartNewGame(GameType::Endless);
+        QCOMPARE(probe::textOf(&t.shell->MainWindow(), "Label15"), endlessGame);
     }
 
     // Every language ships its own help and terms, under the names its translation gives them.
@@ -278,7 +278,7 @@ private slots:
     {
         const Language speaking(QStringLiteral("de"));
         TestProgram t;
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        Tvexmoor_host* host = &t.shell->HostWindow();
         t.ReadyDuelWindows(QStringLiteral("Arena"));
         probe::box(host, "serverbox")->setChecked(true);
         QVERIFY(host->server().Listen());
@@ -318,9 +318,9 @@ private slots:
         TestProgram t;
         t.shell->SetOpponentProgram(QStringLiteral(VEXMOOR_OPPONENT_PROGRAM));
         t.shell->SetOpponentTranslation(QStringLiteral(VEXMOOR_TRANSLATIONS "/vexmoor_de.qm"));
-        Tvexmoor_host* host = &t.shell->vexmoor_host;
+        Tvexmoor_host* host = &t.shell->HostWindow();
         host->SetPort(0);
-        t.shell->Haupt.findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
+        t.shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelthecomputer1"))->trigger();
         QPlainTextEdit* chat = host->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QVERIFY(chat);
         // what an English computer says first, and what a German one says instead

@@ -41,9 +41,9 @@ using namespace vexmoor::probe;
 
 namespace {
 
-QString chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
+QString ChatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText(); }
 // Places Victims with left and Dragons with right clicks on own cells 26..50.
-void place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
+void Place(QWidget* window, std::initializer_list<int> victims, std::initializer_list<int> dragons)
 {
     for (const int n : victims)
         click(window, n, Qt::LeftButton);
@@ -51,21 +51,21 @@ void place(QWidget* window, std::initializer_list<int> victims, std::initializer
         click(window, n, Qt::RightButton);
 }
 
-void chat(QWidget* window, const QString& text)
+void Chat(QWidget* window, const QString& text)
 {
     QLineEdit* line = edit(window, "sendtext");
     line->setText(text);
     QTest::keyClick(line, Qt::Key_Return);
 }
 
-quint16 freePort()
+quint16 FreePort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::AnyIPv4, 0);
     return probe.serverPort();
 }
 
-QByteArray readFrom(QTcpSocket& socket, qsizetype size)
+QByteArray ReadFrom(QTcpSocket& socket, qsizetype size)
 {
     QByteArray data;
     // a short read shows in the caller's comparison of the bytes
@@ -127,8 +127,8 @@ private:
 void tst_duel::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("  Test session  "));
 }
 
@@ -182,16 +182,16 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     QCOMPARE(logOf(client), (QStringList{"Connected to server! Sending & getting informations...",
                                          "[» Restart-privilege granted", "[» Connected with \"Hosty\"!",
                                          "[» Test session"}));
-    QCOMPARE(chatOf(host), QStringLiteral("[» Connected with \"Clienty\"!"));
-    QCOMPARE(chatOf(client), QStringLiteral("[» Connected with \"Hosty\"!"));
+    QCOMPARE(ChatOf(host), QStringLiteral("[» Connected with \"Clienty\"!"));
+    QCOMPARE(ChatOf(client), QStringLiteral("[» Connected with \"Hosty\"!"));
     QVERIFY(edit(host, "sendtext")->isEnabled() && edit(client, "sendtext")->isEnabled());
     QVERIFY(get<QTabWidget>(host, "PageControl1")->isEnabled());
     QVERIFY(get<QTabWidget>(client, "PageControl1")->isEnabled());
     QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("Play again"));
 
     // positions both ways: the host hides Victims in the top rows, the client in the bottom rows
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
-    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
     button(host, "sendit")->click();
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("Positions received! Bombfield enabled!")));
     button(client, "sendit")->click();
@@ -237,7 +237,7 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     }
 
     // second game: the client bombs a draw, then "Play again" from the host
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
     button(host, "sendit")->click();
     QTRY_VERIFY(cell(client, 1)->isEnabled());
     for (const int n : {1, 2, 6, 7, 11})
@@ -253,12 +253,12 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     QCOMPARE(cell(client, 1)->ShownPicture(), Picture::Smile);
 
     // chat both ways, an empty line included
-    chat(host, QStringLiteral("hello <b>there</b>"));
+    Chat(host, QStringLiteral("hello <b>there</b>"));
     QCOMPARE(edit(host, "sendtext")->text(), QString());
-    QTRY_VERIFY(chatOf(client).endsWith(QStringLiteral("Hosty> hello <b>there</b>")));
-    chat(client, QString());
-    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("\nClienty> ")));
-    QVERIFY(chatOf(client).endsWith(QStringLiteral("\nClienty> ")));
+    QTRY_VERIFY(ChatOf(client).endsWith(QStringLiteral("Hosty> hello <b>there</b>")));
+    Chat(client, QString());
+    QTRY_VERIFY(ChatOf(host).endsWith(QStringLiteral("\nClienty> ")));
+    QVERIFY(ChatOf(client).endsWith(QStringLiteral("\nClienty> ")));
 
     // the host stops: the client answers "[dis]" and leaves; the stopped host still hears it
     box(host, "serverbox")->setChecked(false);
@@ -267,7 +267,7 @@ void tst_duel::wholeDuelWithRestartPrivilege()
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
     QCOMPARE(logOf(client).mid(logOf(client).size() - 2),
              (QStringList{"[» Server closed!", "[» Disconnected from server!"}));
-    QVERIFY(chatOf(client).endsWith(QStringLiteral("[» Server closed!")));
+    QVERIFY(ChatOf(client).endsWith(QStringLiteral("[» Server closed!")));
     QVERIFY(!box(client, "serverbox")->isChecked());
     QVERIFY(!edit(client, "sendtext")->isEnabled() && !get<QTabWidget>(client, "PageControl1")->isEnabled());
     QVERIFY(!edit(host, "sendtext")->isEnabled() && !get<QTabWidget>(host, "PageControl1")->isEnabled());
@@ -284,7 +284,7 @@ void tst_duel::deniedPrivilegeLeavesRestartToTheHost()
     QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("[ denied ]"));
     QVERIFY(!client->RestartPrivilege());
 
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
     button(host, "sendit")->click();
     QTRY_VERIFY(cell(client, 1)->isEnabled());
     for (const int n : {1, 2, 3, 6, 7})
@@ -301,7 +301,7 @@ void tst_duel::deniedPrivilegeLeavesRestartToTheHost()
     QCOMPARE(textOf(client, "Label12"), QStringLiteral("[ result ]"));
 
     // a client that restarts all the same is not obeyed: the host logs it and keeps its game
-    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
     button(client, "sendit")->click();
     QTRY_VERIFY(cell(host, 1)->isEnabled());
     button(client, "RestartBut")->setEnabled(true);
@@ -331,12 +331,12 @@ void tst_duel::clientLeavesAndWindowsRefuseToCloseWhileActive()
     box(client, "serverbox")->setChecked(false);
     QCOMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Client disconnected!"));
-    QCOMPARE(chatOf(host).split('\n').last(), QStringLiteral("[» Client disconnected!"));
+    QCOMPARE(ChatOf(host).split('\n').last(), QStringLiteral("[» Client disconnected!"));
     QVERIFY(!edit(host, "sendtext")->isEnabled());
     QVERIFY(client->close());
 
     // a host with no client sends its chat and "[dis]" nowhere, without an error
-    chat(host, QStringLiteral("anyone?"));
+    Chat(host, QStringLiteral("anyone?"));
     box(host, "serverbox")->setChecked(false);
     QVERIFY(host->close());
     QCOMPARE(program->dialogs.messages.size(), 2);
@@ -344,7 +344,7 @@ void tst_duel::clientLeavesAndWindowsRefuseToCloseWhileActive()
 
 void tst_duel::refusedConnection()
 {
-    client->SetPort(freePort());
+    client->SetPort(FreePort());
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
     box(client, "serverbox")->setChecked(true);
     QTRY_COMPARE(program->dialogs.texts(), QStringList{"Connection refused. No Vexmoor Server running."});
@@ -365,7 +365,7 @@ void tst_duel::refusedConnection()
 void tst_duel::attemptsFailingAtOnceOrWithoutAnswer()
 {
     // a connect call that fails at once: the attempt is closed first, then it could not connect
-    client->SetPort(freePort());
+    client->SetPort(FreePort());
     edit(client, "adresse")->setText(QStringLiteral("224.0.0.1"));
     box(client, "serverbox")->setChecked(true);
     QCOMPARE(logOf(client), (QStringList{"[» Disconnected from server!", "[» Could not connect to server! «]"}));
@@ -423,7 +423,7 @@ void tst_duel::joinByAddressAndPortOrLink()
     QFETCH(bool, joins);
     startHost(true);
     const QString port = QString::number(host->server().ListeningPort());
-    client->SetPort(freePort());  // the usual port leads nowhere: only the one typed reaches the host
+    client->SetPort(FreePort());  // the usual port leads nowhere: only the one typed reaches the host
     edit(client, "adresse")->setText(typed.arg(port));
     box(client, "serverbox")->setChecked(true);
     if (joins) {
@@ -478,18 +478,18 @@ void tst_duel::hostBytesOnTheWire()
     startHost(false);
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
-    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
+    QCOMPARE(ReadFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
     // a nickname is shown as the rule for names allows one: no control characters, 31 at most
     peer.write("[nic] \x1b[31mR\xE4uber\x07 of the Thirty-Second Character");
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"?[31mRäuber? of the Thirty-Seco\"!"));
     peer.write("[nic] R\xE4uber");
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Räuber\"!"));
 
-    place(host, {50, 30, 26, 41, 33}, {49, 27, 45, 31, 36});
+    Place(host, {50, 30, 26, 41, 33}, {49, 27, 45, 31, 36});
     button(host, "sendit")->click();
-    QCOMPARE(readFrom(peer, 26), QByteArray("[pos] 26303341502731364549"));
-    chat(host, QStringLiteral("Grüße"));
-    QCOMPARE(readFrom(peer, 12), QByteArray("Hosty> Gr\xFC\xDF" "e"));
+    QCOMPARE(ReadFrom(peer, 26), QByteArray("[pos] 26303341502731364549"));
+    Chat(host, QStringLiteral("Grüße"));
+    QCOMPARE(ReadFrom(peer, 12), QByteArray("Hosty> Gr\xFC\xDF" "e"));
 
     // the peer's positions, then a bombing of two Victims and two Dragons
     peer.write("[pos] 26272829303132333435");
@@ -497,20 +497,20 @@ void tst_duel::hostBytesOnTheWire()
     for (const int n : {1, 2, 6, 7, 20})
         click(host, n);
     button(host, "BombIt")->click();
-    QCOMPARE(readFrom(peer, 10), QByteArray("[702] Draw"));
+    QCOMPARE(ReadFrom(peer, 10), QByteArray("[702] Draw"));
     button(host, "RestartBut")->click();
-    QCOMPARE(readFrom(peer, 5), QByteArray("[res]"));
+    QCOMPARE(ReadFrom(peer, 5), QByteArray("[res]"));
 
     // peer text is plain text, and a bad "[pos]" is refused without touching the board
     peer.write("<img src=x>[not a tag]");
-    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("<img src=x>[not a tag]")));
+    QTRY_VERIFY(ChatOf(host).endsWith(QStringLiteral("<img src=x>[not a tag]")));
     peer.write("[pos] 26272829303132333499");
     QTRY_VERIFY(logOf(host).last().startsWith(QStringLiteral("[» Refused positions (field 10 is outside 26 to 50)")));
     QVERIFY(!cell(host, 1)->isEnabled());
     QCOMPARE(host->Board().EnemyVictimCells, (std::array<int, 5>{1, 2, 3, 4, 5}));
 
     box(host, "serverbox")->setChecked(false);
-    QCOMPARE(readFrom(peer, 16), QByteArray("[dis] Disconnect"));
+    QCOMPARE(ReadFrom(peer, 16), QByteArray("[dis] Disconnect"));
 }
 
 void tst_duel::clientBytesOnTheWire()
@@ -521,20 +521,20 @@ void tst_duel::clientBytesOnTheWire()
     joinClient(QStringLiteral("127.0.0.1"));
     QTRY_VERIFY(fakeHost.hasPendingConnections());
     std::unique_ptr<QTcpSocket> peer(fakeHost.nextPendingConnection());
-    QCOMPARE(readFrom(*peer, 13), QByteArray("[nic] Clienty"));
+    QCOMPARE(ReadFrom(*peer, 13), QByteArray("[nic] Clienty"));
 
     peer->write("[nic] <b>Bad</b> [ser] [aer] x");
     QTRY_VERIFY(logOf(client).contains(QStringLiteral("[» x")));
     QVERIFY(client->RestartPrivilege());  // the last tag decides
     QVERIFY(logOf(client).contains(QStringLiteral("[» Connected with \"<b>Bad</b> [ser]\"!")));
 
-    place(client, {46, 47, 48, 49, 50}, {26, 27, 28, 29, 30});
+    Place(client, {46, 47, 48, 49, 50}, {26, 27, 28, 29, 30});
     button(client, "sendit")->click();
-    QCOMPARE(readFrom(*peer, 26), QByteArray("[pos] 46474849502627282930"));
+    QCOMPARE(ReadFrom(*peer, 26), QByteArray("[pos] 46474849502627282930"));
 
     // the host leaves: the client answers and disconnects
     peer->write("[dis] Disconnect");
-    QCOMPARE(readFrom(*peer, 16), QByteArray("[dis] Disconnect"));
+    QCOMPARE(ReadFrom(*peer, 16), QByteArray("[dis] Disconnect"));
     QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!box(client, "serverbox")->isChecked());
     QVERIFY(!client->client().Connected());
@@ -547,22 +547,22 @@ void tst_duel::messagesGluedOrSplitOnTheWire()
     startHost(false);
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
-    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
+    QCOMPARE(ReadFrom(peer, 30), QByteArray("[nic] Hosty [ser] Test session"));
     peer.write("[nic] Bob");
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Bob\"!"));
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
     button(host, "sendit")->click();
-    QCOMPARE(readFrom(peer, 26), QByteArray("[pos] 26272829303132333435"));
+    QCOMPARE(ReadFrom(peer, 26), QByteArray("[pos] 26272829303132333435"));
 
     peer.write("Bob> hi[pos] 26272829303132333435");  // glued
     QTRY_VERIFY(cell(host, 1)->isEnabled());
-    QTRY_VERIFY(chatOf(host).endsWith(QStringLiteral("\nBob> hi")));
+    QTRY_VERIFY(ChatOf(host).endsWith(QStringLiteral("\nBob> hi")));
     peer.write("[70");  // split, and the rest delayed longer than a pause between two messages
     peer.flush();
     QTest::qWait(2 * MessageReader::QuietTime);
     peer.write("0] You lost");
     QTRY_COMPARE(textOf(host, "Label11"), QStringLiteral("[ You lost ]"));
-    QVERIFY(!chatOf(host).contains(QStringLiteral("[70")));
+    QVERIFY(!ChatOf(host).contains(QStringLiteral("[70")));
 }
 
 void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
@@ -571,7 +571,7 @@ void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
     QTcpSocket peer;
     QTcpSocket stranger;
     peer.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
-    QCOMPARE(readFrom(peer, 30), QByteArray("[nic] Hosty [aer] Test session"));
+    QCOMPARE(ReadFrom(peer, 30), QByteArray("[nic] Hosty [aer] Test session"));
     peer.write("[nic] Bob");
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("[» Connected with \"Bob\"!"));
     stranger.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
@@ -579,7 +579,7 @@ void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
 
     box(host, "serverbox")->setChecked(false);
     QTRY_COMPARE(stranger.state(), QAbstractSocket::UnconnectedState);  // let go at once
-    QCOMPARE(readFrom(peer, 46), QByteArray("[nic] Hosty [aer] Test session[dis] Disconnect"));
+    QCOMPARE(ReadFrom(peer, 46), QByteArray("[nic] Hosty [aer] Test session[dis] Disconnect"));
     const qsizetype logged = logOf(host).size();
     // the opponent's last words are not taken, nor a restart or a result; its goodbye is
     peer.write("Bob> one more thing");
@@ -587,7 +587,7 @@ void tst_duel::aStoppedServerTakesOnlyTheGoodbye()
     peer.write("[700] You lost");
     peer.write("[dis] Disconnect");
     QTRY_VERIFY(logOf(host).mid(logged).contains(QStringLiteral("[» Client disconnected!")));
-    QVERIFY(!chatOf(host).contains(QStringLiteral("one more thing")));
+    QVERIFY(!ChatOf(host).contains(QStringLiteral("one more thing")));
     QVERIFY(!logOf(host).mid(logged).contains(QStringLiteral("[game] New game started!")));
     QCOMPARE(textOf(host, "Label11"), QStringLiteral("[ result ]"));
 }
@@ -597,7 +597,7 @@ void tst_duel::secondClientAndLostClient()
     connectBoth(true);
     QTcpSocket second;
     second.connectToHost(QHostAddress::LocalHost, host->server().ListeningPort());
-    QCOMPARE(readFrom(second, 30), QByteArray("[nic] Hosty [aer] Test session"));
+    QCOMPARE(ReadFrom(second, 30), QByteArray("[nic] Hosty [aer] Test session"));
     QCOMPARE(logOf(host).count(QStringLiteral("Client connected! Sending & getting informations...")), 2);
     // the handshake goes to every client: the first one reads it again
     QTRY_COMPARE(logOf(client).count(QStringLiteral("[» Test session")), 2);
@@ -632,7 +632,7 @@ void tst_duel::floodKeepsWithinBounds()
     auto* memo = get<QPlainTextEdit>(host, "Memo1");
     QVERIFY(memo->blockCount() <= DuelWindow::MaxChatLines);
     QVERIFY(memo->blockCount() > 1);
-    for (const QString& line : chatOf(host).split('\n'))
+    for (const QString& line : ChatOf(host).split('\n'))
         QVERIFY(line.size() <= int(MaxShownLineLength) + 6);
     peer.write("[pos] 26272829303132333435");  // and the window still plays
     QTRY_COMPARE(logOf(host).last(), QStringLiteral("Positions received! Bombfield enabled!"));
@@ -650,7 +650,7 @@ void tst_duel::placingMarkingAndReset()
         click(host, n);
     QCOMPARE(textOf(host, "vLeft"), QStringLiteral("-1"));
     QVERIFY(!button(host, "sendit")->isEnabled());
-    place(host, {}, {32, 33, 34, 35, 36});
+    Place(host, {}, {32, 33, 34, 35, 36});
     click(host, 31, Qt::RightButton);  // the sixth Victim becomes a Dragon
     QCOMPARE(textOf(host, "vLeft"), QStringLiteral("0"));
     QCOMPARE(textOf(host, "dLeft"), QStringLiteral("-1"));
@@ -772,7 +772,7 @@ void tst_duel::savingLogAndChat()
 
     host->EraseLog();
     host->EraseChat();
-    QVERIFY(logOf(host).isEmpty() && chatOf(host).isEmpty());
+    QVERIFY(logOf(host).isEmpty() && ChatOf(host).isEmpty());
 }
 
 void tst_duel::closingHandsTheServerNameToTheSettings()
@@ -788,9 +788,9 @@ void tst_duel::closingHandsTheServerNameToTheSettings()
     QVERIFY(host->close());
     QCoreApplication::processEvents();
     QVERIFY(program->ReadFile("setup.ini").find("Server=New name\r\n") != std::string::npos);
-    ShowModal(&program->shell->Setup);
-    QCOMPARE(edit(&program->shell->Setup, "Servername")->text(), QStringLiteral("New name"));
-    program->shell->Setup.close();
+    ShowModal(&program->shell->SettingsWindow());
+    QCOMPARE(edit(&program->shell->SettingsWindow(), "Servername")->text(), QStringLiteral("New name"));
+    program->shell->SettingsWindow().close();
 }
 
 void tst_duel::openingToTheInternetIsRemembered()
@@ -810,7 +810,7 @@ void tst_duel::openingToTheInternetIsRemembered()
     // the next time the host window opens, it is on again; turned off, it stays off
     QVERIFY(host->close());
     host->SetOpenToInternet(false);
-    get<QAction>(&program->shell->Haupt, "Spielbeitreten1")->trigger();
+    get<QAction>(&program->shell->MainWindow(), "Spielbeitreten1")->trigger();
     QVERIFY(open->isChecked());
     open->trigger();
     QCoreApplication::processEvents();
@@ -827,7 +827,7 @@ void tst_duel::errorBoxOpensOnceItsHandlerHasFinished()
     };
 
     // a refused attempt: the handler that closed the attempt has logged before the box opens
-    client->SetPort(freePort());
+    client->SetPort(FreePort());
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
     box(client, "serverbox")->setChecked(true);
     QTRY_COMPARE(seen.size(), 1);
@@ -978,8 +978,8 @@ void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
     program->dialogs.clear();
 
     // the host bombs five Victims, the client five Dragons: both bombings go to the host
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
-    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
     button(host, "sendit")->click();
     button(client, "sendit")->click();
     QTRY_VERIFY(cell(host, 1)->isEnabled() && cell(client, 1)->isEnabled());
@@ -1002,8 +1002,8 @@ void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
     // a second game: the client bombs a draw, the host a loss
     button(host, "RestartBut")->click();
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[game] New game started!"));
-    place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
-    place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
+    Place(host, {26, 27, 28, 29, 30}, {31, 32, 33, 34, 35});
+    Place(client, {46, 47, 48, 49, 50}, {41, 42, 43, 44, 45});
     button(host, "sendit")->click();
     button(client, "sendit")->click();
     QTRY_VERIFY(cell(host, 1)->isEnabled() && cell(client, 1)->isEnabled());
@@ -1023,7 +1023,7 @@ void tst_duel::theTallyAndTheRecordCountEachDuelOnce()
     QCOMPARE(program->ReadFile(QStringLiteral("duels.txt.damaged")), std::string("not a record\n"));
 
     // "Duel record" from the main menu: the most recent opponent first (the host's duel ended last)
-    program->shell->Haupt.findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
+    program->shell->MainWindow().findChild<QAction*>(QStringLiteral("Duelrecord1"))->trigger();
     TDuelRecord* record = program->shell->DuelRecordWindow();
     QVERIFY(record && record->isVisible());
     auto* table = get<QTableWidget>(record, "Opponents");

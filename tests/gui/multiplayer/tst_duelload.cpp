@@ -30,10 +30,10 @@ using namespace vexmoor::probe;
 
 namespace {
 
-QPlainTextEdit* chatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1")); }
+QPlainTextEdit* ChatOf(QWidget* window) { return get<QPlainTextEdit>(window, QStringLiteral("Memo1")); }
 
 // Ends a connection with a reset rather than a polite close.
-void reset(QTcpSocket& socket)
+void Reset(QTcpSocket& socket)
 {
     const linger now{1, 0};
     ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
@@ -41,7 +41,7 @@ void reset(QTcpSocket& socket)
 }
 
 // A caller from 127.0.0.<address> (every 127.x address is this machine's) to the host's port.
-std::unique_ptr<QTcpSocket> caller(int address, quint16 port)
+std::unique_ptr<QTcpSocket> Caller(int address, quint16 port)
 {
     auto socket = std::make_unique<QTcpSocket>();
     socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)), 0);
@@ -50,7 +50,7 @@ std::unique_ptr<QTcpSocket> caller(int address, quint16 port)
 }
 
 // The callers that fill every place of the host: four from each of eight addresses from 127.0.0.2.
-int fillingAddress(int i)
+int FillingAddress(int i)
 {
     return 2 + i / TSimpleTCPServer::MaxConnectionsPerAddress;
 }
@@ -94,8 +94,8 @@ private:
 void tst_duelload::init()
 {
     program = std::make_unique<TestProgram>();
-    host = &program->shell->vexmoor_host;
-    client = &program->shell->vexmoor_client;
+    host = &program->shell->HostWindow();
+    client = &program->shell->ClientWindow();
     program->ReadyDuelWindows(QStringLiteral("Load session"));
     edit(client, "adresse")->setText(QStringLiteral("127.0.0.1"));
 }
@@ -115,8 +115,8 @@ void tst_duelload::startHost()
 void tst_duelload::checkBounds(QWidget* window)
 {
     QVERIFY(logOf(window).size() <= DuelWindow::MaxLogLines);
-    QVERIFY(chatOf(window)->blockCount() <= DuelWindow::MaxChatLines);
-    for (const QString& line : chatOf(window)->toPlainText().split('\n'))
+    QVERIFY(ChatOf(window)->blockCount() <= DuelWindow::MaxChatLines);
+    for (const QString& line : ChatOf(window)->toPlainText().split('\n'))
         QVERIFY(line.size() <= int(MaxShownLineLength) + 6);
     for (const QString& line : logOf(window))
         QVERIFY(line.size() <= int(MaxShownLineLength) + 100);
@@ -191,7 +191,7 @@ void tst_duelload::misbehave(QTcpSocket& peer, Deed deed, qint64& heard)
     case Deed::ResetMidMessage:
         peer.write("[pos] 2627");
         peer.flush();
-        reset(peer);
+        Reset(peer);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(heard, sent, 20000);
@@ -221,7 +221,7 @@ void tst_duelload::hostKeepsWorking()
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     const int count = deed == Deed::FiftyAtOnce ? 50 : 1;
     for (int i = 0; i < count; ++i) {
-        peers.push_back(caller(fillingAddress(i), host->server().ListeningPort()));
+        peers.push_back(Caller(FillingAddress(i), host->server().ListeningPort()));
         // The accept queue holds five: the host takes them between the bursts, so that no caller
         // waits for the system's second try.
         if (i % 5 == 4)
@@ -254,7 +254,7 @@ void tst_duelload::hostIsNotLockedOutBySilentConnections()
     startHost();
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
-        silent.push_back(caller(fillingAddress(i), host->server().ListeningPort()));
+        silent.push_back(Caller(FillingAddress(i), host->server().ListeningPort()));
         if (i % 5 == 4)
             QCoreApplication::processEvents();
     }
@@ -305,7 +305,7 @@ void tst_duelload::hostIsNotLockedOutBySquatters()
     std::vector<QByteArray> heard(TSimpleTCPServer::MaxConnections);
     std::vector<std::unique_ptr<QTcpSocket>> squatters;
     for (int i = 0; i < TSimpleTCPServer::MaxConnections; ++i) {
-        squatters.push_back(caller(2 + i % addresses, host->server().ListeningPort()));
+        squatters.push_back(Caller(2 + i % addresses, host->server().ListeningPort()));
         QTcpSocket* squatter = squatters.back().get();
         connect(squatter, &QTcpSocket::connected, this, [squatter] { squatter->write("[nic] Squatter"); });
         connect(squatter, &QTcpSocket::readyRead, this, [squatter, &heard, i] { heard[i] += squatter->readAll(); });
@@ -333,7 +333,7 @@ void tst_duelload::hostIsNotLockedOutBySquatters()
         return;
     }
     // Every place is taken: he too is told why, and his box is clear again.
-    QTRY_COMPARE(chatOf(client)->toPlainText().split('\n').last(), told);
+    QTRY_COMPARE(ChatOf(client)->toPlainText().split('\n').last(), told);
     QTRY_COMPARE(logOf(client).last(), QStringLiteral("[» Disconnected from server!"));
     QVERIFY(!box(client, "serverbox")->isChecked());
     // The squatters have stayed too long now: all go but the newest, whom nothing of a duel has
@@ -412,7 +412,7 @@ void tst_duelload::clientShowsTheOutcomeOfAHugeHandshake()
     QVERIFY(!client->RestartPrivilege());
     QCOMPARE(button(client, "RestartBut")->text(), QStringLiteral("[ denied ]"));
     QVERIFY(client->Board().PeerNick.starts_with("Evil [aer] [ser] [aer]"));
-    QCOMPARE(chatOf(client)->toPlainText().split('\n').last(), connected);
+    QCOMPARE(ChatOf(client)->toPlainText().split('\n').last(), connected);
 }
 
 QTEST_MAIN(tst_duelload)

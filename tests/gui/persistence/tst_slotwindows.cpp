@@ -25,32 +25,32 @@ using namespace vexmoor;
 namespace {
 
 // The player name as the settings dialog shows it once opened.
-QString nameInSettings(TestProgram& t)
+QString NameInSettings(TestProgram& t)
 {
-    t.shell->Setup.show();
-    const QString name = t.shell->Setup.findChild<QLineEdit*>(QStringLiteral("Spielername"))->text();
-    t.shell->Setup.hide();
+    t.shell->SettingsWindow().show();
+    const QString name = t.shell->SettingsWindow().findChild<QLineEdit*>(QStringLiteral("Spielername"))->text();
+    t.shell->SettingsWindow().hide();
     return name;
 }
 template <typename T>
-T* part(QWidget* window, const QString& name)
+T* Part(QWidget* window, const QString& name)
 {
     auto* found = window->findChild<T*>(name);
     if (!found)
         qFatal("no %s", qPrintable(name));
     return found;
 }
-QString text(QWidget* window, const QString& name) { return part<QLabel>(window, name)->text(); }
-QString title(QWidget* window, int n) { return part<QGroupBox>(window, QStringLiteral("GroupBox%1").arg(n))->title(); }
-QPushButton* button(QWidget* window, int n) { return part<QPushButton>(window, QStringLiteral("SpeedButton%1").arg(n)); }
+QString TextOf(QWidget* window, const QString& name) { return Part<QLabel>(window, name)->text(); }
+QString Title(QWidget* window, int n) { return Part<QGroupBox>(window, QStringLiteral("GroupBox%1").arg(n))->title(); }
+QPushButton* Button(QWidget* window, int n) { return Part<QPushButton>(window, QStringLiteral("SpeedButton%1").arg(n)); }
 
-void setName(TestProgram& t, const QString& name)
+void SetName(TestProgram& t, const QString& name)
 {
-    part<QLineEdit>(&t.shell->Setup, QStringLiteral("Spielername"))->setText(name);
+    Part<QLineEdit>(&t.shell->SettingsWindow(), QStringLiteral("Spielername"))->setText(name);
 }
 
 // A game in play: money, counts and type, and the save price after a bombing.
-void playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
+void Playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int32_t dragons, std::uint8_t type)
 {
     GameState& g = SessionTestAccess::game(t.session);
     g.PlayerMoney = money;
@@ -60,10 +60,10 @@ void playing(TestProgram& t, std::int64_t money, std::int32_t victims, std::int3
     g.SaveIsFree = false;
     UpdateSavePrice(g, SessionTestAccess::view(t.session));
     SessionTestAccess::view(t.session).Money = Decimal(money);
-    t.shell->Haupt.ShowView();
+    t.shell->MainWindow().ShowView();
 }
 
-void writeSlot(TestProgram& t, int n, const std::string& name, std::int64_t money, std::int32_t victims,
+void WriteSlot(TestProgram& t, int n, const std::string& name, std::int64_t money, std::int32_t victims,
                std::uint8_t type)
 {
     GameState g;
@@ -93,58 +93,58 @@ private slots:
 void SlotWindowsTest::emptySlots()
 {
     TestProgram t;
-    QWidget* save = &t.shell->SpeicherMenu;
-    QWidget* load = &t.shell->LadenMenu;
-    QWidget* del = &t.shell->DelMenu;
-    t.shell->SpeicherMenu.Timer1Timer();
-    t.shell->LadenMenu.Timer1Timer();
-    t.shell->DelMenu.Timer1Timer();
+    QWidget* save = &t.shell->SaveWindow();
+    QWidget* load = &t.shell->LoadWindow();
+    QWidget* del = &t.shell->DeleteWindow();
+    t.shell->SaveWindow().Timer1Timer();
+    t.shell->LoadWindow().Timer1Timer();
+    t.shell->DeleteWindow().Timer1Timer();
     for (QWidget* w : {save, load, del}) {
         for (int n = 1; n <= 3; ++n) {
-            QCOMPARE(text(w, QStringLiteral("mode%1").arg(n)), QStringLiteral("No data present"));
-            QCOMPARE(title(w, n), QStringLiteral("Slot %1").arg(n));
-            QCOMPARE(text(w, QStringLiteral("geld%1").arg(n)), QStringLiteral("000"));
-            QCOMPARE(text(w, QStringLiteral("vc%1").arg(n)), QStringLiteral("0"));
-            QCOMPARE(text(w, QStringLiteral("dc%1").arg(n)), QStringLiteral("0"));
+            QCOMPARE(TextOf(w, QStringLiteral("mode%1").arg(n)), QStringLiteral("No data present"));
+            QCOMPARE(Title(w, n), QStringLiteral("Slot %1").arg(n));
+            QCOMPARE(TextOf(w, QStringLiteral("geld%1").arg(n)), QStringLiteral("000"));
+            QCOMPARE(TextOf(w, QStringLiteral("vc%1").arg(n)), QStringLiteral("0"));
+            QCOMPARE(TextOf(w, QStringLiteral("dc%1").arg(n)), QStringLiteral("0"));
         }
     }
     for (int n = 1; n <= 3; ++n) {
-        QCOMPARE(button(save, n)->text(), QStringLiteral("save"));
-        QVERIFY(button(save, n)->isEnabled());
-        QVERIFY(!button(load, n)->isEnabled());
-        QVERIFY(!button(del, n)->isEnabled());
+        QCOMPARE(Button(save, n)->text(), QStringLiteral("save"));
+        QVERIFY(Button(save, n)->isEnabled());
+        QVERIFY(!Button(load, n)->isEnabled());
+        QVERIFY(!Button(del, n)->isEnabled());
     }
     QCOMPARE(save->size(), QSize(500, 188));
     QCOMPARE(del->size(), QSize(500, 185));
-    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
+    QCOMPARE(Part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
 }
 
 void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
 {
     TestProgram t;
-    setName(t, QStringLiteral("Jörg"));
-    playing(t, 1000, -37, 3, 2);
+    SetName(t, QStringLiteral("Jörg"));
+    Playing(t, 1000, -37, 3, 2);
     QCOMPARE(t.session.Game().SavePrice, 40);
-    auto* save = &t.shell->SpeicherMenu;
+    auto* save = &t.shell->SaveWindow();
     // the menu starts the one-shot timer and shows the window
     save->Timer1.start();
     save->show();
-    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
+    QCOMPARE(Part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
 
     save->BitBtn1Click();
     QCOMPARE(t.session.Game().PlayerMoney, 960);
-    QCOMPARE(part<QLabel>(&t.shell->Haupt, "Money")->text(), QStringLiteral("960"));
+    QCOMPARE(Part<QLabel>(&t.shell->MainWindow(), "Money")->text(), QStringLiteral("960"));
     QCOMPARE(t.session.Game().SavePrice, 0);
-    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
-    QTRY_COMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
-    QCOMPARE(title(save, 1), QStringLiteral("\"Jörg\""));
-    QCOMPARE(text(save, "geld1"), QStringLiteral("960"));
-    QCOMPARE(text(save, "vc1"), QStringLiteral("-37"));
-    QCOMPARE(text(save, "mode1"), QStringLiteral("100 killed Victims"));
+    QCOMPARE(Part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $0"));
+    QTRY_COMPARE(Button(save, 1)->text(), QStringLiteral("overwrite"));
+    QCOMPARE(Title(save, 1), QStringLiteral("\"Jörg\""));
+    QCOMPARE(TextOf(save, "geld1"), QStringLiteral("960"));
+    QCOMPARE(TextOf(save, "vc1"), QStringLiteral("-37"));
+    QCOMPARE(TextOf(save, "mode1"), QStringLiteral("100 killed Victims"));
 
     save->BitBtn3Click(); // same visit: free
     QCOMPARE(t.session.Game().PlayerMoney, 960);
-    QTRY_COMPARE(button(save, 3)->text(), QStringLiteral("overwrite"));
+    QTRY_COMPARE(Button(save, 3)->text(), QStringLiteral("overwrite"));
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 3).contents.PlayerMoney, 960);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 1).contents.PlayerName, std::string("J\xF6rg"));
     QVERIFY(t.dialogs.messages.isEmpty()); // saving asks nothing and reports nothing
@@ -158,11 +158,11 @@ void SlotWindowsTest::savePaysOnceAndOnlyForAFileWritten()
 void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
 {
     TestProgram t;
-    setName(t, QStringLiteral("Tester"));
-    writeSlot(t, 1, "Old", 5, 1, 1);
+    SetName(t, QStringLiteral("Tester"));
+    WriteSlot(t, 1, "Old", 5, 1, 1);
     const std::string before = t.ReadFile(QStringLiteral("Slot1.save"));
-    playing(t, 1000, 2, 3, 1);
-    auto* save = &t.shell->SpeicherMenu;
+    Playing(t, 1000, 2, 3, 1);
+    auto* save = &t.shell->SaveWindow();
     save->show();
 
     t.dialogs.clear();
@@ -171,7 +171,7 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
     QCOMPARE(t.dialogs.texts(), QStringList{"Savegame already exists. Overwrite?"});
     QCOMPARE(t.session.Game().PlayerMoney, 1000);
     QCOMPARE(t.session.Game().SavePrice, 40);
-    QCOMPARE(part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
+    QCOMPARE(Part<QLineEdit>(save, "Edit1")->text(), QStringLiteral("Price for saving: $40"));
     QCOMPARE(t.ReadFile(QStringLiteral("Slot1.save")), before);
 
     t.dialogs.clear();
@@ -191,15 +191,15 @@ void SlotWindowsTest::declinedOrFailedSaveCostsNothing()
 void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
 {
     TestProgram t;
-    writeSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
-    playing(t, 500, 9, 9, 1);
+    WriteSlot(t, 1, "Saved \x80", 3000000000LL, -37, 2);
+    Playing(t, 500, 9, 9, 1);
     SessionTestAccess::view(t.session).BombEnabled = true; // five cells were marked
-    t.shell->Haupt.ShowView();
-    auto* load = &t.shell->LadenMenu;
+    t.shell->MainWindow().ShowView();
+    auto* load = &t.shell->LoadWindow();
     load->Timer1.start();
     load->show();
-    QTRY_VERIFY(button(load, 1)->isEnabled());
-    QVERIFY(!button(load, 2)->isEnabled());
+    QTRY_VERIFY(Button(load, 1)->isEnabled());
+    QVERIFY(!Button(load, 2)->isEnabled());
 
     load->BitBtn1Click();
     QVERIFY(!load->isVisible());
@@ -208,19 +208,19 @@ void SlotWindowsTest::loadShowsTheGameAndMakesTheNextSaveFree()
     QCOMPARE(t.session.Game().DeadDragons, 4);
     QCOMPARE(int(t.session.Game().GameType), 2);
     QVERIFY(t.session.Game().SaveIsFree);
-    QWidget* haupt = &t.shell->Haupt;
-    QCOMPARE(text(haupt, "Money"), QStringLiteral("3000000000"));
-    QCOMPARE(text(haupt, "VictimCount"), QStringLiteral("-37"));
-    QCOMPARE(text(haupt, "DragonCount"), QStringLiteral("4"));
-    QCOMPARE(text(haupt, "Label15"), QStringLiteral("100 dead Victims"));
-    QCOMPARE(text(haupt, "Label3"), QStringLiteral("Player \"Saved €\""));
-    QCOMPARE(nameInSettings(t), QStringLiteral("Saved €"));
-    QVERIFY(!part<QPushButton>(haupt, "BombIt")->isEnabled());
-    QVERIFY(part<QWidget>(haupt, "StartPanel")->isHidden());
-    QVERIFY(part<QAction>(haupt, "Spielsichern1")->isEnabled());
+    QWidget* haupt = &t.shell->MainWindow();
+    QCOMPARE(TextOf(haupt, "Money"), QStringLiteral("3000000000"));
+    QCOMPARE(TextOf(haupt, "VictimCount"), QStringLiteral("-37"));
+    QCOMPARE(TextOf(haupt, "DragonCount"), QStringLiteral("4"));
+    QCOMPARE(TextOf(haupt, "Label15"), QStringLiteral("100 dead Victims"));
+    QCOMPARE(TextOf(haupt, "Label3"), QStringLiteral("Player \"Saved €\""));
+    QCOMPARE(NameInSettings(t), QStringLiteral("Saved €"));
+    QVERIFY(!Part<QPushButton>(haupt, "BombIt")->isEnabled());
+    QVERIFY(Part<QWidget>(haupt, "StartPanel")->isHidden());
+    QVERIFY(Part<QAction>(haupt, "Spielsichern1")->isEnabled());
 
     // the first save after a load is free
-    t.shell->SpeicherMenu.BitBtn2Click();
+    t.shell->SaveWindow().BitBtn2Click();
     QCOMPARE(t.session.Game().PlayerMoney, 3000000000LL);
     QCOMPARE(ReadSlotFile(t.storage, t.session.ExeDir(), 2).contents.PlayerName, std::string("Saved \x80"));
 }
@@ -251,17 +251,17 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     QCOMPARE(WriteDataFile(t.storage, SlotPath(t.session.ExeDir(), 2), {name.toStdString(), "4321", "7", "4", "1"},
                            SlotDecoys, random),
              WriteStatus::Written);
-    auto* load = &t.shell->LadenMenu;
+    auto* load = &t.shell->LoadWindow();
     load->Timer1Timer();
     t.dialogs.clear();
     load->BitBtn2Click();
 
     // the game itself loads either way
     QCOMPARE(t.session.Game().PlayerMoney, 4321);
-    QCOMPARE(text(&t.shell->Haupt, "Money"), QStringLiteral("4321"));
+    QCOMPARE(TextOf(&t.shell->MainWindow(), "Money"), QStringLiteral("4321"));
     const QString shown = usable ? FromCp1252(name.toStdString()) : QStringLiteral("Tester");
-    QCOMPARE(nameInSettings(t), shown);
-    QCOMPARE(text(&t.shell->Haupt, "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
+    QCOMPARE(NameInSettings(t), shown);
+    QCOMPARE(TextOf(&t.shell->MainWindow(), "Label3"), QStringLiteral("Player \"%1\"").arg(shown));
     const QStringList told =
         usable ? QStringList{}
                : QStringList{"The player name in \"Slot2.save\" cannot be used: a name has at most 31 characters, "
@@ -270,7 +270,7 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
     QCOMPARE(t.dialogs.texts(), told);
 
     // the settings stored now: the same lines and keys, only the name's value may differ
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
     const QStringList beforeLines = QString::fromStdString(before).split(QStringLiteral("\r\n"));
     const QStringList afterLines =
         QString::fromStdString(t.ReadFile(QStringLiteral("setup.ini"))).split(QStringLiteral("\r\n"));
@@ -285,47 +285,47 @@ void SlotWindowsTest::loadedNameThatCannotBeStoredNeverReachesSetupIni()
 void SlotWindowsTest::deleteLeavesOtherWindowsStale()
 {
     TestProgram t;
-    writeSlot(t, 1, "First", 700, 5, 1);
-    writeSlot(t, 3, "Third", 800, 6, 3);
-    auto* save = &t.shell->SpeicherMenu;
-    auto* load = &t.shell->LadenMenu;
-    auto* del = &t.shell->DelMenu;
+    WriteSlot(t, 1, "First", 700, 5, 1);
+    WriteSlot(t, 3, "Third", 800, 6, 3);
+    auto* save = &t.shell->SaveWindow();
+    auto* load = &t.shell->LoadWindow();
+    auto* del = &t.shell->DeleteWindow();
     save->Timer1Timer();
     load->Timer1Timer();
     del->Timer1Timer();
-    QVERIFY(button(del, 1)->isEnabled() && !button(del, 2)->isEnabled() && button(del, 3)->isEnabled());
-    QCOMPARE(text(del, "mode3"), QStringLiteral("200 killed Victims"));
+    QVERIFY(Button(del, 1)->isEnabled() && !Button(del, 2)->isEnabled() && Button(del, 3)->isEnabled());
+    QCOMPARE(TextOf(del, "mode3"), QStringLiteral("200 killed Victims"));
 
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No, Answer::Yes};
     del->BitBtn1Click();
     QVERIFY(QFile::exists(t.Path("Slot1.save")));
-    QCOMPARE(title(del, 1), QStringLiteral("\"First\""));
+    QCOMPARE(Title(del, 1), QStringLiteral("\"First\""));
 
     del->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), (QStringList{"Delete savegame in Slot1?", "Delete savegame in Slot1?",
                                              "Savegame in Slot1 deleted!"}));
-    QCOMPARE(title(del, 1), QStringLiteral("Slot1"));
-    QCOMPARE(text(del, "geld1"), QStringLiteral("000"));
-    QCOMPARE(text(del, "vc1"), QStringLiteral("0"));
-    QCOMPARE(text(del, "dc1"), QStringLiteral("0"));
-    QCOMPARE(text(del, "mode1"), QStringLiteral("No data present"));
-    QVERIFY(button(del, 1)->isEnabled()); // until the next opening
+    QCOMPARE(Title(del, 1), QStringLiteral("Slot1"));
+    QCOMPARE(TextOf(del, "geld1"), QStringLiteral("000"));
+    QCOMPARE(TextOf(del, "vc1"), QStringLiteral("0"));
+    QCOMPARE(TextOf(del, "dc1"), QStringLiteral("0"));
+    QCOMPARE(TextOf(del, "mode1"), QStringLiteral("No data present"));
+    QVERIFY(Button(del, 1)->isEnabled()); // until the next opening
     del->Timer1Timer();
-    QVERIFY(!button(del, 1)->isEnabled());
+    QVERIFY(!Button(del, 1)->isEnabled());
 
     // the other windows keep what they showed, but not the type
     save->Timer1Timer();
     load->Timer1Timer();
     for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(load)}) {
-        QCOMPARE(text(w, "mode1"), QStringLiteral("No data present"));
-        QCOMPARE(title(w, 1), QStringLiteral("\"First\""));
-        QCOMPARE(text(w, "geld1"), QStringLiteral("700"));
+        QCOMPARE(TextOf(w, "mode1"), QStringLiteral("No data present"));
+        QCOMPARE(Title(w, 1), QStringLiteral("\"First\""));
+        QCOMPARE(TextOf(w, "geld1"), QStringLiteral("700"));
     }
-    QCOMPARE(button(save, 1)->text(), QStringLiteral("overwrite"));
-    QVERIFY(button(load, 1)->isEnabled());
+    QCOMPARE(Button(save, 1)->text(), QStringLiteral("overwrite"));
+    QVERIFY(Button(load, 1)->isEnabled());
 
-    playing(t, 1234, 1, 1, 1);
+    Playing(t, 1234, 1, 1, 1);
     t.dialogs.clear();
     load->BitBtn1Click();
     QCOMPARE(t.dialogs.texts(), QStringList{"Could not load from file \"Slot1.save\". File not found."});
@@ -336,19 +336,19 @@ void SlotWindowsTest::deleteLeavesOtherWindowsStale()
 void SlotWindowsTest::damagedSlot()
 {
     TestProgram t;
-    writeSlot(t, 2, "Fine", 100, 1, 1);
+    WriteSlot(t, 2, "Fine", 100, 1, 1);
     std::string damaged = t.ReadFile("Slot2.save");
     damaged.resize(damaged.size() / 2);
     t.WriteFile("Slot2.save", damaged);
-    writeSlot(t, 3, "After", 300, 3, 1);
-    auto* load = &t.shell->LadenMenu;
+    WriteSlot(t, 3, "After", 300, 3, 1);
+    auto* load = &t.shell->LoadWindow();
     load->Timer1Timer();
-    QCOMPARE(text(load, "mode2"), QStringLiteral("Damaged savegame"));
-    QCOMPARE(title(load, 2), QStringLiteral("Slot 2"));
-    QCOMPARE(title(load, 3), QStringLiteral("\"After\"")); // the slots after it are still shown
-    QVERIFY(button(load, 2)->isEnabled());
+    QCOMPARE(TextOf(load, "mode2"), QStringLiteral("Damaged savegame"));
+    QCOMPARE(Title(load, 2), QStringLiteral("Slot 2"));
+    QCOMPARE(Title(load, 3), QStringLiteral("\"After\"")); // the slots after it are still shown
+    QVERIFY(Button(load, 2)->isEnabled());
 
-    playing(t, 1234, 1, 1, 1);
+    Playing(t, 1234, 1, 1, 1);
     t.dialogs.clear();
     load->BitBtn2Click();
     QCOMPARE(t.dialogs.texts(),

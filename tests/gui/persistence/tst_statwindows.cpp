@@ -18,7 +18,7 @@ namespace {
 const char* const ValueLabels[] = {"DKillsL", "TKillsL", "MKillsL", "UKillsL", "VictimsL", "DragonsL",
                                    "BombedL", "HitsL",   "MissesL", "WonL",    "LostL"};
 
-QStringList shown(QWidget* window)
+QStringList Shown(QWidget* window)
 {
     QStringList values;
     for (const char* name : ValueLabels)
@@ -26,9 +26,9 @@ QStringList shown(QWidget* window)
     return values;
 }
 
-QWidget* panel(TestProgram& t) { return t.shell->stat.findChild<QWidget*>("Panel1"); }
+QWidget* Panel(TestProgram& t) { return t.shell->StatisticWindow().findChild<QWidget*>("Panel1"); }
 
-StatRecord played()
+StatRecord Played()
 {
     StatRecord r;
     r.SetCounters({1, 2, 3, 4, 25, 12, 40, 37, 163, 40, 5000, -300});
@@ -54,50 +54,50 @@ void StatWindowsTest::firstStartAndClose()
 {
     TestProgram t;
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."});
-    t.shell->stat.Timer1Timer();
-    QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
+    t.shell->StatisticWindow().Timer1Timer();
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
 
-    SessionTestAccess::stats(t.session) = played();
-    t.shell->Haupt.close();
+    SessionTestAccess::stats(t.session) = Played();
+    t.shell->MainWindow().close();
     QCOMPARE(SplitFileLines(t.ReadFile("Vexmoor.stat")).size(), std::size_t(52));
 
     TestProgram again(TestProgram::QuietIni, false);
     again.WriteFile("Vexmoor.stat", t.ReadFile("Vexmoor.stat"));
     again.Create();
     QVERIFY(again.startupMessages.isEmpty());
-    QCOMPARE(again.session.Stats().Counters(), played().Counters());
+    QCOMPARE(again.session.Stats().Counters(), Played().Counters());
 }
 
 void StatWindowsTest::windowShowsCountersAfterThePanel()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
-    Tstat* stat = &t.shell->stat;
+    SessionTestAccess::stats(t.session) = Played();
+    Tstat* stat = &t.shell->StatisticWindow();
     QCOMPARE(stat->size(), QSize(378, 184));
-    QCOMPARE(panel(t)->y(), 3);
-    QVERIFY(!panel(t)->isHidden());
+    QCOMPARE(Panel(t)->y(), 3);
+    QVERIFY(!Panel(t)->isHidden());
     QCOMPARE(stat->findChild<QPushButton*>("SpeedButton1")->toolTip(),
              QStringLiteral("Load a Vexmoor statistic file to view it (e.g. from a fried)"));
     stat->Timer1.start();
     stat->show();
-    QTRY_VERIFY(panel(t)->isHidden());
+    QTRY_VERIFY(Panel(t)->isHidden());
     QVERIFY(!stat->Timer1.isActive());
-    QCOMPARE(shown(stat), PlayedTexts);
+    QCOMPARE(Shown(stat), PlayedTexts);
     stat->close();
-    QVERIFY(!panel(t)->isHidden()); // every opening starts covered
+    QVERIFY(!Panel(t)->isHidden()); // every opening starts covered
 }
 
 void StatWindowsTest::exportAndView()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
+    SessionTestAccess::stats(t.session) = Played();
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath("friend.stat");
     t.dialogs.fileNames = {path, path};
-    t.shell->stat.SpeedButton2Click();
+    t.shell->StatisticWindow().SpeedButton2Click();
     QVERIFY(QFile::exists(path));
     SessionTestAccess::stats(t.session) = StatRecord();
-    t.shell->stat.SpeedButton1Click();
+    t.shell->StatisticWindow().SpeedButton1Click();
 
     QCOMPARE(t.dialogs.fileRequests.size(), 2);
     const FileRequest& saved = t.dialogs.fileRequests[0];
@@ -110,10 +110,10 @@ void StatWindowsTest::exportAndView()
     QCOMPARE(opened.title, QStringLiteral("Open Vexmoor Statistic file"));
     QCOMPARE(opened.filter, QStringLiteral("Vexmoor Statistic file (*.stat)"));
 
-    Tshowstat* view = &t.shell->showstat;
+    Tshowstat* view = &t.shell->StatisticFileWindow();
     QVERIFY(view->isVisible());
     QCOMPARE(view->size(), QSize(378, 190));
-    QCOMPARE(shown(view), PlayedTexts);
+    QCOMPARE(Shown(view), PlayedTexts);
     QCOMPARE(view->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), path);
     QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters()); // viewing never loads
 
@@ -121,8 +121,8 @@ void StatWindowsTest::exportAndView()
     RandomSource random(1);
     std::vector<std::string> values(12, "<b>7</b>");
     t.WriteFile("odd.stat", JoinFileLines(WriteScrambledLines(values, 8, random)));
-    emit t.shell->stat.ShowFileRequested(t.Path("odd.stat"));
-    QCOMPARE(shown(view).first(), QStringLiteral("<b>7</b>"));
+    emit t.shell->StatisticWindow().ShowFileRequested(t.Path("odd.stat"));
+    QCOMPARE(Shown(view).first(), QStringLiteral("<b>7</b>"));
     QCOMPARE(view->findChild<QLabel*>("DKillsL")->textFormat(), Qt::PlainText);
 }
 
@@ -132,39 +132,39 @@ void StatWindowsTest::viewRefusesMissingAndUnreadableFiles()
     t.dialogs.clear();
     const QString missing = t.Path("none.stat");
     t.dialogs.fileNames = {missing};
-    t.shell->stat.SpeedButton1Click();
+    t.shell->StatisticWindow().SpeedButton1Click();
     t.WriteFile("short.stat", "0101\r\n0101\r\n");
-    emit t.shell->stat.ShowFileRequested(t.Path("short.stat"));
+    emit t.shell->StatisticWindow().ShowFileRequested(t.Path("short.stat"));
     QCOMPARE(t.dialogs.texts(), (QStringList{"Could not load \"" + missing + "\"!",
                                              "Could not load \"" + t.Path("short.stat") +
                                                  "\"! It is not a readable Vexmoor statistic file."}));
-    QVERIFY(!t.shell->showstat.isVisible());
+    QVERIFY(!t.shell->StatisticFileWindow().isVisible());
 }
 
 void StatWindowsTest::reload()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
-    t.shell->stat.SpeedButton3Click();
-    QCOMPARE(shown(&t.shell->stat), PlayedTexts);
-    QTRY_VERIFY(panel(t)->isHidden());
+    SessionTestAccess::stats(t.session) = Played();
+    t.shell->StatisticWindow().SpeedButton3Click();
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), PlayedTexts);
+    QTRY_VERIFY(Panel(t)->isHidden());
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).values.at(11), std::string("-300"));
-    QCOMPARE(t.session.Stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), Played().Counters());
 }
 
 void StatWindowsTest::deleteStartsAfresh()
 {
     TestProgram t;
-    SessionTestAccess::stats(t.session) = played();
-    t.shell->stat.SpeedButton3Click();
+    SessionTestAccess::stats(t.session) = Played();
+    t.shell->StatisticWindow().SpeedButton3Click();
     t.dialogs.clear();
     t.dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
-    t.shell->stat.SpeedButton5Click();
+    t.shell->StatisticWindow().SpeedButton5Click();
     QVERIFY(QFile::exists(t.Path("Vexmoor.stat")));
-    QCOMPARE(t.session.Stats().Counters(), played().Counters());
+    QCOMPARE(t.session.Stats().Counters(), Played().Counters());
 
-    t.shell->stat.SpeedButton5Click();
-    t.shell->stat.SpeedButton5Click();
+    t.shell->StatisticWindow().SpeedButton5Click();
+    t.shell->StatisticWindow().SpeedButton5Click();
     QCOMPARE(t.dialogs.texts(), (QStringList{"Do you really want to delete your current statistic?",
                                              "Do you really want to delete your current statistic?",
                                              "\"Vexmoor.stat\" successfully deleted!",
@@ -172,7 +172,7 @@ void StatWindowsTest::deleteStartsAfresh()
                                              "Could not delete \"Vexmoor.stat\"! File not found or write protected."}));
     QVERIFY(!QFile::exists(t.Path("Vexmoor.stat")));
     QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters());
-    QCOMPARE(shown(&t.shell->stat), QStringList(11, "0"));
+    QCOMPARE(Shown(&t.shell->StatisticWindow()), QStringList(11, "0"));
 }
 
 void StatWindowsTest::damagedFileAtStartUp()
@@ -187,7 +187,7 @@ void StatWindowsTest::damagedFileAtStartUp()
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! The file is damaged; it was kept as "
                                             "\"Vexmoor.stat.damaged\". Starting new statistic."});
     QCOMPARE(t.session.Stats().Counters(), StatRecord().Counters());
-    t.shell->Haupt.close();
+    t.shell->MainWindow().close();
     QCOMPARE(t.ReadFile("Vexmoor.stat.damaged"), damaged);
     QCOMPARE(ReadStatisticFile(t.storage, t.Path("Vexmoor.stat").toStdString()).status, DataFileStatus::Read);
 }

@@ -15,23 +15,23 @@ using namespace vexmoor;
 
 namespace {
 
-QLineEdit* field(TestProgram& t, const char* name)
+QLineEdit* Field(TestProgram& t, const char* name)
 {
-    return t.shell->Setup.findChild<QLineEdit*>(QLatin1String(name));
+    return t.shell->SettingsWindow().findChild<QLineEdit*>(QLatin1String(name));
 }
 
-QCheckBox* box(TestProgram& t, const char* name)
+QCheckBox* Box(TestProgram& t, const char* name)
 {
-    return t.shell->Setup.findChild<QCheckBox*>(QLatin1String(name));
+    return t.shell->SettingsWindow().findChild<QCheckBox*>(QLatin1String(name));
 }
 
-QString label3(TestProgram& t)
+QString Label3(TestProgram& t)
 {
-    return t.shell->Haupt.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    return t.shell->MainWindow().findChild<QLabel*>(QStringLiteral("Label3"))->text();
 }
 
 // Starts the program again in the same folder, as the next start would.
-void restart(TestProgram& t)
+void Restart(TestProgram& t)
 {
     t.shell.reset();
     t.Create();
@@ -104,12 +104,12 @@ void TestSetup::creationReadsTheFile()
     TestProgram t(ini.constData());
     // after the statistic's (this program has none yet)
     QCOMPARE(t.startupMessages, QStringList{"Could not load \"Vexmoor.stat\"! Starting new statistic."} + told);
-    QCOMPARE(field(t, "Spielername")->text(), names[0]);
-    QCOMPARE(field(t, "Multiname")->text(), names[1]);
-    QCOMPARE(field(t, "Servername")->text(), names[2]);
-    QCOMPARE(box(t, "CheckBox1")->isChecked(), splash);
-    QCOMPARE(box(t, "CheckBox2")->isChecked(), fade);
-    QCOMPARE(label3(t), QStringLiteral("Player \"%1\"").arg(names[0]));
+    QCOMPARE(Field(t, "Spielername")->text(), names[0]);
+    QCOMPARE(Field(t, "Multiname")->text(), names[1]);
+    QCOMPARE(Field(t, "Servername")->text(), names[2]);
+    QCOMPARE(Box(t, "CheckBox1")->isChecked(), splash);
+    QCOMPARE(Box(t, "CheckBox2")->isChecked(), fade);
+    QCOMPARE(Label3(t), QStringLiteral("Player \"%1\"").arg(names[0]));
 }
 
 void TestSetup::closeRefusesBlankOrUnstorableNames_data()
@@ -147,49 +147,49 @@ void TestSetup::closeRefusesBlankOrUnstorableNames()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
-    field(t, "Spielername")->setText(names[0]);
-    field(t, "Multiname")->setText(names[1]);
-    field(t, "Servername")->setText(names[2]);
-    box(t, "CheckBox1")->setChecked(true);
+    ShowModal(&t.shell->SettingsWindow());
+    Field(t, "Spielername")->setText(names[0]);
+    Field(t, "Multiname")->setText(names[1]);
+    Field(t, "Servername")->setText(names[2]);
+    Box(t, "CheckBox1")->setChecked(true);
 
-    t.shell->Setup.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    t.shell->SettingsWindow().findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
 
     QCOMPARE(t.dialogs.texts(), QStringList{message});
     QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Information);
-    QVERIFY(t.shell->Setup.isVisible());
+    QVERIFY(t.shell->SettingsWindow().isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
-    QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
+    QCOMPARE(Label3(t), QStringLiteral("Player \"Tester\""));
 }
 
 void TestSetup::closeWritesUntrimmedAndNextStartTrims()
 {
     // no Multiplayer section: "close" adds it with both keys
     TestProgram t("[Einstellungen]\r\nName=Old\r\nSplash=nein\r\nFade=ja\r\nDisclaimer=nein\r\n");
-    ShowModal(&t.shell->Setup);
-    QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("0"));
-    field(t, "Spielername")->setText(QStringLiteral("  Ann  "));
-    field(t, "Multiname")->setText(QStringLiteral("Bob "));
-    field(t, "Servername")->setText(QStringLiteral(" Moor"));
-    box(t, "CheckBox1")->setChecked(true);
-    box(t, "CheckBox2")->setChecked(false);
+    ShowModal(&t.shell->SettingsWindow());
+    QCOMPARE(Field(t, "Multiname")->text(), QStringLiteral("0"));
+    Field(t, "Spielername")->setText(QStringLiteral("  Ann  "));
+    Field(t, "Multiname")->setText(QStringLiteral("Bob "));
+    Field(t, "Servername")->setText(QStringLiteral(" Moor"));
+    Box(t, "CheckBox1")->setChecked(true);
+    Box(t, "CheckBox2")->setChecked(false);
 
-    t.shell->Setup.SpeedButton1Click();
+    t.shell->SettingsWindow().SpeedButton1Click();
 
     QVERIFY(t.dialogs.messages.isEmpty());
-    QVERIFY(!t.shell->Setup.isVisible());
-    QCOMPARE(label3(t), QStringLiteral("Player \"  Ann  \""));
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
+    QCOMPARE(Label3(t), QStringLiteral("Player \"  Ann  \""));
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")),
              std::string("[Einstellungen]\r\nName=  Ann  \r\nSplash=ja\r\nFade=nein\r\nDisclaimer=nein\r\n"
                          "[Multiplayer]\r\nName=Bob \r\nServer= Moor\r\n"));
     // the running program keeps fading; the file holds the choice for the next start
     QVERIFY(t.session.FadeOn());
 
-    restart(t);
-    QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("Ann"));
-    QCOMPARE(field(t, "Multiname")->text(), QStringLiteral("Bob"));
-    QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Moor"));
-    QCOMPARE(label3(t), QStringLiteral("Player \"Ann\""));
+    Restart(t);
+    QCOMPARE(Field(t, "Spielername")->text(), QStringLiteral("Ann"));
+    QCOMPARE(Field(t, "Multiname")->text(), QStringLiteral("Bob"));
+    QCOMPARE(Field(t, "Servername")->text(), QStringLiteral("Moor"));
+    QCOMPARE(Label3(t), QStringLiteral("Player \"Ann\""));
     QVERIFY(!t.session.FadeOn());
 }
 
@@ -206,25 +206,25 @@ void TestSetup::cancelAndCloseBoxKeepLiveEditsButWriteNothing()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
-    field(t, "Spielername")->setText(QStringLiteral("New Name"));
-    field(t, "Multiname")->setText(QStringLiteral("New Nick"));
-    box(t, "CheckBox2")->setChecked(true);
+    ShowModal(&t.shell->SettingsWindow());
+    Field(t, "Spielername")->setText(QStringLiteral("New Name"));
+    Field(t, "Multiname")->setText(QStringLiteral("New Nick"));
+    Box(t, "CheckBox2")->setChecked(true);
 
     if (closeBox)
-        t.shell->Setup.close();
+        t.shell->SettingsWindow().close();
     else
-        t.shell->Setup.SpeedButton2Click();
+        t.shell->SettingsWindow().SpeedButton2Click();
 
-    QVERIFY(!t.shell->Setup.isVisible());
+    QVERIFY(!t.shell->SettingsWindow().isVisible());
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
-    QCOMPARE(label3(t), QStringLiteral("Player \"Tester\""));
+    QCOMPARE(Label3(t), QStringLiteral("Player \"Tester\""));
     // the fields are the live names and keep the edit for the next showing
     QCOMPARE(t.session.Names().player, std::string("New Name"));
     QCOMPARE(t.session.Names().multiplayer, std::string("New Nick"));
-    ShowModal(&t.shell->Setup);
-    QCOMPARE(field(t, "Spielername")->text(), QStringLiteral("New Name"));
-    QVERIFY(box(t, "CheckBox2")->isChecked());
+    ShowModal(&t.shell->SettingsWindow());
+    QCOMPARE(Field(t, "Spielername")->text(), QStringLiteral("New Name"));
+    QVERIFY(Box(t, "CheckBox2")->isChecked());
 }
 
 void TestSetup::defaultRefillsWithoutWriting_data()
@@ -240,22 +240,22 @@ void TestSetup::defaultRefillsWithoutWriting()
 
     TestProgram t;
     const std::string before = t.ReadFile(QStringLiteral("setup.ini"));
-    ShowModal(&t.shell->Setup);
+    ShowModal(&t.shell->SettingsWindow());
     t.dialogs.answers = {yes ? Answer::Yes : Answer::No};
 
-    t.shell->Setup.SpeedButton3Click();
-    t.shell->Setup.SpeedButton2Click();
+    t.shell->SettingsWindow().SpeedButton3Click();
+    t.shell->SettingsWindow().SpeedButton2Click();
 
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("restore defaults?"));
     QCOMPARE(t.dialogs.messages[0].kind, MessageKind::Confirmation);
     const QStringList expected = yes ? QStringList{"Mr. Victim", "Remote Victim", "Server of sadism"}
                                      : QStringList{"Tester", "Remote Tester", "Test server"};
-    QCOMPARE(field(t, "Spielername")->text(), expected[0]);
-    QCOMPARE(field(t, "Multiname")->text(), expected[1]);
-    QCOMPARE(field(t, "Servername")->text(), expected[2]);
-    QCOMPARE(box(t, "CheckBox1")->isChecked(), yes);
-    QCOMPARE(box(t, "CheckBox2")->isChecked(), yes);
+    QCOMPARE(Field(t, "Spielername")->text(), expected[0]);
+    QCOMPARE(Field(t, "Multiname")->text(), expected[1]);
+    QCOMPARE(Field(t, "Servername")->text(), expected[2]);
+    QCOMPARE(Box(t, "CheckBox1")->isChecked(), yes);
+    QCOMPARE(Box(t, "CheckBox2")->isChecked(), yes);
     QCOMPARE(t.ReadFile(QStringLiteral("setup.ini")), before);
 }
 
@@ -280,7 +280,7 @@ void TestSetup::nameFieldsRefuseWhatCannotBeStored()
 
     TestProgram t;
     for (const char* name : {"Spielername", "Multiname", "Servername"}) {
-        QLineEdit* edit = field(t, name);
+        QLineEdit* edit = Field(t, name);
         edit->clear();
         edit->insert(typed); // as a paste
         QCOMPARE(edit->text(), kept);
@@ -291,7 +291,7 @@ void TestSetup::keyboardOrder()
 {
     TestProgram t;
     QList<QWidget*> order;
-    QWidget* w = field(t, "Spielername");
+    QWidget* w = Field(t, "Spielername");
     for (int i = 0; i < 8; ++i) {
         order.append(w);
         w = w->nextInFocusChain();
@@ -313,10 +313,10 @@ void TestSetup::closingTheHostStoresTheServerName()
 {
     // the host's session name is stored as "close" stores the settings: all five, the names checked
     TestProgram t;
-    ShowModal(&t.shell->Setup);
-    box(t, "CheckBox2")->setChecked(false);
-    t.shell->Setup.SpeedButton2Click();  // cancelled: the box stays as the run's choice
-    auto* host = static_cast<QWidget*>(&t.shell->vexmoor_host);
+    ShowModal(&t.shell->SettingsWindow());
+    Box(t, "CheckBox2")->setChecked(false);
+    t.shell->SettingsWindow().SpeedButton2Click();  // cancelled: the box stays as the run's choice
+    auto* host = static_cast<QWidget*>(&t.shell->HostWindow());
     ShowModal(host);
     host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Arena"));
     QVERIFY(host->close());
@@ -324,12 +324,12 @@ void TestSetup::closingTheHostStoresTheServerName()
     const std::string ini = t.ReadFile(QStringLiteral("setup.ini"));
     QVERIFY(ini.find("Server=Arena\r\n") != std::string::npos);
     QVERIFY(ini.find("Fade=nein\r\n") != std::string::npos);
-    ShowModal(&t.shell->Setup);
-    QCOMPARE(field(t, "Servername")->text(), QStringLiteral("Arena"));
+    ShowModal(&t.shell->SettingsWindow());
+    QCOMPARE(Field(t, "Servername")->text(), QStringLiteral("Arena"));
 
     // a blank player name is told after the close, and nothing is stored
-    field(t, "Spielername")->setText(QStringLiteral(" "));
-    t.shell->Setup.SpeedButton2Click();
+    Field(t, "Spielername")->setText(QStringLiteral(" "));
+    t.shell->SettingsWindow().SpeedButton2Click();
     ShowModal(host);
     host->findChild<QLineEdit*>(QStringLiteral("servername"))->setText(QStringLiteral("Den"));
     QVERIFY(host->close());
