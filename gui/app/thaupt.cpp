@@ -78,10 +78,9 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
     for (int n = 1; n <= CellCount; ++n) {
         auto* cell = findChild<CellImage*>(QStringLiteral("Image%1").arg(n));
         cells_[n - 1] = cell;
-        connect(cell, &CellImage::Activated, this, [this, n](Qt::MouseButton button) {
-            if (button == Qt::LeftButton)
-                ImageClick(n);
-        });
+        // a left click, Space on the focused cell or a screen reader's press: the main board
+        // answers the left button only, so it listens to the click itself
+        connect(cell, &QAbstractButton::clicked, this, [this, n] { ImageClick(n); });
     }
     ui->Image26->SetPicture(Picture::Victim);
     ui->Image27->SetPicture(Picture::Dragon);
