@@ -1,6 +1,7 @@
 #include "net/discovery.h"
 
-#include <QDeadlineTimer>
+#include "net/workerthread.h"
+
 #include <QThread>
 
 namespace vexmoor {
@@ -12,24 +13,12 @@ Discovery::Discovery(QObject* parent)
 
 Discovery::~Discovery()
 {
-    if (!thread_)
-        return;
-    // The service is freed in its own thread (its watches and timers belong there), which then
-    // ends.
-    LanService* service = service_;
-    QMetaObject::invokeMethod(service, [service] {
-        delete service;
-        QThread::currentThread()->quit();
-    });
-    if (thread_->wait(QDeadlineTimer(ShutdownWait)))
-        return;
-    // A daemon that does not answer holds the thread in a call for the D-Bus timeout (25 s).
-    // Nobody waits for that: the thread ends on its own and then deletes itself, or ends with the
-    // program.
-    thread_->setParent(nullptr);
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    if (thread_->isFinished())
-        delete thread_;
+    // A daemon that does not answer holds the thread in a call for the D-Bus timeout (25 s):
+    // nobody waits for that.
+    if (thread_) {
+        LanService* service = service_;
+        EndWorkerThread(thread_, service, [service] { delete service; }, ShutdownWait);
+    }
 }
 
 void Discovery::EnsureStarted()

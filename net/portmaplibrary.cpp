@@ -1,7 +1,6 @@
 #include "net/portmaplibrary.h"
 
-#include <dlfcn.h>
-#include <type_traits>
+#include "net/libraryloader.h"
 
 namespace vexmoor {
 
@@ -11,43 +10,11 @@ namespace {
 constexpr char UpnpLibraryName[] = "libminiupnpc.so.17";
 constexpr char NatPmpLibraryName[] = "libnatpmp.so.1";
 
-// Opens the library and finds each function; false with the reason in error when one is missing.
-// The library stays loaded for the rest of the program: a mapping may be removed at its very end.
-class Loader {
-public:
-    Loader(const char* name, QString& error)
-        : name_(name)
-        , error_(error)
-        , handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL))
-    {
-        if (!handle_)
-            error_ = QString::fromLocal8Bit(dlerror());
-    }
-    bool Loaded() const { return handle_ != nullptr; }
-    bool Complete() const { return handle_ && complete_; }
-
-    template <typename Function>
-    void Find(Function& function, const char* symbol)
-    {
-        function = reinterpret_cast<std::remove_reference_t<Function>>(handle_ ? dlsym(handle_, symbol) : nullptr);
-        if (!function && complete_ && handle_) {
-            complete_ = false;
-            error_ = QStringLiteral("%1 lacks %2").arg(QLatin1String(name_), QLatin1String(symbol));
-        }
-    }
-
-private:
-    const char* name_;
-    QString& error_;
-    void* handle_;
-    bool complete_ = true;
-};
-
 } // namespace
 
 std::unique_ptr<UpnpLibrary> UpnpLibrary::Load(QString& error)
 {
-    Loader loader(UpnpLibraryName, error);
+    LibraryLoader loader(UpnpLibraryName, error);
     if (!loader.Loaded())
         return nullptr;
     auto library = std::make_unique<UpnpLibrary>();
@@ -63,7 +30,7 @@ std::unique_ptr<UpnpLibrary> UpnpLibrary::Load(QString& error)
 
 std::unique_ptr<NatPmpLibrary> NatPmpLibrary::Load(QString& error)
 {
-    Loader loader(NatPmpLibraryName, error);
+    LibraryLoader loader(NatPmpLibraryName, error);
     if (!loader.Loaded())
         return nullptr;
     auto library = std::make_unique<NatPmpLibrary>();

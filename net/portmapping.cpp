@@ -1,6 +1,7 @@
 #include "net/portmapping.h"
 
 #include "net/portmaplibrary.h"
+#include "net/workerthread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -294,24 +295,16 @@ PortMapping::PortMapping(QObject* parent)
 
 PortMapping::~PortMapping()
 {
-    if (!thread_)
-        return;
-    PortMappingRouter* router = router_;
-    const PortMappingResult held = result_;
-    QMetaObject::invokeMethod(router, [router, held] {
-        router->Unmap(held);
-        delete router;
-        QThread::currentThread()->quit();
-    });
-    if (thread_->wait(QDeadlineTimer(ShutdownWait)))
-        return;
-    // A router that does not answer holds the thread in a call for its timeout; nobody waits for
-    // that: the thread ends on its own and then deletes itself, or ends with the program (and the
-    // lease ends the mapping).
-    thread_->setParent(nullptr);
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    if (thread_->isFinished())
-        delete thread_;
+    // The mapping still held is removed on the way out. A router that does not answer holds the
+    // thread in a call for its timeout: nobody waits for that, and the lease ends the mapping.
+    if (thread_) {
+        PortMappingRouter* router = router_;
+        const PortMappingResult held = result_;
+        EndWorkerThread(thread_, router, [router, held] {
+            router->Unmap(held);
+            delete router;
+        }, ShutdownWait);
+    }
 }
 
 void PortMapping::EnsureStarted()

@@ -117,13 +117,9 @@ void Tvexmoor_host::CopyInvitation()
 
 void Tvexmoor_host::ShowMapping(const PortMappingResult& result)
 {
-    const QString local = result.localAddress.isEmpty() ? ui->ip->text() : result.localAddress;
-    const QString byHand = tr("[\u00bb To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)")
-                               .arg(result.internalPort)
-                               .arg(local);
     switch (result.state) {
     case MappingState::Off:
-        if (!internetHint_.isEmpty() && copyInvitation_->isEnabled())
+        if (copyInvitation_->isEnabled())  // it was open
             AddLogLine(tr("[\u00bb Closed to the internet: your router no longer lets friends outside in"));
         internetHint_.clear();
         break;
@@ -144,25 +140,28 @@ void Tvexmoor_host::ShowMapping(const PortMappingResult& result)
         break;
     case MappingState::NoRouter:
         internetHint_ = tr("Your router did not answer (UPnP and NAT-PMP are off or missing): friends outside your network cannot join");
-        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
-        AddLogLine(byHand);
         break;
     case MappingState::DoubleNat:
         internetHint_ = tr("Your router is itself behind another router (double NAT)");
-        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
-        AddLogLine(byHand);
         break;
     case MappingState::Refused:
         internetHint_ = tr("Your router refused to open port %1 (%2): friends outside your network cannot join")
                             .arg(PortMapping::PreferredExternalPort)
                             .arg(result.detail);
-        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
-        AddLogLine(byHand);
         break;
     case MappingState::NoLibrary:
         internetHint_ = tr("Your router cannot be asked: libminiupnpc17 and libnatpmp1 are not installed");
-        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
         break;
+    }
+    const bool routerSaidNo = result.state == MappingState::NoRouter || result.state == MappingState::DoubleNat
+                              || result.state == MappingState::Refused;
+    if (routerSaidNo || result.state == MappingState::NoLibrary)
+        AddLogLine(QStringLiteral("[\u00bb ") + internetHint_);
+    if (routerSaidNo) {  // what the player can do instead
+        const QString local = result.localAddress.isEmpty() ? ui->ip->text() : result.localAddress;
+        AddLogLine(tr("[\u00bb To let them in, forward TCP port %1 on your router to %2, port %1, by hand (see Help)")
+                       .arg(result.internalPort)
+                       .arg(local));
     }
     copyInvitation_->setEnabled(result.state == MappingState::Open);
     ShowAnnouncement();

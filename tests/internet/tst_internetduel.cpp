@@ -15,9 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -30,26 +28,8 @@ using namespace vexmoor::probe;
 
 namespace {
 
-constexpr int Patience = 60000;  // milliseconds: a router's answers and a whole duel on a quiet link
 const QString HomeAddress = QStringLiteral("192.0.2.2");
 const QString RouterOutside = QStringLiteral("198.51.100.1");
-
-// Runs the event loop until the condition holds (each arrival read the moment it comes, as the
-// program does), at most the given time.
-bool Await(const std::function<bool()>& condition, int patience = Patience)
-{
-    const QDeadlineTimer deadline(patience);
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition() || deadline.hasExpired())
-            loop.quit();
-    });
-    check.start(5);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
 
 bool LogHas(QWidget* window, const QString& line) { return logOf(window).contains(line); }
 

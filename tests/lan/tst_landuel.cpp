@@ -14,8 +14,6 @@
 #include "support/testprogram.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
@@ -29,7 +27,6 @@ using namespace vexmoor::probe;
 
 namespace {
 
-constexpr int Patience = 60000;  // milliseconds: announcements, probes and a whole duel on a quiet link
 const QString HostNick = QStringLiteral("Hosty");
 // the session names of the host's duels, one for each of the client's address families
 const QStringList Sessions{QStringLiteral("Duel across the link"), QStringLiteral("Once more over IPv4")};
@@ -54,26 +51,6 @@ void Place(QWidget* window, std::initializer_list<int> victims, std::initializer
         click(window, n, Qt::LeftButton);
     for (const int n : dragons)
         click(window, n, Qt::RightButton);
-}
-
-// Runs the event loop until the condition holds. QTRY_* sleeps between its passes, so two
-// messages of the other side could wait in the socket together and be read as one (the duel's
-// messages have no frame: each arrival is one message); this loop reads every arrival the moment
-// it comes, as the program does. With that, each side sends only once it has read what the other
-// side sent last, and no two messages meet.
-bool Await(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(Patience);
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition() || deadline.hasExpired())
-            loop.quit();
-    });
-    check.start(5);
-    if (!condition())
-        loop.exec();
-    return condition();
 }
 
 // Starts avahi-publish with these arguments, on the host's machine through the peer command when

@@ -3,11 +3,15 @@
 #include "gui/widgets/cellimage.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <QTest>
 
@@ -51,6 +55,27 @@ inline CellImage* cell(QWidget* window, int n) { return get<CellImage>(window, Q
 inline void click(QWidget* window, int n, Qt::MouseButton mouse = Qt::LeftButton)
 {
     QTest::mouseClick(cell(window, n), mouse, Qt::NoModifier, QPoint(12, 12));
+}
+
+// Runs the event loop until the condition holds, at most patience milliseconds (the default: a
+// whole duel on a quiet link). QTRY_* sleeps
+// between its passes, so two messages of the other side could wait in the socket together and be
+// read as one (the duel's messages have no frame: each arrival is one message); this loop reads
+// every arrival the moment it comes, as the program does. With that, each side sends only once it
+// has read what the other side sent last, and no two messages meet.
+inline bool Await(const std::function<bool()>& condition, int patience = 60000)
+{
+    const QDeadlineTimer deadline(patience);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(5);
+    if (!condition())
+        loop.exec();
+    return condition();
 }
 
 } // namespace vexmoor::probe
