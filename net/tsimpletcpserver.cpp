@@ -21,17 +21,6 @@ TSimpleTCPServer::TSimpleTCPServer(quint16 port, QObject* parent)
     : QObject(parent)
     , port_(port)
 {
-    server_.setListenBacklogSize(Backlog);
-    connect(&server_, &QTcpServer::newConnection, this, &TSimpleTCPServer::Accept);
-    connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::NetworkError) {
-            // a caller that gave up while waiting in the queue: no fault of the server
-            server_.resumeAccepting();
-            return;
-        }
-        SetListen(false);
-        ReportLater(TransportErrorText(error, server_.errorString()));
-    });
 }
 
 TSimpleTCPServer::~TSimpleTCPServer()
@@ -51,12 +40,31 @@ TSimpleTCPServer::~TSimpleTCPServer()
     opponent_ = nullptr;
 }
 
+QTcpServer& TSimpleTCPServer::Server()
+{
+    if (server_)
+        return *server_;
+    server_ = std::make_unique<QTcpServer>();
+    server_->setListenBacklogSize(Backlog);
+    connect(server_.get(), &QTcpServer::newConnection, this, &TSimpleTCPServer::Accept);
+    connect(server_.get(), &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::NetworkError) {
+            // a caller that gave up while waiting in the queue: no fault of the server
+            server_->resumeAccepting();
+            return;
+        }
+        SetListen(false);
+        ReportLater(TransportErrorText(error, server_->errorString()));
+    });
+    return *server_;
+}
+
 QString TSimpleTCPServer::SetListen(bool listen)
 {
-    if (listen == server_.isListening())
+    if (listen == Listen())
         return QString();
     if (!listen) {
-        server_.close();
+        server_->close();
         sendList_.clear();
         // A stopped server keeps no one: what was sent last (the goodbye) still goes out first.
         const std::vector<QTcpSocket*> open = connections_;
@@ -73,16 +81,17 @@ QString TSimpleTCPServer::SetListen(bool listen)
         }
         return QString();
     }
+    QTcpServer& server = Server();
     if (private_)
-        return server_.listen(QHostAddress::LocalHost, 0) ? QString()
-                                                         : TransportErrorText(server_.serverError(), server_.errorString());
-    if (server_.listen(address_, port_))
+        return server.listen(QHostAddress::LocalHost, 0) ? QString()
+                                                        : TransportErrorText(server.serverError(), server.errorString());
+    if (server.listen(address_, port_))
         return QString();
     // A system without IPv6 cannot make the dual-stack socket: every IPv4 address will do there.
-    if (address_ == QHostAddress(QHostAddress::Any) && server_.serverError() != QAbstractSocket::AddressInUseError &&
-        server_.listen(QHostAddress::AnyIPv4, port_))
+    if (address_ == QHostAddress(QHostAddress::Any) && server.serverError() != QAbstractSocket::AddressInUseError &&
+        server.listen(QHostAddress::AnyIPv4, port_))
         return QString();
-    return TransportErrorText(server_.serverError(), server_.errorString());
+    return TransportErrorText(server.serverError(), server.errorString());
 }
 
 void TSimpleTCPServer::LookUpLocalIP()
@@ -115,7 +124,7 @@ QString TSimpleTCPServer::SendToAll(const std::string& bytes)
 
 void TSimpleTCPServer::Accept()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         const QHostAddress caller = socket->peerAddress();
         if (private_) {
             const bool admitted = admitted_ != 0 && socket->peerPort() == admitted_ &&
@@ -151,7 +160,7 @@ void TSimpleTCPServer::Accept()
         // the socket is the timer's context: the check goes with a connection that has closed
         QTimer::singleShot(greetingTimeout_, socket, [this, socket] { GreetingDue(socket); });
         emit OnClientConnected(IdOf(socket), ShownAddress(caller));
-        if (!server_.isListening())
+        if (!Listen())
             break;  // a handler stopped the server: the rest of the queue went with it
     }
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ public:
     // socket, or IPv4 alone where the system has no IPv6), or one, such as the loopback address
     // for a duel that only this machine may join.
     void SetAddress(const QHostAddress& address) { address_ = address; }
-    QHostAddress ListeningAddress() const { return server_.serverAddress(); }
+    QHostAddress ListeningAddress() const { return server_ ? server_->serverAddress() : QHostAddress(); }
 
     // A private server listens on a free port of the loopback address and takes one caller only,
     // the one Admit names; any other connection is closed at once, unread and untold. It serves a
@@ -78,9 +79,9 @@ public:
 
     quint16 Port() const { return port_; }
     void SetPort(quint16 port) { port_ = port; }  // used by the next Listen
-    quint16 ListeningPort() const { return server_.serverPort(); }
+    quint16 ListeningPort() const { return server_ ? server_->serverPort() : quint16(0); }
 
-    bool Listen() const { return server_.isListening(); }
+    bool Listen() const { return server_ && server_->isListening(); }
     // true: listen on the address (every one by default) with a queue of 5. false: stop accepting,
     // take the clients off the send list and close every connection but the opponent's, which has
     // GreetingTimeout to answer with its goodbye before it is closed too.
@@ -132,8 +133,12 @@ private:
     void Refuse(QTcpSocket* socket, Refusal why);
     void Drop(QTcpSocket* socket);
 
+    // Made when the server first listens: the duel windows exist from the start, and most games
+    // never serve a duel.
+    QTcpServer& Server();
+
     quint16 port_;
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
     std::vector<QTcpSocket*> connections_;  // every open accepted connection (children of this)
     std::vector<QTcpSocket*> sendList_;     // the ones accepted while listening
     std::vector<QTcpSocket*> strangers_;    // the open ones that have not introduced themselves

@@ -6,7 +6,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "platform/qtstorage.h"
-#include "net/runninggame.h"
+#include "gui/app/runninggame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>

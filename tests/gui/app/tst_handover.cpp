@@ -2,13 +2,17 @@
 // running for that folder and ends; the running game opens the client window filled in, ready
 // for "connect to server", and never joins by itself.
 // The running game is this test's own (its windows in a fresh folder); the later starts are the
-// real program, copied into a folder of its own so that this folder is its data folder.
-#include "net/runninggame.h"
+// real program, copied into a folder of its own so that this folder is its data folder. The test
+// runs twice: with a session bus of its own, where the games meet on the bus, and with none, where
+// they meet at a local socket.
+#include "gui/app/runninggame.h"
 #include "net/tsimpletcpclient.h"
 #include "support/duelprobe.h"
 #include "support/testprogram.h"
 
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -83,6 +87,9 @@ void tst_handover::laterStartHandsItsLinkOver()
     TestProgram first;
     RunningGame running(folder_.path());
     QCOMPARE(running.TakeOrHandOver(QString()), RunningGame::Start::First);
+    // they meet on the session bus where there is one, at the local socket where there is none
+    QCOMPARE(running.OnBus(), QDBusConnection::sessionBus().isConnected());
+    QCOMPARE(QFile::exists(running.MeetingPoint()), !running.OnBus());
     connect(&running, &RunningGame::Requested, first.shell.get(), &Shell::OpenRequest);
     running.Deliver();
     Tvexmoor_client* client = &first.shell->ClientWindow();
@@ -123,7 +130,9 @@ void tst_handover::aCrashedGameDoesNotHoldTheFolder()
     QProcess crashing;
     crashing.setProcessChannelMode(QProcess::ForwardedChannels);
     crashing.start(program_, {});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(game.MeetingPoint()), 60000);  // it runs the game
+    // it runs the game
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(game.MeetingPoint()) || (bus && bus->isServiceRegistered(game.BusName())), 60000);
     crashing.kill();
     QTRY_COMPARE(crashing.state(), QProcess::NotRunning);
     QVERIFY(QFile::exists(game.MeetingPoint() + QStringLiteral(".lock")));

@@ -1,8 +1,10 @@
-#include "net/runninggame.h"
+#include "gui/app/runninggame.h"
 
 #include "net/invitation.h"
 
 #include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,18 +28,28 @@ constexpr char Taken[] = "ok";
 // Later starts talking to the running game at once; more wait their turn in the system.
 constexpr int MaxCallers = 8;
 
+// On the session bus, the game of a folder is the one object at this path.
+constexpr char BusPath[] = "/org/example/vexmoor";
+constexpr char BusInterface[] = "org.example.vexmoor.Game";
+
+// Names the folder without saying where it is: the first 24 hex digits of its real path's hash.
+QString FolderKey(const QString& dataFolder)
+{
+    const QFileInfo folder(dataFolder);
+    QString path = folder.canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(folder.absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(24));
+}
+
 QString MeetingPointFor(const QString& dataFolder)
 {
     // the runtime folder belongs to this user alone (XDG_RUNTIME_DIR, or Qt's private one in /tmp)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         return QString();
-    const QFileInfo folder(dataFolder);
-    QString path = folder.canonicalFilePath();
-    if (path.isEmpty())
-        path = QDir::cleanPath(folder.absoluteFilePath());
-    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256);
-    return runtime + QStringLiteral("/vexmoor-") + QString::fromLatin1(hash.toHex().left(24));
+    return runtime + QStringLiteral("/vexmoor-") + FolderKey(dataFolder);
 }
 
 } // namespace
@@ -45,6 +57,7 @@ QString MeetingPointFor(const QString& dataFolder)
 RunningGame::RunningGame(const QString& dataFolder, QObject* parent)
     : QObject(parent)
     , meetingPoint_(MeetingPointFor(dataFolder))
+    , busName_(QStringLiteral("org.example.vexmoor.Game_") + FolderKey(dataFolder))
 {
 }
 
@@ -55,6 +68,11 @@ RunningGame::~RunningGame()
         for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
             socket->disconnect(this);
         server_->close();
+    }
+    if (onBus_) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(QString::fromLatin1(BusPath));
+        bus.unregisterService(busName_);
     }
 }
 
@@ -70,7 +88,7 @@ RunningGame::Start RunningGame::TakeOrHandOver(const QString& request)
     clock.start();
     for (;;) {
         if (lock_->tryLock(0)) {
-            if (!Listen())
+            if (!ListenOnBus() && !Listen())
                 qWarning("vexmoor: later starts cannot reach this game (%s)", qPrintable(server_->errorString()));
             return Start::First;
         }
@@ -81,6 +99,14 @@ RunningGame::Start RunningGame::TakeOrHandOver(const QString& request)
         }
         // The running game may still be on its way to listening, or just ending (then the lock is
         // free at the next turn).
+        switch (CallOnBus(request)) {
+        case Call::Taken:
+            return Start::HandedOver;
+        case Call::NoAnswer:
+            return Start::NoAnswer;
+        case Call::NobodyThere:
+            break;
+        }
         QLocalSocket socket;
         socket.connectToServer(meetingPoint_);
         if (socket.waitForConnected(500))
@@ -89,6 +115,52 @@ RunningGame::Start RunningGame::TakeOrHandOver(const QString& request)
             return Start::NoAnswer;
         QThread::msleep(50);
     }
+}
+
+bool RunningGame::ListenOnBus()
+{
+    // Qt Gui has the session bus open already (the accessibility bridge asks it); where there is
+    // none, later starts come to the local socket
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    if (!bus.registerObject(QString::fromLatin1(BusPath), this, QDBusConnection::ExportScriptableSlots))
+        return false;
+    // the name is this folder's alone: whoever holds it holds the lock too, so it is never queued
+    // behind another owner
+    if (!bus.registerService(busName_)) {
+        bus.unregisterObject(QString::fromLatin1(BusPath));
+        return false;
+    }
+    onBus_ = true;
+    return true;
+}
+
+RunningGame::Call RunningGame::CallOnBus(const QString& request) const
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return Call::NobodyThere;
+    QDBusMessage call = QDBusMessage::createMethodCall(busName_, QString::fromLatin1(BusPath),
+                                                      QString::fromLatin1(BusInterface), QStringLiteral("Open"));
+    // what is cut off here is never the part that decides: a link is never this long
+    call << request.left(MaxInvitationLength + 1);
+    const QDBusMessage answer = bus.call(call, QDBus::Block, AnswerTimeout);
+    if (answer.type() == QDBusMessage::ReplyMessage)
+        return Call::Taken;
+    // nobody has the name (yet): the game is still on its way, or it waits at the local socket
+    if (answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return Call::NobodyThere;
+    return Call::NoAnswer;
+}
+
+void RunningGame::Open(const QString& request)
+{
+    // the bus carries a message of any length: one longer than a request can be is dropped
+    if (request.size() > MaxRequestBytes || request.toUtf8().size() > MaxRequestBytes)
+        return;
+    Take(request);
 }
 
 bool RunningGame::Listen()
@@ -155,6 +227,11 @@ void RunningGame::Read(QLocalSocket* socket)
     const QString request = QString::fromUtf8(socket->read(size));
     socket->write(Taken, 2);
     socket->disconnectFromServer();
+    Take(request);
+}
+
+void RunningGame::Take(const QString& request)
+{
     if (delivering_)
         emit Requested(request);
     else
