@@ -31,9 +31,10 @@ VEXMOOR_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-d
 # strace to kill the program at each step of a write; nftables and python3 for the duel over a bad
 # link (packets lost and sent twice, and a relay that splits and bunches the stream); miniupnpd-nftables
 # for the internet duel's home router (its service is never started: the test runs its own, in a
-# network namespace)
+# network namespace); fonts-cantarell, GNOME's font, for the check that a desktop's own font leaves
+# the windows as they are
 VEXMOOR_TEST_PACKAGES=(desktop-file-utils appstream iproute2 util-linux dbus-daemon avahi-daemon avahi-utils
-                       libavahi-client3 strace nftables python3 miniupnpd-nftables)
+                       libavahi-client3 strace nftables python3 miniupnpd-nftables fonts-cantarell)
 # packaging (cpack --preset deb): dpkg-shlibdeps finds the .deb's dependencies
 VEXMOOR_PACKAGE_PACKAGES=(dpkg-dev file)
 

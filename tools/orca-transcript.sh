@@ -4,6 +4,8 @@
 # records every line it would speak). The game is played by xdotool keys: a round (marking,
 # unmarking, bombing, the next round), the statistic window, the settings dialog, and a duel
 # against the computer. Prints what Orca would say, phase by phase.
+# The game speaks the caller's language (LANGUAGE=de tools/orca-transcript.sh): the menus are opened
+# by the letters that language's menu items underline, read from its translation file.
 # Usage (as root, for the private network): tools/orca-transcript.sh [path/to/vexmoor] [display] [out]
 # Defaults: build/dev/vexmoor, :24, a new folder under /tmp. The program's folder must also hold
 # vexmoor-opponent, license.txt and help.txt (every build folder does).
@@ -66,6 +68,29 @@ keys() {
     sleep 0.8
 }
 window() { xdotool search --sync --all --onlyvisible --pid "$gamepid" --name "$1" | head -1; }
+# The letter a menu item underlines in the game's language: "&Game" is g in English, s in German.
+letter() {
+    /usr/bin/python3 - "$1" "${LANGUAGE:-en}" <<'PY'
+import sys, xml.etree.ElementTree as tree
+source, language = sys.argv[1], sys.argv[2].split("_")[0]
+text = source
+try:
+    for message in tree.parse(f"translations/vexmoor_{language}.ts").iter("message"):
+        if message.findtext("source") == source and message.findtext("translation"):
+            text = message.findtext("translation")
+            break
+except OSError:
+    pass  # English, or a language without a translation: the game shows the source
+print(text[text.index("&") + 1].lower())
+PY
+}
+# Alt and the menu's letter, then the letters of the items on the way.
+menu() {
+    local path=(alt+"$(letter "$1")")
+    shift
+    for item in "$@"; do path+=("$(letter "$item")"); done
+    keys "${path[@]}"
+}
 
 main=$(window '^Vexmoor v2\.0$')
 xdotool windowactivate --sync "$main" 2>/dev/null || true
@@ -74,7 +99,7 @@ sleep 1
 keys Return
 phase "the main window opens"
 
-keys alt+s n 1
+menu '&Singleplayer' '&New game' '&100 dead Victims'
 phase "a new game to 100 dead Victims"
 keys space
 phase "Space on the first cell: marked"
@@ -98,7 +123,7 @@ phase "Tab, Tab"
 keys Escape
 phase "Escape closes the statistic"
 
-keys alt+g c
+menu '&Game' '&Config'
 phase "Game, Config: the settings dialog"
 keys Tab
 phase "Tab"
@@ -109,8 +134,8 @@ phase "Tab"
 keys Escape
 phase "Escape closes the settings"
 
-keys alt+m c
-phase "Multiplayer, Duel the computer: the host window"
+menu '&Multiplayer' 'Duel the &computer' '&Normal'
+phase "Multiplayer, Duel the computer, Normal: the host window"
 sleep 3
 phase "the computer joins"
 keys ctrl+1 v Right v Right v Right v Right v
@@ -125,7 +150,7 @@ keys ctrl+2 space Right space
 phase "Ctrl+2: the enemy battlefield, two cells marked"
 keys Right space Right space Right space Return
 phase "five marked, Return bombs"
-sleep 4
+sleep 6
 phase "the computer bombs: the result"
 
 xwd -root | convert xwd:- "$out/end.png" 2>/dev/null || true

@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QLocale>
 #include <QTabWidget>
+#include <QFontDatabase>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
@@ -89,18 +91,33 @@ class tst_translations : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows name their fonts, so the desktop's own font changes nothing in them: DejaVu Sans
+    // on most Debian desktops, Cantarell where GNOME lends Qt its font (here at 14 pt, GNOME's
+    // "Large Text").
     void everyTextFitsItsPlace_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const QString& language : Languages())
-            for (const QString& window : TestProgram::WindowClasses)
-                QTest::addRow("%s %s", qPrintable(language), qPrintable(window)) << language << window;
+        QTest::addColumn<QString>("desktopFont");
+        QTest::addColumn<int>("desktopPoints");
+        const struct { const char* family; int points; } desktopFonts[] = {{"DejaVu Sans", 9}, {"Cantarell", 14}};
+        for (const auto& font : desktopFonts)
+            for (const QString& language : Languages())
+                for (const QString& window : TestProgram::WindowClasses)
+                    QTest::addRow("%s %s, desktop font %s", qPrintable(language), qPrintable(window), font.family)
+                        << language << window << QString::fromLatin1(font.family) << font.points;
     }
     void everyTextFitsItsPlace()
     {
         QFETCH(QString, language);
         QFETCH(QString, window);
+        QFETCH(QString, desktopFont);
+        QFETCH(int, desktopPoints);
+        if (!QFontDatabase::hasFamily(desktopFont))
+            QSKIP(qPrintable(desktopFont + QStringLiteral(" is not installed (fonts-cantarell)")));
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(desktopFont, desktopPoints));
         const Language speaking(language);
         QVERIFY(speaking.loaded());
         TestProgram t(TestProgram::QuietIni, false);
