@@ -375,8 +375,8 @@ void Shell::OfferFame(bool programClosing)
         request.text = tr("The richest balance of your endless game, $%1, has a place in the hall of fame. Your name:")
                            .arg(candidate->money);
     else
-        request.text = tr("Your win has a place in the hall of fame of the game to %1 dead Victims: %2 bombings, "
-                          "$%3. Your name:")
+        request.text = tr("Your win has a place in the hall of fame of the game to %1 dead Victims (bombings: %2, "
+                          "money: $%3). Your name:")
                            .arg(candidate->table == FameTable::To100DeadVictims ? 100 : 200)
                            .arg(candidate->bombings)
                            .arg(candidate->money);

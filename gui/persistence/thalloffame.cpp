@@ -96,12 +96,14 @@ void THallOfFame::Build()
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(24);  // ten entries without scrolling
         view->setWordWrap(false);
         view->setTextElideMode(Qt::ElideRight);
         view->horizontalHeader()->setFont(Verdana(10));
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         SetFieldLook(view, Qt::white, Qt::black, Verdana(11));
+        SetGreyFrame(view);
         tables_[static_cast<std::size_t>(table)] = view;
         pages_->addTab(view, TableName(table));
     }

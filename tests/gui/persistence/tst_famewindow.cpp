@@ -74,8 +74,8 @@ void FameWindowTest::wonGameEntersTheHallAndStaysAfterRestart()
     const TextRequest& offer = t.dialogs.textRequests[0];
     QCOMPARE(offer.value, QStringLiteral("Tester"));
     QVERIFY(offer.name);
-    QCOMPARE(offer.text, QStringLiteral("Your win has a place in the hall of fame of the game to 100 dead Victims: "
-                                        "%1 bombings, $%2. Your name:").arg(bombings).arg(money));
+    QCOMPARE(offer.text, QStringLiteral("Your win has a place in the hall of fame of the game to 100 dead Victims "
+                                        "(bombings: %1, money: $%2). Your name:").arg(bombings).arg(money));
     // the hall shows the new entry, selected
     THallOfFame* window = t.shell->HallOfFameWindow();
     QVERIFY(window && window->isVisible());
