@@ -76,7 +76,8 @@ bool HallOfFame::Qualifies(const FameCandidate& candidate) const
 
 std::optional<std::size_t> HallOfFame::Add(FameTable table, FameEntry entry)
 {
-    if (!Qualifies({table, entry.bombings, entry.money}))
+    // only what the file can hold and read back: a name by the rule for names, a real date
+    if (!IsUsableName(entry.name) || !IsFameDate(entry.date) || !Qualifies({table, entry.bombings, entry.money}))
         return std::nullopt;
     if (table == FameTable::Endless)
         entry.bombings = 0;

@@ -64,7 +64,7 @@ public:
     // Whether this result would get a place: the table is not full, or it beats the last entry.
     bool Qualifies(const FameCandidate& candidate) const;
     // Puts the entry in its place (after the equal ones); the eleventh drops out. Its place
-    // counted from 0, or none when it did not get one.
+    // counted from 0, or none when it did not get one or its name or date could not be kept.
     std::optional<std::size_t> Add(FameTable table, FameEntry entry);
     void Clear() { tables_ = {}; }
     bool Empty() const;

@@ -134,6 +134,13 @@ void tst_halloffame::fileRoundTrip()
     // cleared, the file stays and holds no entry
     QVERIFY(again.Clear(asked.prompts()));
     QCOMPARE(storage.at(HallPath), std::string("Vexmoor hall of fame 1\n"));
+    // what the file could not read back is never put in
+    HallOfFame hall2;
+    QVERIFY(!hall2.Add(FameTable::Endless, {std::string(32, 'x'), 0, 10, "2026-12-18"}));
+    QVERIFY(!hall2.Add(FameTable::Endless, {"Tab\tby", 0, 10, "2026-12-18"}));
+    QVERIFY(!hall2.Add(FameTable::Endless, {"   ", 0, 10, "2026-12-18"}));
+    QVERIFY(!hall2.Add(FameTable::Endless, {"Ann", 0, 10, "18.12.2026"}));
+    QVERIFY(hall2.Empty());
     // lines ended by CR LF read the same
     QVERIFY(HallOfFame::FromFileText("Vexmoor hall of fame 1\r\nendless\tZoe\t5\t2026-02-28\r\n"));
 }
