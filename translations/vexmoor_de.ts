@@ -1222,6 +1222,14 @@
             <numerusform>%n Felder übrig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Starting a new hall of fame.</source>
+        <translation>Eine neue Ruhmeshalle beginnt.</translation>
+    </message>
+    <message>
+        <source>Could not save the hall of fame to &quot;%1&quot;!</source>
+        <translation>Die Ruhmeshalle konnte nicht in „%1“ gespeichert werden!</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1396,6 +1404,30 @@
         <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
         <translation>Du bist mit einem Spiel verbunden oder auf dem Weg dorthin: Trenne zuerst die Verbindung und öffne dann die Einladung erneut.</translation>
     </message>
+    <message>
+        <source>This game was loaded from a savegame: it has no place in the hall of fame, as the bombings before the load are not known.</source>
+        <translation>Dieses Spiel wurde aus einem Spielstand geladen: Es kommt nicht in die Ruhmeshalle, denn die Bombardierungen vor dem Laden sind nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>The richest balance of your endless game, $%1, has a place in the hall of fame. Your name:</source>
+        <translation>Der höchste Kontostand deines Endlosspiels, $%1, bekommt einen Platz in der Ruhmeshalle. Dein Name:</translation>
+    </message>
+    <message>
+        <source>Please enter your name for the hall of fame.</source>
+        <translation>Bitte gib deinen Namen für die Ruhmeshalle ein.</translation>
+    </message>
+    <message>
+        <source>This name cannot be kept in the hall of fame: %1.</source>
+        <translation>Dieser Name kann nicht in die Ruhmeshalle: %1.</translation>
+    </message>
+    <message>
+        <source>Your win has a place in the hall of fame of the game to %1 dead Victims (bombings: %2, money: $%3). Your name:</source>
+        <translation>Dein Sieg im Spiel bis %1 tote Opfer bekommt einen Platz in der Ruhmeshalle (Bombardierungen: %2, Geld: $%3). Dein Name:</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::SlotWindow</name>
@@ -1568,6 +1600,65 @@ verloren</translation>
     </message>
 </context>
 <context>
+    <name>vexmoor::THallOfFame</name>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Richest balance</source>
+        <translation>Höchster Kontostand</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Endless game: the ten richest balances reached, the richest first</source>
+        <translation>Endlosspiel: die zehn höchsten erreichten Kontostände, der höchste zuerst</translation>
+    </message>
+    <message>
+        <source>Bombings</source>
+        <translation>Bombardierungen</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>100 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>100 tote Opfer: die zehn besten Siege, die wenigsten Bombardierungen zuerst, dann das meiste Geld</translation>
+    </message>
+    <message>
+        <source>200 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>200 tote Opfer: die zehn besten Siege, die wenigsten Bombardierungen zuerst, dann das meiste Geld</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Leeren…</translation>
+    </message>
+    <message>
+        <source>Empties all three tables of the hall of fame</source>
+        <translation>Leert alle drei Tabellen der Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Clear the hall of fame? All three tables are emptied for good.</source>
+        <translation>Die Ruhmeshalle leeren? Alle drei Tabellen werden endgültig geleert.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::THaupt</name>
     <message>
         <source>Next round</source>
@@ -1608,6 +1699,10 @@ verloren</translation>
     <message>
         <source>&amp;Save game [ $%1 ]</source>
         <translation>Spiel &amp;speichern [ $%1 ]</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;fame</source>
+        <translation>&amp;Ruhmeshalle</translation>
     </message>
 </context>
 <context>

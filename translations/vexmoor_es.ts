@@ -1222,6 +1222,14 @@
             <numerusform>quedan %n casillas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Starting a new hall of fame.</source>
+        <translation>Empieza un nuevo salón de la fama.</translation>
+    </message>
+    <message>
+        <source>Could not save the hall of fame to &quot;%1&quot;!</source>
+        <translation>¡No se pudo guardar el salón de la fama en «%1»!</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1396,6 +1404,30 @@
         <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
         <translation>Estás conectado a una partida o conectándote a ella: desconéctate primero y luego vuelve a abrir la invitación.</translation>
     </message>
+    <message>
+        <source>This game was loaded from a savegame: it has no place in the hall of fame, as the bombings before the load are not known.</source>
+        <translation>Esta partida se cargó de una partida guardada: no tiene sitio en el salón de la fama, porque no se conocen los bombardeos anteriores a la carga.</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Salón de la fama</translation>
+    </message>
+    <message>
+        <source>The richest balance of your endless game, $%1, has a place in the hall of fame. Your name:</source>
+        <translation>El saldo más alto de tu partida sin fin, $%1, tiene un sitio en el salón de la fama. Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Please enter your name for the hall of fame.</source>
+        <translation>Escribe tu nombre para el salón de la fama.</translation>
+    </message>
+    <message>
+        <source>This name cannot be kept in the hall of fame: %1.</source>
+        <translation>Este nombre no puede figurar en el salón de la fama: %1.</translation>
+    </message>
+    <message>
+        <source>Your win has a place in the hall of fame of the game to %1 dead Victims (bombings: %2, money: $%3). Your name:</source>
+        <translation>Tu victoria en la partida a %1 víctimas muertas tiene un sitio en el salón de la fama (bombardeos: %2, dinero: $%3). Tu nombre:</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::SlotWindow</name>
@@ -1568,6 +1600,65 @@ perdidos</translation>
     </message>
 </context>
 <context>
+    <name>vexmoor::THallOfFame</name>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Salón de la fama</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Richest balance</source>
+        <translation>Saldo más alto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Endless game: the ten richest balances reached, the richest first</source>
+        <translation>Partida sin fin: los diez saldos más altos alcanzados, el más alto primero</translation>
+    </message>
+    <message>
+        <source>Bombings</source>
+        <translation>Bombardeos</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>100 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>100 víctimas muertas: las diez mejores victorias, primero las de menos bombardeos, luego las de más dinero</translation>
+    </message>
+    <message>
+        <source>200 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>200 víctimas muertas: las diez mejores victorias, primero las de menos bombardeos, luego las de más dinero</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vaciar…</translation>
+    </message>
+    <message>
+        <source>Empties all three tables of the hall of fame</source>
+        <translation>Vacía las tres tablas del salón de la fama</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Clear the hall of fame? All three tables are emptied for good.</source>
+        <translation>¿Vaciar el salón de la fama? Las tres tablas se vacían para siempre.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::THaupt</name>
     <message>
         <source>Next round</source>
@@ -1608,6 +1699,10 @@ perdidos</translation>
     <message>
         <source>&amp;Save game [ $%1 ]</source>
         <translation>&amp;Guardar partida [ $%1 ]</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;fame</source>
+        <translation>&amp;Salón de la fama</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,14 @@
             <numerusform>%n cases restantes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Starting a new hall of fame.</source>
+        <translation>Un nouveau tableau d’honneur commence.</translation>
+    </message>
+    <message>
+        <source>Could not save the hall of fame to &quot;%1&quot;!</source>
+        <translation>Impossible d’enregistrer le tableau d’honneur dans «&#x202f;%1&#x202f;»&#x202f;!</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::DuelWindow</name>
@@ -1396,6 +1404,30 @@
         <source>You are connected to a game or on your way there: disconnect from it first, then open the invitation again.</source>
         <translation>Tu es connecté à une partie ou en train de t’y connecter&#xa0;: déconnecte-toi d’abord, puis ouvre de nouveau l’invitation.</translation>
     </message>
+    <message>
+        <source>This game was loaded from a savegame: it has no place in the hall of fame, as the bombings before the load are not known.</source>
+        <translation>Cette partie a été chargée depuis une sauvegarde&#xa0;: elle n’a pas sa place au tableau d’honneur, car les bombardements d’avant le chargement ne sont pas connus.</translation>
+    </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>The richest balance of your endless game, $%1, has a place in the hall of fame. Your name:</source>
+        <translation>Le solde le plus riche de ta partie sans fin, $%1, a sa place au tableau d’honneur. Ton nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please enter your name for the hall of fame.</source>
+        <translation>Saisis ton nom pour le tableau d’honneur.</translation>
+    </message>
+    <message>
+        <source>This name cannot be kept in the hall of fame: %1.</source>
+        <translation>Ce nom ne peut pas figurer au tableau d’honneur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Your win has a place in the hall of fame of the game to %1 dead Victims (bombings: %2, money: $%3). Your name:</source>
+        <translation>Ta victoire dans la partie à %1 victimes tuées a sa place au tableau d’honneur (bombardements&#xa0;: %2, argent&#xa0;: $%3). Ton nom&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>vexmoor::SlotWindow</name>
@@ -1568,6 +1600,65 @@ perdu</translation>
     </message>
 </context>
 <context>
+    <name>vexmoor::THallOfFame</name>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Richest balance</source>
+        <translation>Solde le plus riche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Endless game: the ten richest balances reached, the richest first</source>
+        <translation>Partie sans fin&#xa0;: les dix soldes les plus riches atteints, le plus riche d’abord</translation>
+    </message>
+    <message>
+        <source>Bombings</source>
+        <translation>Bombardements</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>100 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>100 victimes tuées&#xa0;: les dix meilleures victoires, le moins de bombardements d’abord, puis le plus d’argent</translation>
+    </message>
+    <message>
+        <source>200 dead Victims: the ten best wins, fewest bombings first, then most money</source>
+        <translation>200 victimes tuées&#xa0;: les dix meilleures victoires, le moins de bombardements d’abord, puis le plus d’argent</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vider…</translation>
+    </message>
+    <message>
+        <source>Empties all three tables of the hall of fame</source>
+        <translation>Vide les trois listes du tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Clear the hall of fame? All three tables are emptied for good.</source>
+        <translation>Vider le tableau d’honneur&#x202f;? Les trois listes sont vidées pour de bon.</translation>
+    </message>
+</context>
+<context>
     <name>vexmoor::THaupt</name>
     <message>
         <source>Next round</source>
@@ -1608,6 +1699,10 @@ perdu</translation>
     <message>
         <source>&amp;Save game [ $%1 ]</source>
         <translation>&amp;Enregistrer la partie [ $%1 ]</translation>
+    </message>
+    <message>
+        <source>Hall of &amp;fame</source>
+        <translation>&amp;Tableau d’honneur</translation>
     </message>
 </context>
 <context>

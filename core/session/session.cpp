@@ -6,6 +6,8 @@
 #include "core/persistence/statistics.h"
 #include "core/windows1252.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 
@@ -128,7 +130,31 @@ void Session::MarkCell(int cell)
 
 BombResult Session::BombMarkedCells()
 {
-    return Bomb(game_, view_, stats_, DrawPieces(random_));
+    BombResult result = Bomb(game_, view_, stats_, DrawPieces(random_));
+    if (bombingsThisGame_ < std::numeric_limits<std::int32_t>::max())
+        ++bombingsThisGame_;
+    if (game_.GameType == static_cast<std::uint8_t>(GameType::Endless))
+        endlessPeak_ = std::max(endlessPeak_.value_or(game_.PlayerMoney), game_.PlayerMoney);
+    if (!result.winMessage.empty()) {
+        wonLoadedGame_ = !bombingsKnown_;
+        if (bombingsKnown_)
+            fameCandidate_ = FameCandidate{game_.GameType == static_cast<std::uint8_t>(GameType::To200DeadVictims)
+                                               ? FameTable::To200DeadVictims
+                                               : FameTable::To100DeadVictims,
+                                           bombingsThisGame_, game_.PlayerMoney};
+        bombingsKnown_ = false;  // the game is over: a bombing after a win is no longer part of it
+    }
+    return result;
+}
+
+void Session::LeaveGame()
+{
+    if (endlessPeak_)
+        fameCandidate_ = FameCandidate{FameTable::Endless, 0, *endlessPeak_};
+    endlessPeak_.reset();
+    bombingsThisGame_ = 0;
+    bombingsKnown_ = false;
+    wonLoadedGame_ = false;
 }
 
 void Session::RevealDeadCounts()
@@ -143,7 +169,9 @@ void Session::NextRound()
 
 void Session::NewGame(GameType type)
 {
+    LeaveGame();
     vexmoor::NewGame(game_, view_, type);
+    bombingsKnown_ = true;
 }
 
 bool Session::SaveStatisticAtClose(const Prompts& prompts)
@@ -186,6 +214,7 @@ SlotLoad Session::LoadSlot(int n, const Prompts& prompts)
         prompts.Tell({VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "The player name in \"%1\" cannot be used: %2. The game is loaded under "
                                                    "your current name."),
                       {SlotFileName(n), Text(NameRuleText)}});
+    LeaveGame();
     game_ = loaded;
     if (load.nameUsable)
         names_.player = load.PlayerName;  // setup.ini keeps the old one until the settings dialog stores it

@@ -6,13 +6,16 @@
 #include "core/game/gamestate.h"
 #include "core/game/randomsource.h"
 #include "core/game/statrecord.h"
+#include "core/persistence/halloffame.h"
 #include "core/persistence/prompts.h"
 #include "core/persistence/slots.h"
 #include "core/persistence/storage.h"
 #include "core/settings/settings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vexmoor {
 
@@ -59,6 +62,16 @@ public:
     void NextRound();
     // A fresh game at $1000.
     void NewGame(GameType type);
+
+    // The hall of fame's side of the game. A game to 100 or 200 dead Victims played here from its
+    // start offers its win; an endless game offers the richest balance its bombings reached when
+    // it is left: by a new game, a loaded one, or the close (LeaveGame). Each game offers once.
+    // A loaded game to 100 or 200 offers nothing: its bombings before the load are not known.
+    std::optional<FameCandidate> TakeFameCandidate() { return std::exchange(fameCandidate_, std::nullopt); }
+    // The last bombing won a game that was loaded from a savegame: it has no place in the hall.
+    bool WonLoadedGame() const { return wonLoadedGame_; }
+    // The program closes: the endless game under way, if any, is left.
+    void LeaveGame();
 
     // The settings of this run, as the settings dialog edits them: read from setup.ini once at the
     // start, changed in the settings dialog (and the player name by a loaded savegame, the server
@@ -146,6 +159,12 @@ private:
     StartOptions startOptions_;
     bool fadeOn_ = false;
     bool disclaimerPending_ = false;
+    // the game under way, for the hall of fame
+    std::int32_t bombingsThisGame_ = 0;
+    bool bombingsKnown_ = false;                  // played here from its start
+    std::optional<std::int64_t> endlessPeak_;     // the richest balance after a bombing
+    std::optional<FameCandidate> fameCandidate_;
+    bool wonLoadedGame_ = false;
 };
 
 } // namespace vexmoor

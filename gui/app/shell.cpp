@@ -2,6 +2,9 @@
 
 #include "core/multiplayer/duelrecord.h"
 #include "core/opponent/learned.h"
+#include "core/persistence/halloffame.h"
+#include "core/settings/settings.h"
+#include "gui/persistence/thalloffame.h"
 #include "core/settings/choicefile.h"
 #include "core/settings/opponentchoice.h"
 #include "gui/multiplayer/tduelrecord.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
@@ -196,11 +200,13 @@ void Shell::LoadSlot(int n)
     if (!load.nameUsable) {
         // the player keeps his current name; the session has told why
         mainWindow_.ShowView();
+        OfferFame(false);
         return;
     }
     // the player goes by the saved name now; setup.ini keeps the old one until the settings are stored
     ShowPlayerName();
     mainWindow_.ShowView();
+    OfferFame(false);  // the endless game left for the loaded one
 }
 
 void Shell::DeleteSlot(int n)
@@ -273,6 +279,9 @@ void Shell::ConnectComputerAndRecord()
     connect(&mainWindow_, &THaupt::ComputerLevelChosen, this, &Shell::ChooseComputerLevel);
     connect(&mainWindow_, &THaupt::ForgetLearnedWanted, this, &Shell::ForgetLearned);
     connect(&mainWindow_, &THaupt::DuelRecordWanted, this, &Shell::ShowDuelRecord);
+    hallOfFame_ = std::make_unique<HallOfFameFile>(session_.DataStorage(), session_.ExeDir());
+    connect(&mainWindow_, &THaupt::HallOfFameWanted, this, &Shell::ShowHallOfFame);
+    connect(&mainWindow_, &THaupt::GameEnded, this, &Shell::OfferFame);
 }
 
 void Shell::StoreOpenToInternet(bool open)
@@ -335,6 +344,62 @@ void Shell::ShowDuelRecord()
         duelRecordWindow_->installEventFilter(this);  // it belongs to the main window, as the others do
     }
     ShowModal(duelRecordWindow_.get());
+}
+
+void Shell::ShowHallOfFame()
+{
+    if (!hallOfFameWindow_) {
+        hallOfFameWindow_ = std::make_unique<THallOfFame>(*hallOfFame_, dialogs_);
+        hallOfFameWindow_->installEventFilter(this);  // it belongs to the main window, as the others do
+    }
+    ShowModal(hallOfFameWindow_.get());
+}
+
+void Shell::OfferFame(bool programClosing)
+{
+    const std::optional<FameCandidate> candidate = session_.TakeFameCandidate();
+    if (!candidate) {
+        if (session_.WonLoadedGame() && !programClosing)
+            dialogs_.Inform(tr("This game was loaded from a savegame: it has no place in the hall of fame, as the "
+                               "bombings before the load are not known."));
+        return;
+    }
+    const Prompts prompts = DialogPrompts(dialogs_);
+    if (!hallOfFame_->Hall(prompts).Qualifies(*candidate))
+        return;
+    TextRequest request;
+    request.title = tr("Hall of fame");
+    request.name = true;
+    request.value = FromCp1252(session_.Names().player);
+    if (candidate->table == FameTable::Endless)
+        request.text = tr("The richest balance of your endless game, $%1, has a place in the hall of fame. Your name:")
+                           .arg(candidate->money);
+    else
+        request.text = tr("Your win has a place in the hall of fame of the game to %1 dead Victims (bombings: %2, "
+                          "money: $%3). Your name:")
+                           .arg(candidate->table == FameTable::To100DeadVictims ? 100 : 200)
+                           .arg(candidate->bombings)
+                           .arg(candidate->money);
+    std::string name;
+    while (true) {
+        const std::optional<QString> typed = dialogs_.AskText(request);
+        if (!typed)
+            return;  // no entry
+        name = NameAsTyped(*typed);
+        if (IsUsableName(name))
+            break;
+        dialogs_.Error(IsBlankName(name) ? tr("Please enter your name for the hall of fame.")
+                                         : tr("This name cannot be kept in the hall of fame: %1.")
+                                               .arg(CoreText(Text(NameRuleText))));
+        request.value = *typed;
+    }
+    FameEntry entry{name, candidate->bombings, candidate->money,
+                    QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    const std::optional<std::size_t> place = hallOfFame_->Add(candidate->table, std::move(entry), prompts);
+    if (!place || programClosing)
+        return;
+    ShowHallOfFame();
+    hallOfFameWindow_->ShowEntry(candidate->table, *place);
 }
 
 void Shell::OpenClientWindow()

@@ -28,6 +28,8 @@ namespace vexmoor {
 
 class Dialogs;
 class DuelRecordFile;
+class HallOfFameFile;
+class THallOfFame;
 class Session;
 class TDuelRecord;
 
@@ -55,6 +57,8 @@ public:
     QProcess* ComputerOpponent() const { return opponent_.Process(); }
     // "Duel record", made when it is first opened; nullptr before.
     TDuelRecord* DuelRecordWindow() const { return duelRecordWindow_.get(); }
+    // "Hall of fame", made when it is first opened; nullptr before.
+    THallOfFame* HallOfFameWindow() const { return hallOfFameWindow_.get(); }
 
     // The main window has closed: the computer opponent, if one plays, is asked to leave, and
     // Ended follows once it has gone (at once when none plays).
@@ -114,6 +118,11 @@ private:
     void ForgetLearned();
     void ShowDuelRecord();
 
+    // The game that has just ended gets its place in the hall of fame if it earned one and the
+    // player gives a name; the hall then shows it, unless the program is closing.
+    void OfferFame(bool programClosing);
+    void ShowHallOfFame();
+
     void OpenClientWindow();
     void OpenInvitation(const QString& link);
     void BringToFront();
@@ -140,6 +149,8 @@ private:
     std::optional<OpponentLevel> computerLevel_;  // read when first needed
     std::unique_ptr<DuelRecordFile> duelRecord_;  // read when a duel window or the record opens
     std::unique_ptr<TDuelRecord> duelRecordWindow_;
+    std::unique_ptr<HallOfFameFile> hallOfFame_;  // read when the window opens or a game ends
+    std::unique_ptr<THallOfFame> hallOfFameWindow_;
     std::optional<QString> pendingLink_;  // an invitation waiting for the start to end
 };
 

@@ -121,6 +121,7 @@ THaupt::THaupt(Session& session, Dialogs& dialogs)
 
     ConnectMenu();
     BuildComputerMenu();
+    BuildHallOfFameItem();
     ConnectKeyboard();
     FormCreate();
 }
@@ -213,6 +214,7 @@ void THaupt::ApplyMenuIcons()
     // the computer's levels show their check mark instead
     findChild<QAction*>(QStringLiteral("Forgetlearned1"))->setIcon(ArtIcon(QStringLiteral("delete")));
     findChild<QAction*>(QStringLiteral("Duelrecord1"))->setIcon(ArtIcon(QStringLiteral("stat")));
+    findChild<QAction*>(QStringLiteral("Halloffame1"))->setIcon(ArtIcon(QStringLiteral("stat")));
 }
 
 void THaupt::ConnectMenu()
@@ -278,6 +280,15 @@ void THaupt::BuildComputerMenu()
     ui->Multiplayer2->addSeparator();
     ui->Multiplayer2->addAction(record);
     connect(record, &QAction::triggered, this, &THaupt::DuelRecordWanted);
+}
+
+void THaupt::BuildHallOfFameItem()
+{
+    auto* fame = new QAction(tr("Hall of &fame"), this);
+    fame->setObjectName(QStringLiteral("Halloffame1"));
+    ui->Singleplayer1->addSeparator();
+    ui->Singleplayer1->addAction(fame);
+    connect(fame, &QAction::triggered, this, &THaupt::HallOfFameWanted);
 }
 
 void THaupt::ShowComputerLevel(OpponentLevel level)
@@ -465,6 +476,10 @@ void THaupt::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
+    // the endless game under way ends here: its place in the hall of fame is offered before the
+    // window fades
+    session_.LeaveGame();
+    emit GameEnded(true);
     if (FormCloseQuery()) {
         // the window fades out first; the fade-out finishes the close once it is transparent
         event->ignore();
@@ -529,6 +544,8 @@ void THaupt::BombItClick()
         dialogs_.Message({ToQString(result.winMessage), QString::fromLatin1(ProgramTitle), MessageKind::Information});
     session_.RevealDeadCounts();
     ShowView();
+    if (!result.winMessage.empty())
+        emit GameEnded(false);
 }
 
 void THaupt::RestartButClick()
@@ -543,6 +560,7 @@ void THaupt::StartNewGame(GameType type)
     session_.NewGame(type);
     ShowView();
     FocusBoard();
+    emit GameEnded(false);  // the game before this one
 }
 
 void THaupt::ShowView()

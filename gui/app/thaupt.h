@@ -81,6 +81,10 @@ signals:
     void ComputerLevelChosen(vexmoor::OpponentLevel level);  // then ComputerDuelWanted follows
     void ForgetLearnedWanted();
     void DuelRecordWanted();
+    void HallOfFameWanted();
+    // A game has ended (won, or left for a new game or for the close of the program): the hall of
+    // fame may offer it a place.
+    void GameEnded(bool programClosing);
     void HelpWanted();
     void DisclaimerWanted();   // from the menu: shown modally
     void AboutWanted();
@@ -104,6 +108,7 @@ private:
     void ConnectMenu();
     void ConnectKeyboard();
     void BuildComputerMenu();
+    void BuildHallOfFameItem();
     void FocusBoard();
     void ApplyLook();
     void ApplyMenuIcons();

@@ -1,9 +1,13 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/coretext.h"
+#include "gui/widgets/namefield.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -55,6 +59,25 @@ QString QtDialogs::FileName(const FileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::AskText(const TextRequest& request)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(request.text);
+    dialog.setTextValue(request.value);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setAccessibleName(request.text);
+        if (request.name)
+            RestrictToStorableName(field);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void QtDialogs::Open(const MessageRequest& request, QWidget* over)

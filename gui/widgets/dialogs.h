@@ -4,6 +4,7 @@
 #include "core/persistence/prompts.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +30,13 @@ struct FileRequest {
     QString directory;
 };
 
+struct TextRequest {
+    QString text;            // the question above the field (plain text)
+    QString title;           // empty: the application title
+    QString value;           // what the field holds at first
+    bool name = false;       // the field takes only a name that can be stored
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -36,6 +44,13 @@ public:
     virtual Answer Message(const MessageRequest& request) = 0;
     // The chosen file's path, or an empty text when the player cancelled.
     virtual QString FileName(const FileRequest& request) = 0;
+    // A line of text the player types: the text when he confirms it, none when he cancels. A seam
+    // that cannot ask cancels.
+    virtual std::optional<QString> AskText(const TextRequest& request)
+    {
+        (void)request;
+        return std::nullopt;
+    }
     // Asks the desktop to open a web address; a failure is not reported.
     virtual void OpenUrl(const QString& address) = 0;
     // Opens an information or error box window-modal over the given window and returns at once,
@@ -63,6 +78,7 @@ class QtDialogs final : public Dialogs {
 public:
     Answer Message(const MessageRequest& request) override;
     QString FileName(const FileRequest& request) override;
+    std::optional<QString> AskText(const TextRequest& request) override;
     void OpenUrl(const QString& address) override;
     void Open(const MessageRequest& request, QWidget* over) override;
 };

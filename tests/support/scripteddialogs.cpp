@@ -23,6 +23,16 @@ QString ScriptedDialogs::FileName(const FileRequest& request)
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
+std::optional<QString> ScriptedDialogs::AskText(const TextRequest& request)
+{
+    textRequests.append(request);
+    if (!textAnswers.isEmpty())
+        return textAnswers.takeFirst();
+    unanswered.append(request.text);
+    QTest::qFail(qPrintable(QStringLiteral("Unscripted text question: \"%1\"").arg(request.text)), __FILE__, __LINE__);
+    return std::nullopt;
+}
+
 void ScriptedDialogs::Open(const MessageRequest& request, QWidget* over)
 {
     messages.append(request);
@@ -56,6 +66,8 @@ void ScriptedDialogs::clear()
     openedOver.clear();
     answers.clear();
     fileNames.clear();
+    textRequests.clear();
+    textAnswers.clear();
     unanswered.clear();
 }
 

@@ -16,6 +16,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     Answer Message(const MessageRequest& request) override;
     QString FileName(const FileRequest& request) override;
+    std::optional<QString> AskText(const TextRequest& request) override;
     void OpenUrl(const QString& address) override;
     void Open(const MessageRequest& request, QWidget* over) override;
 
@@ -28,6 +29,8 @@ public:
     Dialogs* realBoxesOpen = nullptr;  // when set, boxes opened without waiting are also really opened here
     QList<Answer> answers;            // answers to confirmations, first first
     QStringList fileNames;            // answers to file dialogs; empty (cancel) when none is left
+    QList<TextRequest> textRequests;  // every text asked for
+    QList<std::optional<QString>> textAnswers;  // answers to them (none: cancel), first first
     QStringList unanswered;           // questions that met an empty script
 
     QStringList texts() const;        // the texts of all boxes shown

@@ -189,6 +189,7 @@ void tst_keyboard::roundsToTheWinByKeys()
     QCOMPARE(QApplication::focusWidget(), onBoard);
     Press(QStringLiteral("Left"));
     SessionTestAccess::game(t.session).DeadVictims = -1;  // one Victim from the goal
+    t.dialogs.textAnswers = {std::nullopt};  // the hall of fame's offer after the win is declined
     for (int round = 0; round < 60 && t.dialogs.messages.isEmpty(); ++round)
         Press(QStringLiteral("Space Right Space Right Space Right Space Right Space Return F5"));
     QCOMPARE(t.dialogs.messages.size(), 1);

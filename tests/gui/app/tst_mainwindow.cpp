@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(tops, (QStringList{"Game", "Singleplayer", "Multiplayer", "?"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Spiel1")), (QStringList{"Statistic", "Config", "Exit"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Singleplayer1")),
-                 (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame"}));
+                 (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame", "-", "Hall of fame"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
                  (QStringList{"Endless game", "100 dead Victims", "200 dead Victims"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Multiplayer2")),
