@@ -15,6 +15,14 @@ install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION ${CMAKE_INSTALL_BIN
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
 install(FILES ${VEXMOOR_INFO_TEXTS}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor COMPONENT data)
+# the sound effects, and their player: a plugin the program loads on its first sound, in
+# <libdir>/vexmoor where the program looks for it (platform/soundeffects.cpp)
+install(FILES ${VEXMOOR_SOUNDS} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmoor/sounds COMPONENT data)
+if(TARGET vexmoor_sound)
+  install(TARGETS vexmoor_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vexmoor COMPONENT program)
+  install(TARGETS vexmoor_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vexmoor COMPONENT games EXCLUDE_FROM_ALL)
+  install(TARGETS vexmoor_sound LIBRARY DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+endif()
 # The menu entry names the program by its full path unless it lands where PATH finds it (/usr,
 # /usr/local, the .deb's /usr/games): a desktop started before ~/.local/bin joined PATH, as on
 # Debian until the next login, still starts a game installed under ~/.local.
@@ -52,6 +60,7 @@ endforeach()
 install(TARGETS vexmoor vexmoor-opponent RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${VEXMOOR_INFO_TEXTS} DESTINATION . COMPONENT portable
         EXCLUDE_FROM_ALL)
+install(FILES ${VEXMOOR_SOUNDS} DESTINATION sounds COMPONENT portable EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME vexmoor)
 set(CPACK_PACKAGE_VENDOR "the Vexmoor team")
@@ -76,6 +85,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # router to forward the duel's port, loaded when a host first opens a duel to the internet
 # (net/portmaplibrary.cpp)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libavahi-client3, avahi-daemon, libminiupnpc17, libnatpmp1")
+# (the sound player plugin in lib/vexmoor links Qt Multimedia: dpkg-shlibdeps finds libqt6multimedia6
+# from it, as from the programs)
 set(CPACK_ARCHIVE_PORTABLE_FILE_NAME "vexmoor-${PROJECT_VERSION}-portable-${CMAKE_SYSTEM_PROCESSOR}")
 # each generator packs one component: the .deb the installed layout, the .tar.gz the portable folder
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)

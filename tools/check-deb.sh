@@ -67,6 +67,15 @@ if in_system ldd "$program" | grep 'not found'; then
     exit 1
 fi
 
+# the sound player, a plugin the game loads on its first sound, and the sounds it plays
+plugin=$(in_system dpkg -L vexmoor | grep -E '/vexmoor/libvexmoor_sound\.so$' || true)
+sounds=$(in_system dpkg -L vexmoor | grep -cE '/share/vexmoor/sounds/.*\.wav$' || true)
+echo "== the sound player: ${plugin:-missing}, $sounds sounds"
+if [ -z "$plugin" ] || [ "$sounds" -eq 0 ] || in_system ldd "$plugin" | grep 'not found'; then
+    echo "FAIL: the sound player, its libraries or the sounds are missing" >&2
+    exit 1
+fi
+
 # the command of the desktop entry, without field codes
 desktop=$system/usr/share/applications/org.example.vexmoor.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %[fFuUdDnNickvm]//g')

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/*.png): the start panel, a round with a kill
-# bonus, the statistic window and a duel window. Runs the release build as a portable folder in a
-# temporary directory under a private Xvfb and drives it with xdotool (mouse on the menu bar,
+# bonus, the statistic window and a duel window, each with the frame and title bar a window manager
+# (openbox) gives it, as a software centre shows them. Runs the release build as a portable folder
+# in a temporary directory under a private Xvfb and drives it with xdotool (mouse on the menu bar,
 # arrow keys in the menus), so nothing of the player's own files is touched. Given a language
 # ("de", "fr"), the game speaks it and the files are named "round-de.png" and so on.
 # Usage: tools/screenshots.sh [DISPLAY_NUMBER [LANGUAGE]]   (default 57, English)
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/lib.sh
 root=$PWD
-vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" xvfb xdotool x11-apps x11-utils imagemagick
+vexmoor_install_missing "${VEXMOOR_BUILD_PACKAGES[@]}" xvfb xdotool x11-apps x11-utils imagemagick openbox
 out=$root/docs/screenshots
 
 cmake --preset release >/dev/null
@@ -18,10 +19,13 @@ export DISPLAY=:${1:-57}
 export LANGUAGE=${2:-en}
 suffix=${2:+-$2}
 vexmoor_start_xvfb screenshots
+openbox >/dev/null 2>&1 &
+wm=$!
 folder=$(mktemp -d)
 game=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    kill "$wm" 2>/dev/null || true
     vexmoor_stop_xvfb
     rm -rf "$folder"
 }
@@ -50,10 +54,21 @@ menu() {  # menu X, then the item reached with DOWNS presses of Down (and Right 
     xdotool key "$@" Return
     sleep 1
 }
-grab() {  # window id, file
+# The window manager's frame around a window: its ancestor just below the root.
+frame() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}') && [ "$parent" != "$root" ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+grab() {  # window id, file: the window with its frame, cut from the whole screen
     mkdir -p "$out"
-    local file=${2%.png}$suffix.png
-    xwd -id "$1" | convert xwd:- -strip "$out/$file"
+    local file=${2%.png}$suffix.png geometry
+    geometry=$(xwininfo -id "$(frame "$1")" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                                  /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w "x" h "+" x "+" y}')
+    xwd -root | convert xwd:- -crop "$geometry" +repage -strip "$out/$file"
     echo "wrote docs/screenshots/$file"
 }
 mkdir -p "$out"

@@ -407,6 +407,10 @@
         <source>A&amp;bout...</source>
         <translation>Ü&amp;ber…</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>T&amp;on</translation>
+    </message>
 </context>
 <context>
     <name>THelp</name>

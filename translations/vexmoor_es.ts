@@ -407,6 +407,10 @@
         <source>A&amp;bout...</source>
         <translation>Acerca &amp;de…</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>S&amp;onido</translation>
+    </message>
 </context>
 <context>
     <name>THelp</name>

@@ -407,6 +407,10 @@
         <source>A&amp;bout...</source>
         <translation>À &amp;propos…</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Son</translation>
+    </message>
 </context>
 <context>
     <name>THelp</name>

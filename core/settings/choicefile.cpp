@@ -45,4 +45,15 @@ bool StoreInternetChoice(Storage& storage, const std::string& dataDir, bool open
     return StoreChoice(storage, dataDir + InternetChoiceFileName, "Host", "OpenToInternet", open ? "yes" : "no");
 }
 
+bool ReadSoundChoice(Storage& storage, const std::string& dataDir)
+{
+    const std::optional<std::string> value = ReadChoice(storage, dataDir + SoundChoiceFileName, "Sound", "On");
+    return !value || !SameNameAscii(*value, "no");
+}
+
+bool StoreSoundChoice(Storage& storage, const std::string& dataDir, bool on)
+{
+    return StoreChoice(storage, dataDir + SoundChoiceFileName, "Sound", "On", on ? "yes" : "no");
+}
+
 } // namespace vexmoor

@@ -4,6 +4,7 @@
 // unreadable file, or a value not understood, reads as the default; setup.ini never changes for them.
 //   opponent.ini   [Computer] Level=easy|normal|hard        (core/settings/opponentchoice.h)
 //   internet.ini   [Host] OpenToInternet=yes|no              (off by default)
+//   sound.ini      [Sound] On=yes|no                          (on by default)
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,5 +28,10 @@ inline constexpr const char* InternetChoiceFileName = "internet.ini";
 // dataDir: the player's data folder, with a trailing separator.
 bool ReadInternetChoice(Storage& storage, const std::string& dataDir);
 bool StoreInternetChoice(Storage& storage, const std::string& dataDir, bool open);
+
+inline constexpr const char* SoundChoiceFileName = "sound.ini";
+// Sound is on unless the file says "no".
+bool ReadSoundChoice(Storage& storage, const std::string& dataDir);
+bool StoreSoundChoice(Storage& storage, const std::string& dataDir, bool on);
 
 } // namespace vexmoor

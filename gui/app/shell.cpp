@@ -57,6 +57,13 @@ Shell::Shell(Session& session, Dialogs& dialogs, const QStringList& infoFolders)
     ConnectSlotWindows();
     ConnectComputerAndRecord();
     connect(&settingsWindow_, &TSetup::SettingsStored, this, &Shell::ShowPlayerName);
+    // Sound as the player last chose it; the player plugin is loaded only by the first sound.
+    sounds_.SetOn(ReadSoundChoice(session_.DataStorage(), session_.ExeDir()));
+    mainWindow_.ShowSoundOn(sounds_.On());
+    connect(&mainWindow_, &THaupt::SoundSwitched, this, &Shell::SwitchSound);
+    connect(&mainWindow_, &THaupt::SoundsWanted, &sounds_, &SoundEffects::Play);
+    connect(&hostWindow_, &DuelWindow::SoundsWanted, &sounds_, &SoundEffects::Play);
+    connect(&clientWindow_, &DuelWindow::SoundsWanted, &sounds_, &SoundEffects::Play);
     connect(&statisticWindow_, &Tstat::ShowFileRequested, this, [this](const QString& path) {
         statisticFileWindow_.ShowFile(path, session_.ReadForeignStatistic(QFile::encodeName(path).toStdString()));
     });
@@ -289,6 +296,14 @@ void Shell::StoreOpenToInternet(bool open)
     // the host goes on as chosen; only the next opening of the window would not know it
     if (!StoreInternetChoice(session_.DataStorage(), session_.ExeDir(), open))
         dialogs_.Error(tr("Could not remember the choice in \"%1\".").arg(QLatin1String(InternetChoiceFileName)));
+}
+
+void Shell::SwitchSound(bool on)
+{
+    sounds_.SetOn(on);
+    // sound stays as switched for this run; only the next start would not know it
+    if (!StoreSoundChoice(session_.DataStorage(), session_.ExeDir(), on))
+        dialogs_.Error(tr("Could not remember the choice in \"%1\".").arg(QLatin1String(SoundChoiceFileName)));
 }
 
 OpponentLevel Shell::ComputerLevel()

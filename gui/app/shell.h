@@ -16,6 +16,7 @@
 #include "gui/persistence/tspeichermenu.h"
 #include "gui/persistence/tstat.h"
 #include "gui/settings/tsetup.h"
+#include "platform/soundeffects.h"
 
 #include <QObject>
 #include <QProcess>
@@ -69,6 +70,9 @@ public:
     // behind, ready for "connect to server"; an empty request brings the game to the front.
     void OpenRequest(const QString& request);
 
+    // The game's sounds: on or off as the player last chose ("Sound" in the Game menu).
+    SoundEffects& Audio() { return sounds_; }
+
     // The windows, for the program's start and for tests that drive them.
     THaupt& MainWindow() { return mainWindow_; }
     TSetup& SettingsWindow() { return settingsWindow_; }
@@ -104,6 +108,7 @@ private:
     void StoreServerName(const QString& name);
     void StoreOpenToInternet(bool open);
     void ShowPlayerName();
+    void SwitchSound(bool on);
     void DuelTheComputer();
     // No opponent could be started: the server stops and the player is told why.
     void OpponentNotStarted(const QString& why);
@@ -145,6 +150,7 @@ private:
     Session& session_;
     Dialogs& dialogs_;
     OpponentProcess opponent_;
+    SoundEffects sounds_;
     QString opponentTranslation_;
     std::optional<OpponentLevel> computerLevel_;  // read when first needed
     std::unique_ptr<DuelRecordFile> duelRecord_;  // read when a duel window or the record opens

@@ -50,6 +50,20 @@ public:
     }
 };
 
+// A bombing sounds like what it hit, then its kill bonus, rising from Double to Ultra, then the win.
+Sounds SoundsOfBombing(const BombResult& result)
+{
+    Sounds sounds{result.victimHits > 0 ? Sound::BombVictims
+                  : result.dragonHits > 0 ? Sound::BombDragons
+                                          : Sound::BombNothing};
+    static constexpr Sound kills[] = {Sound::DoubleKill, Sound::TripleKill, Sound::MasterKill, Sound::UltraKill};
+    if (result.kill >= 2 && result.kill <= 5)
+        sounds.append(kills[result.kill - 2]);
+    if (!result.winMessage.empty())
+        sounds.append(Sound::Win);
+    return sounds;
+}
+
 QColor ColourOfBalance(BalanceColour colour)
 {
     switch (colour) {
@@ -224,6 +238,7 @@ void THaupt::ConnectMenu()
         connect(menu, &QMenu::aboutToShow, this, &THaupt::ApplyMenuIcons);
     connect(ui->PlayerStat1, &QAction::triggered, this, &THaupt::StatisticWanted);
     connect(ui->Konfiguration1, &QAction::triggered, this, &THaupt::SettingsWanted);
+    connect(ui->Sound1, &QAction::triggered, this, &THaupt::SoundSwitched);
     connect(ui->Beenden1, &QAction::triggered, this, &QWidget::close);
     connect(ui->EndlosSpiel1, &QAction::triggered, this, &THaupt::N1Spieler1Click);
     connect(ui->he100th1, &QAction::triggered, this, &THaupt::he100th1Click);
@@ -291,6 +306,11 @@ void THaupt::BuildHallOfFameItem()
     connect(fame, &QAction::triggered, this, &THaupt::HallOfFameWanted);
 }
 
+void THaupt::ShowSoundOn(bool on)
+{
+    ui->Sound1->setChecked(on);
+}
+
 void THaupt::ShowComputerLevel(OpponentLevel level)
 {
     for (QAction* action : ui->Duelthecomputer1->menu()->actions())
@@ -341,6 +361,7 @@ void THaupt::ConnectKeyboard()
     ui->Spielladen1->setShortcuts(QKeySequence::Open);
     ui->Spielsichern1->setShortcuts(QKeySequence::Save);
     ui->PlayerStat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    ui->Sound1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));  // M for mute
     ui->Anleitung1->setShortcuts(QKeySequence::HelpContents);
     ui->Beenden1->setShortcuts(QKeySequence::Quit);
     // The next round is the reload button: the desktop's Refresh key (F5).
@@ -520,14 +541,20 @@ void THaupt::SaveClosingStatistic()
 
 void THaupt::ImageClick(int n)
 {
+    if (n < 1 || n > CellCount)
+        return;
+    const Picture before = session_.View().Cells[n - 1];
     session_.MarkCell(n);
     ShowView();
+    if (session_.View().Cells[n - 1] != before)
+        emit SoundsWanted({Sound::Mark});
 }
 
 void THaupt::BombItClick()
 {
     const BombResult result = session_.BombMarkedCells();
     ShowView();
+    emit SoundsWanted(SoundsOfBombing(result));
     // the board is closed now: the keyboard player goes on to the next round
     if (KeyboardInUse() && ui->RestartBut->isEnabled() &&
         (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == this))

@@ -3,6 +3,7 @@
 // and the start and close effects.
 #include "core/game/gamestate.h"
 #include "core/opponent/level.h"
+#include "platform/soundeffects.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -59,6 +60,8 @@ public:
 
     // The level "Duel the computer" offers checked.
     void ShowComputerLevel(OpponentLevel level);
+    // "Sound" in the Game menu, checked while sound is on.
+    void ShowSoundOn(bool on);
 
     // Keyboard play: the board's cells and the spoken outcome of a bombing.
     const Announcer& Announcements() const { return *announcer_; }
@@ -91,6 +94,10 @@ signals:
     void SplashStartWanted();  // Timer3
     void DisclaimerStartWanted(); // Timer4
     void StartOver();             // Started() has just become true
+    // The player switched sound on or off ("Sound" in the Game menu).
+    void SoundSwitched(bool on);
+    // What a mark or a bombing sounds like, in order (the shell plays them while sound is on).
+    void SoundsWanted(const vexmoor::Sounds& sounds);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

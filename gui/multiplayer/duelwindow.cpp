@@ -291,7 +291,19 @@ void DuelWindow::FollowDuel()
     const bool present = session.PeerGreeted() && !session.PeerLeft();
     if (present && !opponentPresent_ && computer_)
         AddLogLine(tr("[\u00bb The computer plays at level %1").arg(TDuelRecord::LevelName(*computer_)));
+    // what changed, heard as well as shown
+    Sounds sounds;
+    if (present != opponentPresent_)
+        sounds.append(present ? Sound::Connected : Sound::Disconnected);
+    if (session.EnemyCellsOpen() && !enemyOpen_)
+        sounds.append(Sound::DuelPositions);
+    if (session.PeerOutcome().has_value() && !peerOutcomeKnown_)
+        sounds.append(Sound::DuelResult);
     opponentPresent_ = present;
+    enemyOpen_ = session.EnemyCellsOpen();
+    peerOutcomeKnown_ = session.PeerOutcome().has_value();
+    if (!sounds.isEmpty())
+        emit SoundsWanted(sounds);
     // counted once, when both bombings are known, against whoever the opponent is then
     if (const std::optional<DuelSession::Result> duel = finished_.Take(session); duel && record_)
         if (const std::optional<DuelOpponent> opponent = CurrentOpponent())

@@ -5,6 +5,7 @@
 #include "core/multiplayer/duelrecord.h"
 #include "gui/widgets/lazywindow.h"
 #include "net/dueldriver.h"
+#include "platform/soundeffects.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,11 @@ public:
     void SetComputerLevel(std::optional<OpponentLevel> level);
     // The running tally against the current opponent, as the window shows it; empty before one is known.
     QString TallyText() const;
+
+signals:
+    // What the duel sounds like: the other player joining or leaving, its positions and its
+    // result arriving (the shell plays them while sound is on).
+    void SoundsWanted(const vexmoor::Sounds& sounds);
 
 protected:
     DuelWindow(Dialogs& dialogs, DuelRole role);
@@ -170,6 +176,8 @@ private:
     std::optional<OpponentLevel> computer_;
     FinishedDuels finished_;
     bool opponentPresent_ = false;  // greeted and not gone: a computer joining is logged with its level
+    bool enemyOpen_ = false;        // the other player's positions have arrived for this game
+    bool peerOutcomeKnown_ = false; // and its result
     QLabel* tally_ = nullptr;
 };
 

@@ -303,7 +303,7 @@ private slots:
         for (QAction* a : bar->actions())
             tops << words(a);
         QCOMPARE(tops, (QStringList{"Game", "Singleplayer", "Multiplayer", "?"}));
-        QCOMPARE(captions(bar->findChild<QMenu*>("Spiel1")), (QStringList{"Statistic", "Config", "Exit"}));
+        QCOMPARE(captions(bar->findChild<QMenu*>("Spiel1")), (QStringList{"Statistic", "Config", "Sound", "Exit"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("Singleplayer1")),
                  (QStringList{"New game", "-", "Load game", "Save game", "-", "Delete savegame", "-", "Hall of fame"}));
         QCOMPARE(captions(bar->findChild<QMenu*>("N1Spieler1")),
