@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vexmoor {
 
 QString PictureDescription(Picture picture)
@@ -75,12 +77,28 @@ void CellImage::paintEvent(QPaintEvent*)
 {
     // Disabled cells keep their picture as it is: a revealed board is not greyed out.
     QPainter painter(this);
-    painter.drawPixmap(rect(), CellPixmap(picture_, devicePixelRatioF()));
+    // The picture is drawn pixel for pixel from the device pixel nearest to the cell's corner:
+    // neighbouring cells then start a whole pitch apart and their lines stay even.
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    const qreal dpr = painter.deviceTransform().m11();
+    const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr) *
+                              QTransform::fromTranslate((snapped.x() - corner.x()) / dpr, (snapped.y() - corner.y()) / dpr));
+    const QPixmap picture = CellPixmap(picture_, dpr);
+    painter.drawPixmap(QRect(QPoint(0, 0), picture.size()), picture, picture.rect());
     // Shown to the keyboard player only, so the mouse player's board looks as ever; drawn inside
     // the picture's own frame, so a marked cell still shows its mark.
     if (hasFocus() && KeyboardInUse()) {
-        painter.setPen(QPen(FocusYellow, 2));
-        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
+        const CellDevicePixels pixels = CellPixels(dpr);
+        const int inset = 3 * pixels.line;
+        const int width = 2 * pixels.line;
+        const int size = pixels.size();
+        const QColor yellow = FocusYellow;
+        for (const QRect& side : {QRect(inset, inset, size - 2 * inset, width),
+                                  QRect(inset, size - inset - width, size - 2 * inset, width),
+                                  QRect(inset, inset, width, size - 2 * inset),
+                                  QRect(size - inset - width, inset, width, size - 2 * inset)})
+            painter.fillRect(side, yellow);
     }
 }
 

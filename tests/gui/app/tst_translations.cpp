@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QLocale>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace vexmoor;
 
@@ -176,6 +178,24 @@ private slots:
     }
 
     // Every language ships its own help and terms, under the names its translation gives them.
+    void theNextRoundFaceFollowsTheLanguage()
+    {
+        // one process speaking one language after another, as the tests do: the word drawn on the
+        // face of the next-round button is each time the language's own
+        QList<QImage> faces;
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QString()}) {
+            std::optional<Language> speaking;
+            if (!language.isEmpty())
+                speaking.emplace(language);
+            TestProgram t;
+            t.shell->MainWindow().StartNewGame(GameType::Endless);
+            faces << t.shell->MainWindow().findChild<QPushButton*>(QStringLiteral("RestartBut"))->icon().pixmap(QSize(162, 34)).toImage();
+        }
+        for (int a = 0; a < faces.size(); ++a)
+            for (int b = a + 1; b < faces.size(); ++b)
+                QVERIFY2(faces[a] != faces[b], qPrintable(QStringLiteral("faces %1 and %2 are the same").arg(a).arg(b)));
+    }
+
     void theHelpAndTheTermsComeInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
