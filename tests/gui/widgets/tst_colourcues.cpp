@@ -48,6 +48,8 @@ QImage BalanceOf(TestProgram& t, bool gain)
 {
     THaupt& main = t.shell->MainWindow();
     for (std::uint64_t seed = 1; seed < 200; ++seed) {
+        // leaving the endless game before offers its richest balance to the hall of fame: no
+        t.dialogs.textAnswers = {std::nullopt};
         main.StartNewGame(GameType::Endless);
         SessionTestAccess::random(t.session).Seed(seed);
         for (int n = 1; n <= 5; ++n)
