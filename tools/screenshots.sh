@@ -44,11 +44,17 @@ xdotool key Return  # a first start: "Starting new statistic"
 sleep 1
 
 main=$(xdotool search --name '^Vexmoor v2\.0$' | tail -n 1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
+# where a window's inside is on the screen, and its size (the window manager's frame aside)
+place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $NF} /Absolute upper-left Y/ {print "Y=" $NF}
+                            /^ *Width/ {print "WIDTH=" $NF} /^ *Height/ {print "HEIGHT=" $NF}'
+}
+eval "$(place "$main")"
 wx=$X
 wy=$Y
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep "${3:-0.4}"; }
 menu() {  # menu X, then the item reached with DOWNS presses of Down (and Right into a submenu)
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
     click "$1" 9 1
     shift
     xdotool key "$@" Return
@@ -63,12 +69,17 @@ frame() {
     done
     echo "$window"
 }
-grab() {  # window id, file: the window with its frame, cut from the whole screen
+grab() {  # window id, file: the window inside the frame the window manager gives it
     mkdir -p "$out"
-    local file=${2%.png}$suffix.png geometry
-    geometry=$(xwininfo -id "$(frame "$1")" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                                                  /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w "x" h "+" x "+" y}')
-    xwd -root | convert xwd:- -crop "$geometry" +repage -strip "$out/$file"
+    local file=${2%.png}$suffix.png
+    eval "$(place "$(frame "$1")")"
+    local fx=$X fy=$Y fw=$WIDTH fh=$HEIGHT
+    eval "$(place "$1")"
+    # the frame as the screen shows it, the inside as the window drew it (under openbox on Xvfb a
+    # dialog's inside reads back black from the screen)
+    xwd -root | convert xwd:- -crop "${fw}x${fh}+${fx}+${fy}" +repage "$folder/frame.png"
+    xwd -id "$1" | convert xwd:- "$folder/inside.png"
+    convert "$folder/frame.png" "$folder/inside.png" -geometry "+$((X - fx))+$((Y - fy))" -composite -strip "$out/$file"
     echo "wrote docs/screenshots/$file"
 }
 mkdir -p "$out"
@@ -90,13 +101,13 @@ for round in $(seq 1 40); do
 done
 
 menu 37 Down  # Game > Statistic
-sleep 1
+sleep 3  # its notice passes over it first
 stat=$(xdotool search --onlyvisible --name '.' | while read -r w; do
     [ "$w" != "$main" ] && [ "$(xwininfo -id "$w" | sed -n 's/.*Map State: //p')" = IsViewable ] && echo "$w"
 done | tail -n 1)
 grab "$stat" statistic.png
 # its close button, the last one at the bottom right
-eval "$(xdotool getwindowgeometry --shell "$stat")"
+eval "$(place "$stat")"
 xdotool mousemove $((X + WIDTH - 19)) $((Y + HEIGHT - 22)) click 1
 sleep 1
 
