@@ -168,25 +168,9 @@ const DuelRecord& DuelRecordFile::Record(const Prompts& prompts)
     if (loaded_)
         return record_;
     loaded_ = true;
-    const ReadResult read = storage_.Read(path_, DuelRecordLimit);
-    std::optional<Unusable> why;
-    switch (read.status) {
-    case ReadStatus::Missing: return record_;
-    case ReadStatus::Ok:
-        if (std::optional<DuelRecord> record = DuelRecord::FromFileText(read.bytes)) {
-            record_ = std::move(*record);
-            return record_;
-        }
-        why = Unusable::Damaged;
-        break;
-    case ReadStatus::TooLarge: why = Unusable::Damaged; break;
-    case ReadStatus::NotAFile: why = Unusable::NotAFile; break;
-    case ReadStatus::Unreadable: why = Unusable::Unreadable; break;
-    }
-    // kept beside under another name, so that the next duel's record cannot replace it
-    KeepAsideAndTell(storage_, path_, *why, prompts,
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new duel record."),
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new duel record."));
+    if (std::optional<DuelRecord> record = ReadOwnFile(storage_, path_, DuelRecordLimit, DuelRecord::FromFileText, prompts,
+                                                       VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new duel record.")))
+        record_ = std::move(*record);
     return record_;
 }
 

@@ -258,29 +258,9 @@ std::string LearnedPath(const std::string& folder)
 LearnedMemory LoadLearned(Storage& storage, const std::string& path, const Prompts& prompts)
 {
     storage.RemoveUnfinishedWrites(path);
-    const ReadResult read = storage.Read(path, LearnedFileLimit);
-    Unusable why = Unusable::Damaged;
-    switch (read.status) {
-    case ReadStatus::Missing:
-        return {};
-    case ReadStatus::Ok:
-        if (std::optional<LearnedMemory> memory = ParseLearned(read.bytes))
-            return *std::move(memory);
-        break;
-    case ReadStatus::TooLarge:
-        break;
-    case ReadStatus::NotAFile:
-        why = Unusable::NotAFile;
-        break;
-    case ReadStatus::Unreadable:
-        why = Unusable::Unreadable;
-        break;
-    }
-    // kept beside under another name, so that what is learned next cannot replace it
-    KeepAsideAndTell(storage, path, why, prompts,
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "The computer starts learning afresh."),
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "The computer starts learning afresh."));
-    return {};
+    std::optional<LearnedMemory> memory = ReadOwnFile(storage, path, LearnedFileLimit, ParseLearned, prompts,
+                                                      VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "The computer starts learning afresh."));
+    return memory ? *std::move(memory) : LearnedMemory{};
 }
 
 bool SaveLearned(Storage& storage, const std::string& path, const LearnedMemory& memory)

@@ -178,25 +178,9 @@ const HallOfFame& HallOfFameFile::Hall(const Prompts& prompts)
     if (loaded_)
         return hall_;
     loaded_ = true;
-    const ReadResult read = storage_.Read(path_, HallOfFameLimit);
-    std::optional<Unusable> why;
-    switch (read.status) {
-    case ReadStatus::Missing: return hall_;
-    case ReadStatus::Ok:
-        if (std::optional<HallOfFame> hall = HallOfFame::FromFileText(read.bytes)) {
-            hall_ = std::move(*hall);
-            return hall_;
-        }
-        why = Unusable::Damaged;
-        break;
-    case ReadStatus::TooLarge: why = Unusable::Damaged; break;
-    case ReadStatus::NotAFile: why = Unusable::NotAFile; break;
-    case ReadStatus::Unreadable: why = Unusable::Unreadable; break;
-    }
-    // kept beside under another name, so that the next entry cannot replace it
-    KeepAsideAndTell(storage_, path_, *why, prompts,
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new hall of fame."),
-                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new hall of fame."));
+    if (std::optional<HallOfFame> hall = ReadOwnFile(storage_, path_, HallOfFameLimit, HallOfFame::FromFileText, prompts,
+                                                     VEXMOOR_TRANSLATE_NOOP("vexmoor::Core", "Starting a new hall of fame.")))
+        hall_ = std::move(*hall);
     return hall_;
 }
 

@@ -78,6 +78,30 @@ enum class Unusable {
 void KeepAsideAndTell(Storage& storage, const std::string& path, Unusable why, const Prompts& prompts,
                       const char* goingOn, const char* notKept);
 
+// Reads a file the game keeps of its own: what parse (bytes -> std::optional of a value) makes of
+// it, or nothing when it is missing. One that is there and cannot be used is kept aside under
+// another name, so that what is written next cannot replace it, and the player is told, with
+// startingOver (a marked text) as what happens now.
+template <class Parse>
+auto ReadOwnFile(Storage& storage, const std::string& path, std::size_t limit, Parse parse, const Prompts& prompts,
+                 const char* startingOver) -> decltype(parse(std::string()))
+{
+    ReadResult read = storage.Read(path, limit);
+    Unusable why = Unusable::Damaged;
+    switch (read.status) {
+    case ReadStatus::Missing: return {};
+    case ReadStatus::Ok:
+        if (auto parsed = parse(read.bytes))
+            return parsed;
+        break;
+    case ReadStatus::TooLarge: break;
+    case ReadStatus::NotAFile: why = Unusable::NotAFile; break;
+    case ReadStatus::Unreadable: why = Unusable::Unreadable; break;
+    }
+    KeepAsideAndTell(storage, path, why, prompts, startingOver, startingOver);
+    return {};
+}
+
 // The last part of a path: the name a message shows.
 std::string FileNameOf(const std::string& path);
 

@@ -307,7 +307,7 @@ void DuelWindow::FollowDuel()
     // counted once, when both bombings are known, against whoever the opponent is then
     if (const std::optional<DuelSession::Result> duel = finished_.Take(session); duel && record_)
         if (const std::optional<DuelOpponent> opponent = CurrentOpponent())
-            record_->Count(*opponent, *duel, RecordPrompts(dialogs_, this));
+            record_->Count(*opponent, *duel, OpenedPrompts(dialogs_, this));
     ShowTally();
 }
 
@@ -323,7 +323,7 @@ void DuelWindow::ShowTally()
     const std::optional<DuelOpponent> opponent = CurrentOpponent();
     QString text;
     if (opponent)
-        text = TDuelRecord::Tally(*opponent, record_->Record(RecordPrompts(dialogs_, this)).Find(*opponent));
+        text = TDuelRecord::Tally(*opponent, record_->Record(OpenedPrompts(dialogs_, this)).Find(*opponent));
     if (tally_->text() != text)
         tally_->setText(text);
 }

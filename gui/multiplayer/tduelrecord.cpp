@@ -23,15 +23,6 @@ constexpr int Height = 340;
 
 } // namespace
 
-Prompts RecordPrompts(Dialogs& dialogs, QWidget* over)
-{
-    Prompts prompts;
-    prompts.Inform = [&dialogs, over](const Text& text) {
-        dialogs.Open({CoreText(text), QString(), MessageKind::Information}, over);
-    };
-    return prompts;
-}
-
 TDuelRecord::TDuelRecord(DuelRecordFile& record, Dialogs& dialogs)
     : LazyWindow(nullptr, DialogWindowFlags)
     , record_(record)
@@ -133,7 +124,7 @@ void TDuelRecord::showEvent(QShowEvent* event)
 void TDuelRecord::Refresh()
 {
     EnsureBuilt();
-    const DuelRecord& record = record_.Record(RecordPrompts(dialogs_, this));
+    const DuelRecord& record = record_.Record(OpenedPrompts(dialogs_, this));
     table_->setRowCount(int(record.Entries().size()));
     int row = 0;
     for (const DuelRecordEntry& entry : record.Entries()) {

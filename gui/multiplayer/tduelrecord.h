@@ -39,8 +39,4 @@ private:
     QPushButton* close_ = nullptr;
 };
 
-// The core's messages about the record, shown over a window without waiting (a duel's end comes
-// from a socket event).
-Prompts RecordPrompts(Dialogs& dialogs, QWidget* over);
-
 } // namespace vexmoor

@@ -35,16 +35,6 @@ QString ShownDate(const std::string& date)
     return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : QString::fromLatin1(date.c_str());
 }
 
-// The core's messages about the file, opened over the window without waiting.
-Prompts WindowPrompts(Dialogs& dialogs, QWidget* over)
-{
-    Prompts prompts;
-    prompts.Inform = [&dialogs, over](const Text& text) {
-        dialogs.Open({CoreText(text), QString(), MessageKind::Information}, over);
-    };
-    return prompts;
-}
-
 } // namespace
 
 THallOfFame::THallOfFame(HallOfFameFile& hall, Dialogs& dialogs)
@@ -137,7 +127,7 @@ void THallOfFame::Refresh()
 {
     EnsureBuilt();
     // the messages about the file open over this window once it is there
-    const HallOfFame& hall = hall_.Hall(WindowPrompts(dialogs_, this));
+    const HallOfFame& hall = hall_.Hall(OpenedPrompts(dialogs_, this));
     for (const FameTable table : FameTables) {
         const bool endless = table == FameTable::Endless;
         QTableWidget* view = Table(table);
@@ -176,7 +166,7 @@ void THallOfFame::ClearButClick()
 {
     if (!dialogs_.Confirm(tr("Clear the hall of fame? All three tables are emptied for good.")))
         return;
-    hall_.Clear(WindowPrompts(dialogs_, this));
+    hall_.Clear(OpenedPrompts(dialogs_, this));
     Refresh();
     close_->setFocus(Qt::OtherFocusReason);
 }

@@ -102,4 +102,13 @@ Prompts DialogPrompts(Dialogs& dialogs)
     return prompts;
 }
 
+Prompts OpenedPrompts(Dialogs& dialogs, QWidget* over)
+{
+    Prompts prompts;
+    prompts.Inform = [&dialogs, over](const Text& text) {
+        dialogs.Open({CoreText(text), QString(), MessageKind::Information}, over);
+    };
+    return prompts;
+}
+
 } // namespace vexmoor

@@ -86,5 +86,8 @@ public:
 // The questions and messages of the core's file routines, shown through the seam. A question
 // that nothing answers counts as "No".
 Prompts DialogPrompts(Dialogs& dialogs);
+// The core's messages (no questions) opened over a window without waiting: for a file read or
+// written from a socket event or a window that must not block.
+Prompts OpenedPrompts(Dialogs& dialogs, QWidget* over);
 
 } // namespace vexmoor
