@@ -27,21 +27,6 @@ std::optional<std::int32_t> ParseCount(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 DuelOpponent DuelOpponent::Player(std::string_view nick)
@@ -107,7 +92,7 @@ std::string DuelRecord::FileText() const
 
 std::optional<DuelRecord> DuelRecord::FromFileText(std::string_view text)
 {
-    std::vector<std::string_view> lines = Split(text, '\n');
+    std::vector<std::string_view> lines = SplitFields(text, '\n');
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();  // the line break that ends the last line
     for (std::string_view& line : lines)
@@ -117,7 +102,7 @@ std::optional<DuelRecord> DuelRecord::FromFileText(std::string_view text)
         return std::nullopt;
     DuelRecord record;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = Split(lines[i], '\t');
+        const std::vector<std::string_view> fields = SplitFields(lines[i], '\t');
         if (fields.size() != FieldCount)
             return std::nullopt;
         DuelRecordEntry entry;

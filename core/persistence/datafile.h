@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexmoor {
@@ -36,5 +37,8 @@ WriteStatus WriteDataFile(Storage& storage, const std::string& path, const std::
 
 // Parses a whole decimal text (an optional sign, then digits only) that lies within [low, high].
 bool ParseDecimal(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value);
+
+// The parts of text between separators, empty ones included: "a\t\tb" is "a", "", "b".
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
 } // namespace vexmoor

@@ -13,21 +13,6 @@ namespace {
 constexpr std::string_view Header = "Vexmoor hall of fame 1";
 constexpr std::array<std::string_view, 3> TableKeys{"100", "200", "endless"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 // A whole decimal within [low, high]; a sign only where a number may be negative.
 std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low, std::int64_t high)
 {
@@ -121,7 +106,7 @@ std::string HallOfFame::FileText() const
 
 std::optional<HallOfFame> HallOfFame::FromFileText(std::string_view text)
 {
-    std::vector<std::string_view> lines = Split(text, '\n');
+    std::vector<std::string_view> lines = SplitFields(text, '\n');
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();  // the line break that ends the last line
     for (std::string_view& line : lines)
@@ -131,7 +116,7 @@ std::optional<HallOfFame> HallOfFame::FromFileText(std::string_view text)
         return std::nullopt;
     HallOfFame hall;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = Split(lines[i], '\t');
+        const std::vector<std::string_view> fields = SplitFields(lines[i], '\t');
         const auto key = std::find(TableKeys.begin(), TableKeys.end(), fields.front());
         if (key == TableKeys.end())
             return std::nullopt;

@@ -3,20 +3,19 @@
 #include "core/multiplayer/duelrecord.h"
 #include "core/opponent/learned.h"
 #include "core/persistence/halloffame.h"
-#include "core/settings/settings.h"
-#include "gui/persistence/thalloffame.h"
+#include "core/session/session.h"
 #include "core/settings/choicefile.h"
 #include "core/settings/opponentchoice.h"
+#include "core/settings/settings.h"
 #include "gui/multiplayer/tduelrecord.h"
-
-#include "net/tsimpletcpserver.h"
-#include "core/session/session.h"
-#include "net/cp1252.h"
-#include "net/invitation.h"
+#include "gui/persistence/thalloffame.h"
 #include "gui/widgets/coretext.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/look.h"
 #include "gui/widgets/namefield.h"
+#include "net/cp1252.h"
+#include "net/invitation.h"
+#include "net/tsimpletcpserver.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -18,15 +18,15 @@ const std::string DataDir = "/home/player/.local/share/vexmoor/";
 const std::string HallPath = DataDir + HallOfFameFileName;
 
 // "bombings:money" entries, best first, split by blanks; "full" is ten of 20:1000.
-std::vector<FameEntry> EntriesOf(const QString& spec)
+std::vector<FameEntry> EntriesOf(const QString& written)
 {
     std::vector<FameEntry> entries;
-    if (spec == QLatin1String("full")) {
+    if (written == QLatin1String("full")) {
         for (int i = 0; i < 10; ++i)
             entries.push_back({"P" + std::to_string(i), 20, 1000, "2026-12-18"});
         return entries;
     }
-    for (const QString& item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& item : written.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char(':'));
         entries.push_back({"P" + std::to_string(entries.size()), parts[0].toInt(), parts[1].toLongLong(), "2026-12-18"});
     }
